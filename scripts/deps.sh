@@ -1,0 +1,35 @@
+#!/bin/sh
+# Checks what the build needs and installs what is missing from Debian's
+# packages when run as root; otherwise says what to install.
+# Usage: deps.sh [run|test|bench|all]: "run" needs only the compiler and libraries,
+# "test" adds tmux and clang's fuzzer runtime, "bench" Google Benchmark.
+profile=${1:-all}
+missing=""
+need() { # package, test command
+  pkg=$1; shift
+  if ! "$@" >/dev/null 2>&1; then missing="$missing $pkg"; fi
+}
+need cmake command -v cmake
+need g++ command -v g++
+need make command -v make
+need pkg-config command -v pkg-config
+need libncurses-dev pkg-config --exists ncursesw
+need libgtest-dev test -e /usr/include/gtest/gtest.h
+case $profile in bench | all)
+  need libbenchmark-dev test -e /usr/include/benchmark/benchmark.h ;;
+esac
+case $profile in test | all)
+  need tmux command -v tmux
+  need clang command -v clang++
+  need libclang-rt-14-dev sh -c 'ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a' ;;
+esac
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
+  echo "Installing:$missing"
+  DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null || exit 1
+else
+  echo "Missing packages:$missing"
+  echo "Install them with: sudo apt-get install$missing"
+  exit 1
+fi

@@ -1,0 +1,221 @@
+// TTextEditor: a view that holds one text in a gap buffer and edits it.
+//
+// The buffer is one block of BufferSize bytes: the text before the cursor,
+// the gap (whose last UndoDeleted bytes keep the characters the current undo
+// run deleted, in text order), then the text from the cursor to the end. The
+// gap always lies at the cursor. Every change of the text goes through
+// InsertBlock; every move of the cursor or the block through SetBlock.
+// Positions are text positions (0..TextLength); only BufferIndex knows the gap.
+//
+// Line breaks are CR, or CR LF counted as one unit; a lone LF is an ordinary
+// character. The line count and the cursor's line are kept by counting CR
+// only among the characters that are inserted, deleted or moved.
+//
+// The class is split by responsibility: Buffer.cpp (buffer, primitives),
+// KeyMap.cpp, EditorEvents.cpp, Editing.cpp (changes and undo), Blocks.cpp,
+// Drawing.cpp, Mouse.cpp, EditorStream.cpp, Wrap.cpp, and the stubs of the
+// search, goto-line and block-file commands.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "tv/View.h"
+
+class TScrollBar;
+class TEditorIndicator;
+class TStream;
+
+// Select modes of a cursor movement.
+constexpr uint8_t selExtend = 1;  // the block runs from its anchor to the new place
+constexpr uint8_t selLines = 2;   // the block is widened to whole lines
+
+// Update flags collected while drawing is deferred.
+constexpr uint8_t upCursor = 1;  // cursor, scroll bars, indicator, command states
+constexpr uint8_t upLine = 2;    // and the cursor's row
+constexpr uint8_t upView = 4;    // and every row
+
+constexpr int32_t MaxLineWidth = 256;  // columns that can be shown
+
+struct TKeyMapEntry {
+  uint16_t KeyCode;
+  uint16_t Command;
+};
+struct TKeyMap {
+  const TKeyMapEntry* Entries;
+  int Count;
+};
+// A command whose high byte is FFh selects the key map of the next key.
+constexpr uint16_t kmPrefix = 0xFF00;
+
+class TTextEditor : public TView {
+ public:
+  // The buffer is allocated by the base AllocBuffer: virtual calls made
+  // from a constructor do not reach a derived class, which sizes its buffer
+  // afterwards (ResizeBuffer).
+  TTextEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+              TEditorIndicator* indicator, int32_t bufferSize);
+  // Reads the stored record (see EditorStream.cpp); the text starts empty.
+  explicit TTextEditor(TStream& s);
+  ~TTextEditor() override;
+
+  // TView.
+  void ChangeBounds(const TRect& bounds) override;
+  void Draw() override;
+  TPalette GetPalette() const override;
+  void HandleEvent(TEvent& event) override;
+  void SetState(uint16_t state, bool enable) override;
+  bool Valid(uint16_t command) override;
+  uint32_t StreamType() const override { return 70; }
+  void Store(TStream& s) const override;
+
+  // Own virtuals.
+  virtual void TranslateKey(TEvent& event);
+  virtual void FreeBuffer();
+  virtual void AllocBuffer();
+  virtual bool InsertFromEditor(TTextEditor* editor);
+  // True when a text of newSize characters (undo characters counted in)
+  // fits; the base editor never grows its buffer.
+  virtual bool ResizeBuffer(int32_t newSize);
+  virtual void UpdateCommandStates();
+
+  // Buffer and state.
+  // Takes the last `length` bytes of the buffer as the whole text.
+  void SetTextLength(int32_t length);
+  bool IsClipboard() const;
+  bool HasBlock() const { return BlockStart != BlockEnd; }
+  bool CursorInView() const;
+  // The text as one string (tests, small texts).
+  std::string Text() const;
+  // Whether the buffer's invariants hold; `why` names the first broken one.
+  bool InvariantsHold(std::string* why = nullptr) const;
+  // Aborts on a broken invariant in debug builds; nothing in release.
+  void CheckInvariants() const;
+
+  // Positional primitives: text positions in and out; none changes the editor.
+  int32_t BufferIndex(int32_t p) const { return p < CursorOffset ? p : p + GapLength; }
+  uint8_t CharAt(int32_t p) const { return static_cast<uint8_t>(Buffer[BufferIndex(p)]); }
+  int32_t LineStartOf(int32_t p) const;
+  int32_t LineEndOf(int32_t p) const;  // the CR ending p's line, or TextLength
+  int32_t NextCharOf(int32_t p) const;
+  int32_t PrevCharOf(int32_t p) const;
+  int32_t NextLineOf(int32_t p) const;  // next line's start, or TextLength
+  int32_t PrevLineOf(int32_t p) const;
+  int32_t NextWordOf(int32_t p) const;
+  int32_t PrevWordOf(int32_t p) const;
+  int32_t MoveByLines(int32_t p, int32_t count) const;
+  int32_t ColumnOf(int32_t lineStart, int32_t p) const;
+  int32_t OffsetOfColumn(int32_t lineStart, int32_t column) const;
+  static int32_t CountLineBreaks(const char* block, int32_t n);
+  // CR characters among the text positions from..to-1.
+  int32_t CountLineBreaksIn(int32_t from, int32_t to) const;
+
+  // Key map and commands.
+  static uint16_t LookupKey(const TKeyMap& map, uint16_t keyCode);
+  void SetCommandState(uint16_t command, bool enable);
+
+  // Changes of the text and undo.
+  bool InsertBlock(const char* source, int32_t offset, int32_t length, bool allowUndo,
+                   bool selectNew);
+  bool InsertChars(const char* text, int32_t length, bool selectNew);
+  void DeleteBlock();
+  void DeleteSpan(int32_t from, int32_t to, bool blockFirst);
+  void BreakLine(uint8_t mode);
+  void TrimTrailingBlanks(uint8_t mode);
+  void Undo();
+  void ToggleOverwrite();
+  // A typed character (code 9 or 32..255). `pasted`: it came from pasted
+  // text, which is taken as it is, without auto brackets or auto wrap.
+  void TypeChar(uint8_t ch, bool center, uint8_t mode, bool pasted = false);
+
+  // Block and clipboard.
+  void SetBlock(int32_t newStart, int32_t newEnd, bool cursorAtStart);
+  void MoveCursor(int32_t p, uint8_t mode);
+  void BeginBlock();
+  void HideBlock();
+  bool CopyToClipboard();
+  void CutToClipboard();
+  void PasteFromClipboard();
+
+  // Drawing.
+  void DrawRows(int32_t row, int32_t count, int32_t lineOffset);
+  // Colors: normal attribute in the low byte, block attribute in the high.
+  void FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t width, uint16_t colors) const;
+  void LockUpdates();
+  void UnlockUpdates();
+  void RequestUpdate(uint8_t flags);
+  void FlushUpdate();
+  void ScrollView(int32_t x, int32_t y);
+  void KeepCursorVisible(bool center);
+  int32_t OffsetAtPoint(TPoint where) const;  // where: screen coordinates
+
+  // Options (EditorOptions.cpp, Wrap.cpp).
+  void TakeOptions();
+  void CheckWrap(bool center, uint8_t mode);
+  void WrapLine(bool center);
+
+  // Commands of the search, goto-line and block-file dialogs.
+  void Find();
+  void Replace();
+  void RepeatSearch();
+  void GotoLine();
+  void PasteFromFile();
+  void CopyToFile();
+
+  // Fields, in the order of the editor's record.
+  TScrollBar* HorzScrollBar = nullptr;
+  TScrollBar* VertScrollBar = nullptr;
+  TEditorIndicator* Indicator = nullptr;
+  char* Buffer = nullptr;
+  int32_t BufferSize = 0;
+  int32_t TextLength = 0;
+  int32_t GapLength = 0;
+  int32_t BlockStart = 0;
+  int32_t BlockEnd = 0;
+  int32_t CursorOffset = 0;
+  TPoint CursorPoint;
+  TPoint ScrollPoint;
+  TPoint TextLimit{MaxLineWidth, 1};
+  int32_t CachedLine = 0;
+  int32_t CachedLineOffset = 0;
+  int32_t UndoDeleted = 0;
+  int32_t UndoInserted = 0;
+  int32_t WrapMargin = 0;
+  bool Usable = false;
+  bool UndoEnabled = true;
+  bool Modified = false;
+  bool BlockMarking = false;
+  bool OverwriteMode = false;
+  bool AutoWrap = false;
+  bool JustifyOnWrap = false;
+  bool AutoIndent = false;
+  bool VerticalBlocks = false;
+  bool BackspaceUnindent = false;
+  bool SyntaxHighlight = false;
+  bool LineHighlight = false;
+  bool ColumnHighlight = false;
+  bool AutoBrackets = false;
+  bool CursorThroughTabs = false;
+  uint8_t Reserved[75] = {};
+  uint32_t AppliedOptionsMask = 0;
+  uint8_t LockDepth = 0;
+  uint8_t PendingUpdate = 0;
+  int32_t PrefixState = 0;
+  int32_t GotoLineValue = 0;
+
+  static const TKeyMap KeyMaps[4];
+
+ protected:
+  // Runs a command of the editing group; false when it is not one.
+  bool RunEditingCommand(uint16_t command, uint8_t mode, bool pasted);
+  void HandleMouse(TEvent& event, uint8_t mode);
+  TView* IndicatorView() const;
+
+ private:
+  void InitState();
+  void MoveGap(int32_t p);
+  void ReportNoBuffer();
+};
+
+// Code 33 to 255: every character but the control characters and the blank.
+inline bool IsWordChar(uint8_t c) { return c >= 33; }

@@ -1,0 +1,134 @@
+#include "sys/AtomicFileWriter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "sys/FileAttributes.h"
+#include "sys/Symlinks.h"
+#include "sys/WriteFault.h"
+
+namespace sys {
+
+namespace {
+
+std::string DirectoryPart(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Makes the rename itself durable; a failure here loses nothing already written.
+void SyncDirectory(const std::string& path) {
+  std::string dir = DirectoryPart(path);
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+TAtomicFileWriter::~TAtomicFileWriter() { Discard(); }
+
+TFileResult TAtomicFileWriter::Open(const std::string& target, mode_t mode) {
+  Discard();
+  Error = TFileResult::Success();
+  Finished = false;
+  if (target.empty() || target.back() == '/') {
+    return TFileResult::Failure(TFileStatus::CreateError, EINVAL);
+  }
+  try {
+    std::size_t slash = target.rfind('/');
+    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string pattern = DirectoryPart(target) + "." + base + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return TFileResult::Failure(TFileStatus::CreateError, errno);
+    TempFileName = name.data();
+    TargetName = target;
+    Fd = fd;
+  } catch (...) {
+    return TFileResult::Failure(TFileStatus::CreateError, ENOMEM);
+  }
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0 && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) {
+    // Keeps another user's file theirs when root saves it. Others cannot give a file away;
+    // the replacement is then simply theirs, as a newly created file would be.
+    int ignored = ::fchown(Fd, st.st_uid, st.st_gid);
+    (void)ignored;
+  }
+  if (::fchmod(Fd, mode & 07777) != 0) {
+    int error = errno;
+    Discard();
+    return TFileResult::Failure(TFileStatus::CreateError, error);
+  }
+  return TFileResult::Success();
+}
+
+TFileResult TAtomicFileWriter::Write(TByteSpan bytes) {
+  if (!Error) return Error;
+  if (Fd < 0 || Finished) return Error = TFileResult::Failure(TFileStatus::WriteError, EBADF);
+  if (int error = WriteAll(Fd, bytes.Data, bytes.Size); error != 0) {
+    Error = TFileResult::Failure(TFileStatus::WriteError, error);
+  }
+  return Error;
+}
+
+TFileResult TAtomicFileWriter::Finish() {
+  if (Error && (Fd < 0 || Finished)) Error = TFileResult::Failure(TFileStatus::WriteError, EBADF);
+  if (Error && ::fsync(Fd) != 0) Error = TFileResult::Failure(TFileStatus::WriteError, errno);
+  if (Fd >= 0) {
+    if (::close(Fd) != 0 && Error) Error = TFileResult::Failure(TFileStatus::WriteError, errno);
+    Fd = -1;
+  }
+  if (!Error) {
+    Discard();
+    return Error;
+  }
+  Finished = true;
+  return Error;
+}
+
+TFileResult TAtomicFileWriter::Commit() {
+  if (!Finished) return TFileResult::Failure(TFileStatus::WriteError, EINVAL);
+  if (std::rename(TempFileName.c_str(), TargetName.c_str()) != 0) {
+    TFileResult failed = TFileResult::Failure(TFileStatus::WriteError, errno);
+    Discard();
+    return failed;
+  }
+  TempFileName.clear();
+  Finished = false;
+  SyncDirectory(TargetName);
+  return TFileResult::Success();
+}
+
+void TAtomicFileWriter::Discard() {
+  if (Fd >= 0) ::close(Fd);
+  Fd = -1;
+  if (!TempFileName.empty()) ::unlink(TempFileName.c_str());
+  TempFileName.clear();
+  Finished = false;
+}
+
+TFileResult WriteFileAtomic(const std::string& name, std::span<const TByteSpan> bytes) {
+  std::string target = ResolveSymlinks(name);
+  TAtomicFileWriter writer;
+  if (TFileResult opened = writer.Open(target, FileModeFor(target)); !opened) return opened;
+  for (const TByteSpan& span : bytes) {
+    if (TFileResult written = writer.Write(span); !written) return written;
+  }
+  if (TFileResult finished = writer.Finish(); !finished) return finished;
+  return writer.Commit();
+}
+
+TFileResult WriteFileAtomic(const std::string& target, std::initializer_list<TByteSpan> bytes) {
+  return WriteFileAtomic(target, std::span<const TByteSpan>(bytes.begin(), bytes.size()));
+}
+
+}  // namespace sys

@@ -1,0 +1,64 @@
+// Writes a replacement for a file into a temporary file beside it, so that the file on
+// disk is either the old one or the whole new one, never a torn mix.
+//
+// The rename is a separate step so that a caller can move the old file to its backup
+// between a successful write and the rename:
+//   TAtomicFileWriter w;  w.Open(target, mode);  w.Write(..);  w.Finish();
+//   (backup)  w.Commit();
+// A writer destroyed before Commit removes its temporary file.
+#pragma once
+
+#include <sys/types.h>
+
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "sys/FileResult.h"
+
+namespace sys {
+
+class TAtomicFileWriter {
+ public:
+  TAtomicFileWriter() = default;
+  ~TAtomicFileWriter();
+  TAtomicFileWriter(const TAtomicFileWriter&) = delete;
+  TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
+
+  // Creates the temporary file in Target's directory with the permission bits Mode (and
+  // Target's owner where that can be kept). Failure: CreateError, for instance when the
+  // directory takes no new file.
+  TFileResult Open(const std::string& target, mode_t mode);
+
+  // Appends bytes; after the first failure every call returns that WriteError.
+  TFileResult Write(TByteSpan bytes);
+
+  // Flushes the bytes to disk and closes the temporary file. Failure: WriteError, and
+  // the temporary file is gone.
+  TFileResult Finish();
+
+  // Renames the finished temporary file onto the target. Failure: WriteError, and the
+  // temporary file is gone.
+  TFileResult Commit();
+
+  // Removes the temporary file; the target stays as it was.
+  void Discard();
+
+  const std::string& Target() const { return TargetName; }
+  const std::string& TempName() const { return TempFileName; }
+
+ private:
+  std::string TargetName;
+  std::string TempFileName;
+  int Fd = -1;
+  bool Finished = false;
+  TFileResult Error;
+};
+
+// The whole sequence at once, for files without a backup: Bytes written through a
+// temporary file to the file Name leads to (a symbolic link stays a link), with that
+// file's own permission bits (or the umask's for a new file).
+TFileResult WriteFileAtomic(const std::string& name, std::span<const TByteSpan> bytes);
+TFileResult WriteFileAtomic(const std::string& name, std::initializer_list<TByteSpan> bytes);
+
+}  // namespace sys

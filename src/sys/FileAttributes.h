@@ -1,0 +1,28 @@
+// Questions about a file on disk and its permission bits.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace sys {
+
+// True when Name is not empty and names a file that can be opened for reading.
+bool FileExists(const std::string& name);
+
+// True when Name can be opened for reading and writing (open with O_RDWR succeeds).
+bool CanOpenReadWrite(const std::string& name);
+
+// True when Name exists and its owner has no write permission: the read-only attribute.
+bool IsReadOnly(const std::string& name);
+
+// Gives the owner write permission (u+w); false when that failed.
+bool MakeWritable(const std::string& name);
+
+bool IsDirectory(const std::string& name);
+
+// The permission bits a replacement of Name should get: Name's own when it exists, else
+// what a newly created file gets under the current umask.
+mode_t FileModeFor(const std::string& name);
+
+}  // namespace sys

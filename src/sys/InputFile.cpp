@@ -1,0 +1,54 @@
+#include "sys/InputFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace sys {
+
+TInputFile::~TInputFile() { Close(); }
+
+TFileResult TInputFile::Open(const std::string& name, bool readWrite) {
+  Close();
+  if (name.empty()) return TFileResult::Failure(TFileStatus::ReadError, ENOENT);
+  int fd = ::open(name.c_str(), (readWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  if (fd < 0) return TFileResult::Failure(TFileStatus::ReadError, errno);
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return TFileResult::Failure(TFileStatus::ReadError, EISDIR);
+  }
+  Fd = fd;
+  return TFileResult::Success();
+}
+
+void TInputFile::Close() {
+  if (Fd >= 0) ::close(Fd);
+  Fd = -1;
+}
+
+std::uint64_t TInputFile::Size() const {
+  struct stat st {};
+  if (Fd < 0 || ::fstat(Fd, &st) != 0 || st.st_size < 0) return 0;
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+TFileResult TInputFile::Read(void* buffer, std::size_t capacity, std::size_t& bytesRead) {
+  bytesRead = 0;
+  if (Fd < 0) return TFileResult::Failure(TFileStatus::ReadError, EBADF);
+  char* p = static_cast<char*>(buffer);
+  while (bytesRead < capacity) {
+    ssize_t n = ::read(Fd, p + bytesRead, capacity - bytesRead);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return TFileResult::Failure(TFileStatus::ReadError, errno);
+    }
+    if (n == 0) break;
+    bytesRead += static_cast<std::size_t>(n);
+  }
+  return TFileResult::Success();
+}
+
+}  // namespace sys

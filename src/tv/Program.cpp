@@ -1,0 +1,370 @@
+#include "tv/Program.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tv/DeskTop.h"
+#include "tv/Palettes.h"
+#include "tv/Window.h"
+#include "tv/objects/SafetyPool.h"
+
+TProgram* Application = nullptr;
+
+namespace {
+constexpr int IdleWaitMs = 31;
+constexpr uint64_t TickMs = 55;         // one tick of the old PC clock
+constexpr uint64_t AutoRepeatMs = 50;   // between two automatic repeats
+}  // namespace
+
+TProgram::TProgram(TDriver& driver)
+    : TGroup(TRect(0, 0, driver.Size().X, driver.Size().Y)), Driver(driver) {
+  Application = this;
+  State = sfVisible | sfSelected | sfFocused | sfModal | sfExposed;
+  Options = 0;
+  Screen.Resize(Size.X, Size.Y);
+  Palettes[apColor] = ColorPalette();
+  Palettes[apBlackWhite] = BlackWhitePalette();
+  Palettes[apMonochrome] = MonochromePalette();
+}
+
+TProgram::~TProgram() {
+  // Subviews are destroyed while Application still points here, so that
+  // their destructors may still reach the program.
+  Graveyard.clear();
+  while (!Subviews.empty()) {
+    std::unique_ptr<TView> v = std::move(Subviews.back());
+    Subviews.pop_back();
+    v->Owner = nullptr;
+    v.reset();
+  }
+  Current = nullptr;
+  if (Application == this) Application = nullptr;
+}
+
+void TProgram::InitScreen() {
+  TRect r = GetExtent();
+  TRect desk = r;
+  desk.A.Y += 1;
+  desk.B.Y -= 1;
+  if (auto d = InitDeskTop(desk)) {
+    d->GrowMode = gfGrowHiX | gfGrowHiY;
+    DeskTop = Insert(std::move(d));
+  }
+  if (auto s = InitStatusLine(TRect(r.A.X, r.B.Y - 1, r.B.X, r.B.Y))) {
+    s->GrowMode = gfGrowLoY | gfGrowHiX | gfGrowHiY;
+    StatusLine = s.get();
+    Insert(std::move(s));
+  }
+  if (auto m = InitMenuBar(TRect(r.A.X, r.A.Y, r.B.X, r.A.Y + 1))) {
+    m->GrowMode = gfGrowHiX;
+    MenuBar = m.get();
+    Insert(std::move(m));
+  }
+  if (DeskTop) DeskTop->Select();
+}
+
+std::unique_ptr<TView> TProgram::InitStatusLine(TRect) { return nullptr; }
+std::unique_ptr<TView> TProgram::InitMenuBar(TRect) { return nullptr; }
+std::unique_ptr<TDeskTop> TProgram::InitDeskTop(TRect bounds) {
+  return std::make_unique<TDeskTop>(bounds);
+}
+
+TPalette TProgram::GetPalette() const { return Palettes[AppPalette]; }
+
+void TProgram::SetScreenMode(TAppPalette mode) {
+  AppPalette = mode;
+  Redraw();
+}
+
+void TProgram::Draw() {
+  // Cells no view covers stay blank.
+  for (auto& c : Screen.Cells) c = TScreenCell{};
+  DrawSubviews();
+}
+
+void TProgram::Run() { Execute(); }
+
+// ---- events ----------------------------------------------------------------
+
+void TProgram::PutEvent(const TEvent& event) {
+  Pending = event;
+  HasPending = true;
+}
+
+bool TProgram::NextRawEvent(TEvent& e, int timeoutMs) {
+  uint64_t now = Driver.NowMs();
+  if (LastButtons && timeoutMs != 0) {
+    int untilAuto = AutoTime > now ? static_cast<int>(AutoTime - now) : 0;
+    if (timeoutMs < 0 || untilAuto < timeoutMs) timeoutMs = untilAuto;
+  }
+  if (!Driver.GetEvent(e, timeoutMs)) {
+    now = Driver.NowMs();
+    if (LastButtons && now >= AutoTime) {
+      AutoTime = now + AutoRepeatMs;
+      e = TEvent{};
+      e.What = evMouseAuto;
+      e.Mouse.Where = LastWhere;
+      e.Mouse.Buttons = LastButtons;
+      return true;
+    }
+    return false;
+  }
+  now = Driver.NowMs();
+  if (e.What == evResize) {
+    TPoint s = Driver.Size();
+    Screen.Resize(s.X, s.Y);
+    ChangeBounds(TRect(0, 0, s.X, s.Y));
+    Driver.Invalidate();
+    RepaintNeeded = true;
+    e.What = evNothing;
+    return true;
+  }
+  if (e.What & evMouse) {
+    if (ReverseMouse && (e.Mouse.Buttons & (mbLeftButton | mbRightButton)) &&
+        (e.Mouse.Buttons & (mbLeftButton | mbRightButton)) != (mbLeftButton | mbRightButton))
+      e.Mouse.Buttons ^= (mbLeftButton | mbRightButton);
+    switch (e.What) {
+      case evMouseDown: {
+        bool same = e.Mouse.Where == LastDownWhere && e.Mouse.Buttons == LastButtonsDown;
+        e.Mouse.Double = same && !LastDownDouble && now - LastDownTime <= DoubleDelay * TickMs;
+        LastDownDouble = e.Mouse.Double;
+        LastDownTime = now;
+        LastDownWhere = e.Mouse.Where;
+        LastButtonsDown = e.Mouse.Buttons;
+        LastButtons = e.Mouse.Buttons;
+        LastWhere = e.Mouse.Where;
+        AutoTime = now + RepeatDelay * TickMs;
+        break;
+      }
+      case evMouseUp:
+        LastButtons = 0;
+        LastWhere = e.Mouse.Where;
+        break;
+      case evMouseMove:
+        if (e.Mouse.Where == LastWhere && e.Mouse.Buttons == LastButtons) {
+          e.What = evNothing;
+          return true;
+        }
+        LastWhere = e.Mouse.Where;
+        LastButtons = e.Mouse.Buttons;
+        if (LastButtons) AutoTime = now + RepeatDelay * TickMs;
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+void TProgram::GetEvent(TEvent& event) {
+  if (HasPending) {
+    event = Pending;
+    HasPending = false;
+  } else {
+    Flush();
+    if (!NextRawEvent(event, 0)) {
+      Idle();
+      Flush();
+      if (!NextRawEvent(event, IdleWaitMs)) event = TEvent{};
+    }
+  }
+  if (StatusLine && event.What != evNothing) {
+    if ((event.What & evKeyDown) ||
+        ((event.What & evMouseDown) && StatusLine->ContainsMouse(event) &&
+         FirstThat([&](TView* v) { return v->ContainsMouse(event); }) == StatusLine))
+      StatusLine->HandleEvent(event);
+  }
+}
+
+void TProgram::ProcessEvent() {
+  TEvent e;
+  GetEvent(e);
+  HandleEvent(e);
+  Graveyard.clear();
+}
+
+void TProgram::HandleEvent(TEvent& event) {
+  if (event.What == evKeyDown) {
+    char c = GetAltChar(event.KeyDown.KeyCode);
+    if (c >= '1' && c <= '9') {
+      if (Message(DeskTop, evBroadcast, cmSelectWindowNum,
+                  reinterpret_cast<void*>(static_cast<intptr_t>(c - '0'))))
+        ClearEvent(event);
+    }
+  }
+  TGroup::HandleEvent(event);
+  if (event.What == evCommand && event.Message.Command == cmQuit) {
+    EndModal(cmQuit);
+    ClearEvent(event);
+  }
+  // Windows closed by their own handlers die here, when nothing runs in them.
+  if (TheTopViewIsProgram()) Graveyard.clear();
+}
+
+bool TProgram::TheTopViewIsProgram() const {
+  extern TView* TheTopView;
+  return TheTopView == nullptr;
+}
+
+void TProgram::Idle() {
+  if (CommandSetChanged) {
+    CommandSetChanged = false;
+    Message(this, evBroadcast, cmCommandSetChanged, nullptr);
+    RepaintNeeded = true;
+  }
+}
+
+// ---- screen ----------------------------------------------------------------
+
+namespace {
+// The focused view at the end of the chain of current subviews.
+TView* FocusedLeaf(TGroup* g) {
+  TView* v = g;
+  while (auto* grp = dynamic_cast<TGroup*>(v)) {
+    if (!grp->Current) break;
+    v = grp->Current;
+  }
+  return v;
+}
+
+// Whether a cell of a view shows on the screen: inside each owner and under
+// no visible view in front of it on any level.
+bool CellVisible(const TView* v, TPoint global) {
+  for (const TView* cur = v; cur->Owner; cur = cur->Owner) {
+    const TGroup* g = cur->Owner;
+    if (!cur->MouseInView(global)) return false;
+    bool behind = true;
+    for (size_t i = g->IndexOf(cur) + 1; i < g->Count() && behind; ++i) {
+      const TView* f = g->At(i);
+      if ((f->State & sfVisible) && f->MouseInView(global)) return false;
+    }
+    if (!(g->State & sfVisible)) return false;
+  }
+  return true;
+}
+}  // namespace
+
+void TProgram::Flush() {
+  if (RepaintNeeded) {
+    RepaintNeeded = false;
+    Painting = true;
+    Draw();
+    Painting = false;
+  }
+  TPoint cursor{-1, -1};
+  TCursorShape shape = TCursorShape::Hidden;
+  TView* leaf = FocusedLeaf(this);
+  if (leaf && leaf != this && (leaf->State & sfCursorVis) && (leaf->State & sfFocused) &&
+      leaf->GetExtent().Contains(leaf->Cursor)) {
+    TPoint g = leaf->MakeGlobal(leaf->Cursor);
+    if (CellVisible(leaf, g)) {
+      cursor = g;
+      shape = (leaf->State & sfCursorIns) ? TCursorShape::Block : TCursorShape::Underline;
+    }
+  }
+  Driver.Present(Screen, cursor, shape);
+}
+
+void TProgram::Redraw() {
+  Driver.Invalidate();
+  RepaintNeeded = true;
+  Flush();
+}
+
+void TProgram::Bell() { Driver.Bell(); }
+
+void TProgram::Shell() {
+  Driver.Suspend();
+  std::fputs("\nType EXIT to return...\n", stdout);
+  std::fflush(stdout);
+  const char* shell = std::getenv("COMSPEC");
+  if (!shell || !*shell) shell = std::getenv("SHELL");
+  if (!shell || !*shell) shell = "/bin/sh";
+  pid_t pid = fork();
+  if (pid == 0) {
+    execl(shell, shell, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  if (pid > 0) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  Driver.Resume();
+  Redraw();
+}
+
+// ---- windows and dialogs ---------------------------------------------------
+
+std::unique_ptr<TView> TProgram::ValidView(std::unique_ptr<TView> view) {
+  if (!view) return nullptr;
+  if (LowMemory()) {
+    view.reset();
+    OutOfMemory();
+    return nullptr;
+  }
+  if (!view->Valid(cmValid)) return nullptr;
+  return view;
+}
+
+TWindow* TProgram::InsertWindow(std::unique_ptr<TWindow> window) {
+  TWindow* w = window.get();
+  std::unique_ptr<TView> v = ValidView(std::move(window));
+  if (!v || !DeskTop) return nullptr;
+  DeskTop->Insert(std::move(v));
+  return w;
+}
+
+uint16_t TProgram::ExecuteDialog(std::unique_ptr<TView> dialog, void* data) {
+  std::unique_ptr<TView> v = ValidView(std::move(dialog));
+  if (!v) return cmCancel;
+  TGroup* host = DeskTop ? static_cast<TGroup*>(DeskTop) : this;
+  if (data) v->SetData(data);
+  TView* d = v.get();
+  host->Insert(std::move(v));
+  uint16_t result = host->ExecView(d);
+  if (result != cmCancel && data) d->GetData(data);
+  host->Remove(d);
+  return result;
+}
+
+void TProgram::DestroyLater(std::unique_ptr<TView> view) {
+  if (view) Graveyard.push_back(std::move(view));
+}
+
+// ---- TApplication ----------------------------------------------------------
+
+TApplication::TApplication(TDriver& driver) : TProgram(driver) {}
+
+TRect TApplication::GetTileRect() { return DeskTop ? DeskTop->GetExtent() : GetExtent(); }
+
+void TApplication::Tile() {
+  if (DeskTop) DeskTop->Tile(GetTileRect());
+}
+
+void TApplication::Cascade() {
+  if (DeskTop) DeskTop->Cascade(GetTileRect());
+}
+
+void TApplication::HandleEvent(TEvent& event) {
+  TProgram::HandleEvent(event);
+  if (event.What != evCommand) return;
+  switch (event.Message.Command) {
+    case cmTile:
+      Tile();
+      ClearEvent(event);
+      break;
+    case cmCascade:
+      Cascade();
+      ClearEvent(event);
+      break;
+    case cmDosShell:
+      Shell();
+      ClearEvent(event);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,99 @@
+// TProgram and TApplication: the root group that owns the screen, the
+// desktop, the menu bar and status line, and runs the event loop.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tv/Group.h"
+#include "tv/term/Driver.h"
+
+class TDeskTop;
+class TWindow;
+
+// Screen modes that pick the application palette variant.
+enum TAppPalette : uint8_t { apColor = 0, apBlackWhite = 1, apMonochrome = 2 };
+
+class TProgram : public TGroup {
+ public:
+  // The driver lives as long as the program.
+  explicit TProgram(TDriver& driver);
+  ~TProgram() override;
+
+  // Builds desktop, status line and menu bar through the Init* hooks; the
+  // constructor cannot call virtuals of a subclass, so subclasses call this.
+  void InitScreen();
+  virtual std::unique_ptr<TView> InitStatusLine(TRect bounds);
+  virtual std::unique_ptr<TView> InitMenuBar(TRect bounds);
+  virtual std::unique_ptr<TDeskTop> InitDeskTop(TRect bounds);
+
+  void Run();
+  void HandleEvent(TEvent& event) override;
+  void Draw() override;
+  TPalette GetPalette() const override;
+  virtual void GetEvent(TEvent& event);
+  void PutEvent(const TEvent& event);
+  virtual void Idle();
+  virtual void OutOfMemory() {}
+  // Checks a new view: nullptr, low memory (then OutOfMemory) or not Valid
+  // mean it is destroyed and nullptr comes back.
+  std::unique_ptr<TView> ValidView(std::unique_ptr<TView> view);
+  // Destroys a view after the event being handled is done with (a window
+  // that closes itself from its own handler).
+  void DestroyLater(std::unique_ptr<TView> view);
+  // Inserts a window into the desktop after ValidView; returns it or nullptr.
+  TWindow* InsertWindow(std::unique_ptr<TWindow> window);
+  // Runs a dialog modally in the desktop; it is destroyed afterwards.
+  // With data, SetData before and GetData after unless cancelled.
+  uint16_t ExecuteDialog(std::unique_ptr<TView> dialog, void* data = nullptr);
+  void SetScreenMode(TAppPalette mode);
+  // Gets and handles one event (tests drive the program with this).
+  void ProcessEvent();
+  // Repaints into the screen buffer when something asked for it, and presents.
+  void Flush();
+  void Redraw();  // repaints everything, the terminal included
+  void Bell();
+  void Shell();   // the command shell
+
+  TDriver& Driver;
+  TScreenBuffer Screen;
+  bool RepaintNeeded = true;
+  bool Painting = false;
+  TDeskTop* DeskTop = nullptr;
+  TView* StatusLine = nullptr;
+  TView* MenuBar = nullptr;
+  TAppPalette AppPalette = apColor;
+  std::string Palettes[3];  // colour, black and white, monochrome: 128 attributes each
+  uint16_t DoubleDelay = 8;     // in 1/18 s, as the mouse options dialog sets it
+  bool ReverseMouse = false;
+  uint16_t RepeatDelay = 8;     // in 1/18 s before the first auto-repeat
+
+ private:
+  friend class TView;
+  bool NextRawEvent(TEvent& event, int timeoutMs);
+  bool TheTopViewIsProgram() const;
+  std::vector<std::unique_ptr<TView>> Graveyard;
+  TEvent Pending;
+  bool HasPending = false;
+  // Mouse state for double clicks and auto-repeat.
+  uint8_t LastButtons = 0;
+  TPoint LastWhere;
+  uint64_t LastDownTime = 0;
+  TPoint LastDownWhere;
+  bool LastDownDouble = false;
+  uint8_t LastButtonsDown = 0;
+  uint64_t AutoTime = 0;
+  TEvent LastMouse;
+};
+
+class TApplication : public TProgram {
+ public:
+  explicit TApplication(TDriver& driver);
+  void HandleEvent(TEvent& event) override;
+  void Tile();
+  void Cascade();
+  virtual TRect GetTileRect();
+};
+
+// The one program of the run; views reach the event queue and screen through it.
+extern TProgram* Application;

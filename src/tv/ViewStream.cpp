@@ -1,0 +1,187 @@
+// Records of the framework's views (little-endian):
+//   view:   origin x, y; size x, y; cursor x, y (int32 each); grow mode,
+//           drag mode (u8); help context, state (without the transient
+//           bits), options, event mask (u16).
+//   group:  the view record; the subview count (int32); each subview
+//           through Put, back to front; the index of the current one or -1.
+//   window: the group record; flags (u8); zoom rect (4 x int32); number
+//           (int16 as u16); palette (u8); title (string); the frame's index.
+#include "tv/ViewStream.h"
+
+#include "tv/Background.h"
+#include "tv/Frame.h"
+#include "tv/Group.h"
+#include "tv/ScrollBar.h"
+#include "tv/Window.h"
+#include "tv/objects/TypeRegistry.h"
+
+namespace {
+constexpr uint16_t TransientState =
+    sfActive | sfSelected | sfFocused | sfExposed | sfDragging | sfModal;
+constexpr int32_t MaxCoordinate = 1 << 15;
+constexpr int32_t MaxSubviews = 1 << 16;
+
+bool Plausible(TPoint p) {
+  return p.X > -MaxCoordinate && p.X < MaxCoordinate && p.Y > -MaxCoordinate &&
+         p.Y < MaxCoordinate;
+}
+
+TPoint ReadPoint(TStream& s) {
+  TPoint p;
+  p.X = s.ReadInt32();
+  p.Y = s.ReadInt32();
+  return p;
+}
+
+void WritePoint(TStream& s, TPoint p) {
+  s.WriteInt32(p.X);
+  s.WriteInt32(p.Y);
+}
+}  // namespace
+
+void PutPeerViewPtr(TStream& s, const TView* peer) { s.WriteInt32(s.IndexInOwner(peer)); }
+
+void TView::Store(TStream& s) const {
+  WritePoint(s, Origin);
+  WritePoint(s, Size);
+  WritePoint(s, Cursor);
+  s.Write8(GrowMode);
+  s.Write8(DragMode);
+  s.Write16(HelpCtx);
+  s.Write16(static_cast<uint16_t>(State & ~TransientState));
+  s.Write16(Options);
+  s.Write16(EventMask);
+}
+
+void TView::LoadView(TStream& s) {
+  TPoint origin = ReadPoint(s), size = ReadPoint(s), cursor = ReadPoint(s);
+  GrowMode = s.Read8();
+  DragMode = s.Read8();
+  HelpCtx = s.Read16();
+  uint16_t state = s.Read16();
+  Options = s.Read16();
+  EventMask = s.Read16();
+  if (!Plausible(origin) || !Plausible(size) || size.X < 0 || size.Y < 0 || !Plausible(cursor)) {
+    s.Error(stReadError);
+    return;
+  }
+  Origin = origin;
+  Size = size;
+  Cursor = cursor;
+  State = static_cast<uint16_t>(state & ~TransientState);
+}
+
+void TGroup::Store(TStream& s) const {
+  TView::Store(s);
+  s.BeginStoreContext([this](const TObject* part) -> int32_t {
+    size_t i = IndexOf(dynamic_cast<const TView*>(part));
+    return i == SIZE_MAX ? NoIndex : static_cast<int32_t>(i);
+  });
+  s.WriteInt32(static_cast<int32_t>(Subviews.size()));
+  for (const auto& v : Subviews) s.Put(v.get());
+  s.EndStoreContext();
+  size_t cur = Current ? IndexOf(Current) : SIZE_MAX;
+  s.WriteInt32(cur == SIZE_MAX ? NoIndex : static_cast<int32_t>(cur));
+}
+
+void TGroup::LoadGroup(TStream& s) {
+  LoadView(s);
+  int32_t count = s.ReadInt32();
+  if (count < 0 || count > MaxSubviews || !s.CheckRemaining(static_cast<uint64_t>(count) * 4)) {
+    s.Error(stReadError);
+    return;
+  }
+  s.BeginLoadContext();
+  std::vector<TObject*> parts;
+  std::vector<std::unique_ptr<TView>> loaded;
+  for (int32_t i = 0; i < count && s.Ok(); ++i) {
+    std::unique_ptr<TView> v = s.Get<TView>();
+    parts.push_back(v.get());
+    loaded.push_back(std::move(v));
+  }
+  s.EndLoadContext(parts);
+  int32_t current = s.ReadInt32();
+  if (!s.Ok()) return;
+  for (auto& v : loaded) {
+    if (!v) continue;
+    TView* p = v.get();
+    bool visible = p->State & sfVisible;
+    p->State &= static_cast<uint16_t>(~sfVisible);
+    InsertBefore(std::move(v), Front());
+    if (visible) p->SetState(sfVisible, true);
+  }
+  if (current >= 0 && static_cast<size_t>(current) < Subviews.size())
+    SetCurrent(Subviews[static_cast<size_t>(current)].get());
+  else if (current != NoIndex)
+    s.Error(stReadError);
+}
+
+void TWindow::Store(TStream& s) const {
+  TGroup::Store(s);
+  s.Write8(Flags);
+  WritePoint(s, ZoomRect.A);
+  WritePoint(s, ZoomRect.B);
+  s.Write16(static_cast<uint16_t>(Number));
+  s.Write8(Palette);
+  s.WriteStr(Title.size() > 255 ? Title.substr(0, 255) : Title);
+  size_t f = Frame ? IndexOf(Frame) : SIZE_MAX;
+  s.WriteInt32(f == SIZE_MAX ? NoIndex : static_cast<int32_t>(f));
+}
+
+void TWindow::LoadWindow(TStream& s) {
+  // The constructor made a frame; the stored subviews bring their own.
+  if (Frame) {
+    Remove(Frame);
+    Frame = nullptr;
+  }
+  LoadGroup(s);
+  Flags = s.Read8();
+  ZoomRect.A = ReadPoint(s);
+  ZoomRect.B = ReadPoint(s);
+  Number = static_cast<int16_t>(s.Read16());
+  Palette = s.Read8();
+  Title = s.ReadStr();
+  int32_t f = s.ReadInt32();
+  if (!s.Ok()) return;
+  if (f >= 0 && static_cast<size_t>(f) < Subviews.size())
+    Frame = dynamic_cast<TFrame*>(Subviews[static_cast<size_t>(f)].get());
+  if (Palette > wpGrayWindow) Palette = wpBlueWindow;
+}
+
+namespace {
+template <class T, class Make, class Load>
+void Register(uint32_t id, Make make, Load load) {
+  RegisterType(id, [make, load](TStream& s) -> std::unique_ptr<TObject> {
+    std::unique_ptr<T> v = make();
+    load(*v, s);
+    return v;
+  });
+}
+}  // namespace
+
+void RegisterViewTypes() {
+  Register<TView>(
+      1, [] { return std::make_unique<TView>(TRect()); },
+      [](TView& v, TStream& s) { v.LoadView(s); });
+  Register<TFrame>(
+      2, [] { return std::make_unique<TFrame>(TRect()); },
+      [](TFrame& v, TStream& s) { v.LoadView(s); });
+  Register<TWindow>(
+      3, [] { return std::make_unique<TWindow>(TRect(0, 0, 16, 6), "", 0); },
+      [](TWindow& v, TStream& s) { v.LoadWindow(s); });
+  Register<TScrollBar>(
+      4, [] { return std::make_unique<TScrollBar>(TRect(0, 0, 1, 3)); },
+      [](TScrollBar& v, TStream& s) {
+        v.LoadView(s);
+        v.LoadScrollBar(s);
+      });
+  Register<TGroup>(
+      5, [] { return std::make_unique<TGroup>(TRect()); },
+      [](TGroup& v, TStream& s) { v.LoadGroup(s); });
+  Register<TBackground>(
+      6, [] { return std::make_unique<TBackground>(TRect(), uint8_t{0xB0}); },
+      [](TBackground& v, TStream& s) {
+        v.LoadView(s);
+        v.Pattern = s.Read8();
+      });
+}

@@ -1,0 +1,116 @@
+#include "tv/dialogs/HistoryBlock.h"
+
+#include <array>
+#include <cstring>
+
+#include "tv/objects/Stream.h"
+
+namespace {
+
+constexpr size_t RecordOverhead = 6;  // id, length byte, length byte again
+
+std::array<char, HistoryBlockSize> Block;
+size_t Used = 0;
+
+uint32_t IdAt(size_t pos) {
+  uint32_t id = 0;
+  for (int i = 3; i >= 0; --i) id = (id << 8) | static_cast<uint8_t>(Block[pos + i]);
+  return id;
+}
+
+size_t LengthAt(size_t pos) { return static_cast<uint8_t>(Block[pos + 4]); }
+size_t RecordSize(size_t pos) { return LengthAt(pos) + RecordOverhead; }
+std::string_view EntryAt(size_t pos) { return {Block.data() + pos + 5, LengthAt(pos)}; }
+
+// Calls f(pos) for each record of list id, newest first, until f returns true.
+template <class F>
+size_t FindRecord(uint32_t id, F f) {
+  for (size_t pos = 0; pos < Used; pos += RecordSize(pos))
+    if (IdAt(pos) == id && f(pos)) return pos;
+  return SIZE_MAX;
+}
+
+void RemoveRecord(size_t pos) {
+  size_t size = RecordSize(pos);
+  std::memmove(Block.data() + pos, Block.data() + pos + size, Used - pos - size);
+  Used -= size;
+}
+
+// Start of the last (oldest) record, found from the length byte at the end.
+size_t LastRecord() {
+  size_t len = static_cast<uint8_t>(Block[Used - 1]);
+  return Used - len - RecordOverhead;
+}
+
+bool Consistent(std::string_view bytes) {
+  size_t pos = 0;
+  while (pos < bytes.size()) {
+    if (bytes.size() - pos < RecordOverhead) return false;
+    size_t len = static_cast<uint8_t>(bytes[pos + 4]);
+    if (bytes.size() - pos < len + RecordOverhead) return false;
+    if (static_cast<uint8_t>(bytes[pos + 5 + len]) != len) return false;
+    pos += len + RecordOverhead;
+  }
+  return true;
+}
+
+}  // namespace
+
+void HistoryAdd(uint32_t id, std::string_view entry) {
+  if (entry.empty()) return;
+  if (entry.size() > 255) entry = entry.substr(0, 255);
+  std::string copy(entry);  // entry may point into the block itself
+  size_t old = FindRecord(id, [&](size_t pos) { return EntryAt(pos) == copy; });
+  if (old != SIZE_MAX) RemoveRecord(old);
+  size_t size = copy.size() + RecordOverhead;
+  while (Used + size > HistoryBlockSize && Used > 0) Used = LastRecord();
+  std::memmove(Block.data() + size, Block.data(), Used);
+  for (int i = 0; i < 4; ++i) Block[i] = static_cast<char>((id >> (8 * i)) & 0xFF);
+  Block[4] = static_cast<char>(copy.size());
+  std::memcpy(Block.data() + 5, copy.data(), copy.size());
+  Block[5 + copy.size()] = static_cast<char>(copy.size());
+  Used += size;
+}
+
+int HistoryCount(uint32_t id) {
+  int n = 0;
+  FindRecord(id, [&](size_t) { ++n; return false; });
+  return n;
+}
+
+std::string HistoryStr(uint32_t id, int index) {
+  if (index < 0) return {};
+  int n = 0;
+  size_t pos = FindRecord(id, [&](size_t) { return n++ == index; });
+  return pos == SIZE_MAX ? std::string() : std::string(EntryAt(pos));
+}
+
+void ClearHistory() { Used = 0; }
+
+std::string_view HistoryBytes() { return {Block.data(), Used}; }
+
+bool SetHistoryBytes(std::string_view bytes) {
+  Used = 0;
+  if (bytes.size() > HistoryBlockSize || !Consistent(bytes)) return false;
+  std::memcpy(Block.data(), bytes.data(), bytes.size());
+  Used = bytes.size();
+  return true;
+}
+
+void StoreHistory(TStream& s) {
+  s.Write32(static_cast<uint32_t>(Used));
+  s.Write(Block.data(), Used);
+}
+
+void LoadHistory(TStream& s) {
+  ClearHistory();
+  uint32_t size = s.Read32();
+  if (size > HistoryBlockSize || !s.CheckRemaining(size)) {
+    s.Error(stReadError);
+    return;
+  }
+  std::string bytes(size, '\0');
+  s.Read(bytes.data(), size);
+  if (!s.Ok()) return;
+  if (!SetHistoryBytes(bytes)) s.Error(stReadError);
+}

@@ -1,0 +1,27 @@
+// TStaticText: fixed text broken at blanks to the view's width.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tv/View.h"
+
+// One line of broken text; `Centred` after a line that began with code 3
+// (the mark holds until the next '\n').
+struct TTextLine {
+  std::string Text;
+  bool Centred = false;
+};
+
+// Breaks text at blanks so that no line is wider than `width`; '\n' ends a
+// line; a word longer than the width is cut.
+std::vector<TTextLine> BreakText(const std::string& text, int width);
+
+class TStaticText : public TView {
+ public:
+  TStaticText(const TRect& bounds, std::string text);
+  void Draw() override;
+  TPalette GetPalette() const override;
+  virtual std::string GetText() const { return Text; }
+
+  std::string Text;
+};

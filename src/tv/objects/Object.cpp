@@ -1,0 +1,5 @@
+#include "tv/objects/Object.h"
+
+TObject::~TObject() = default;
+
+void TObject::Store(TStream&) const {}

@@ -1,0 +1,25 @@
+// The terminal as the framework sees it: a size, a stream of events and a
+// screen to present. CursesDriver serves people, HeadlessDriver the tests.
+#pragma once
+#include "tv/term/Event.h"
+#include "tv/term/ScreenBuffer.h"
+
+class TDriver {
+ public:
+  virtual ~TDriver() = default;
+  virtual TPoint Size() const = 0;
+  // Waits at most timeoutMs (0: do not wait, -1: forever) for the next raw
+  // event: keys, mouse presses, releases, moves and wheel, or evResize.
+  // Double clicks and auto-repeat are made by the framework from these.
+  virtual bool GetEvent(TEvent& event, int timeoutMs) = 0;
+  // Shows the buffer; only cells that changed since the last call are sent.
+  virtual void Present(const TScreenBuffer& screen, TPoint cursor, TCursorShape shape) = 0;
+  // Forgets what the terminal shows, so the next Present sends every cell.
+  virtual void Invalidate() {}
+  virtual void Bell() = 0;
+  // Gives the terminal back (for a shell) and takes it again.
+  virtual void Suspend() = 0;
+  virtual void Resume() = 0;
+  // Milliseconds since an arbitrary start; the framework's clock for double clicks.
+  virtual uint64_t NowMs() const = 0;
+};

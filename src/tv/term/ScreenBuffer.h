@@ -1,0 +1,33 @@
+// The screen as the framework draws it: one cell per column and row, each a
+// code page 866 byte and a text attribute (foreground low nibble, background high).
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "tv/term/Types.h"
+
+struct TScreenCell {
+  uint8_t Char = ' ';
+  uint8_t Attr = 0x07;
+  friend bool operator==(const TScreenCell&, const TScreenCell&) = default;
+};
+
+class TScreenBuffer {
+ public:
+  TScreenBuffer() = default;
+  TScreenBuffer(int width, int height) { Resize(width, height); }
+  void Resize(int width, int height) {
+    Width = width > 0 ? width : 0;
+    Height = height > 0 ? height : 0;
+    Cells.assign(static_cast<size_t>(Width) * Height, TScreenCell{});
+  }
+  TScreenCell& At(int x, int y) { return Cells[static_cast<size_t>(y) * Width + x]; }
+  const TScreenCell& At(int x, int y) const { return Cells[static_cast<size_t>(y) * Width + x]; }
+  bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
+
+  int Width = 0;
+  int Height = 0;
+  std::vector<TScreenCell> Cells;
+};
+
+enum class TCursorShape : uint8_t { Hidden, Underline, Block };
