@@ -2,17 +2,63 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/QuarnApp.h"
+#include "tv/term/CursesDriver.h"
+
+namespace {
+void PrintUsage() {
+  std::printf(
+      "usage: quarnpad [FILE]...\n"
+      "Edits the files, each in its own window; a missing file is created empty.\n"
+      "A name with * or ?, or ending in /, opens the Open dialog on that pattern.\n"
+      "\n"
+      "  --help     show this text\n"
+      "  --version  show the version\n"
+      "\n"
+      "Settings live in $QUARNPAD_HOME when it is set (see README.md).\n");
+}
+
+// The four lines left on the console when the program ends.
+void PrintBanner() {
+  std::fputs("\033[H\033[2J", stdout);  // the console screen is cleared first
+  std::printf(
+      "Quarnpad, a text editor for the terminal\n"
+      "Quarn_Textworker ver. 1.00\n"
+      "Documentation: README.md beside the program's sources\n"
+      "Questions and reports: the project's issue tracker\n");
+  std::fflush(stdout);
+}
+}  // namespace
 
 int QuarnMain(int argc, char** argv) {
+  std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--version")) {
       std::printf("quarnpad %s\n", QUARNPAD_VERSION);
       return 0;
     }
     if (!std::strcmp(argv[i], "--help")) {
-      std::printf("usage: quarnpad [FILE]...\n");
+      PrintUsage();
       return 0;
     }
+    args.emplace_back(argv[i]);
   }
+  try {
+    TCursesDriver driver;
+    {
+      TQuarnApp app(driver, args);
+      app.Run();
+    }
+    driver.Restore();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "quarnpad: %s\n", e.what());
+    return 1;
+  }
+  PrintBanner();
   return 0;
 }

@@ -12,10 +12,6 @@ constexpr char kBlueDialog[] =
 constexpr char kCyanDialog[] =
     "\x60\x61\x62\x63\x64\x65\x66\x67\x68\x69\x6A\x6B\x6C\x6D\x6E\x6F"
     "\x70\x71\x72\x73\x74\x75\x76\x77\x78\x79\x7A\x7B\x7C\x7D\x7E\x7F";
-
-bool CanTakeFocus(const TView* v) {
-  return (v->Options & ofSelectable) && (v->State & (sfVisible | sfDisabled)) == sfVisible;
-}
 }  // namespace
 
 TDialog::TDialog(const TRect& bounds, std::string title)
@@ -34,13 +30,8 @@ TPalette TDialog::GetPalette() const {
 }
 
 void TDialog::HandleEvent(TEvent& event) {
-  // The close box of a modal dialog cancels it rather than closing it.
-  if (event.What == evCommand && event.Message.Command == cmClose && GetState(sfModal) &&
-      (event.Message.InfoPtr == nullptr || event.Message.InfoPtr == this)) {
-    ClearEvent(event);
-    PutEvent(TEvent::Command(cmCancel, this));
-    return;
-  }
+  // The window turns the close box of a modal dialog into cmCancel and
+  // moves the focus with Tab and Shift-Tab.
   TWindow::HandleEvent(event);
   switch (event.What) {
     case evKeyDown:
@@ -53,11 +44,6 @@ void TDialog::HandleEvent(TEvent& event) {
           ClearEvent(event);
           Message(this, evBroadcast, cmDefault, nullptr);
           break;
-        case kbTab:
-        case kbShiftTab:
-          FocusControl(event.KeyDown.KeyCode == kbTab);
-          ClearEvent(event);
-          break;
       }
       break;
     case evCommand:
@@ -66,10 +52,10 @@ void TDialog::HandleEvent(TEvent& event) {
         case cmCancel:
         case cmYes:
         case cmNo:
+          // The modal loop asks Valid before it lets the dialog go.
           if (GetState(sfModal)) {
-            uint16_t command = event.Message.Command;
+            EndModal(event.Message.Command);
             ClearEvent(event);
-            if (Valid(command)) EndModal(command);
           }
           break;
       }
@@ -81,20 +67,4 @@ bool TDialog::Valid(uint16_t command) {
   // Cancelling never asks the controls: a half-filled field must not trap the user.
   if (command == cmCancel) return true;
   return TWindow::Valid(command);
-}
-
-void TDialog::FocusControl(bool forwards) {
-  const size_t n = Subviews.size();
-  if (n == 0) return;
-  size_t start = Current ? IndexOf(Current) : (forwards ? n - 1 : 0);
-  if (start == SIZE_MAX) start = forwards ? n - 1 : 0;
-  for (size_t step = 1; step <= n; ++step) {
-    size_t i = forwards ? (start + step) % n : (start + n - step % n) % n;
-    TView* v = Subviews[i].get();
-    if (v == Current) return;
-    if (CanTakeFocus(v)) {
-      v->Focus();
-      return;
-    }
-  }
 }

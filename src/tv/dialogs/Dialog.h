@@ -15,8 +15,4 @@ class TDialog : public TWindow {
   TPalette GetPalette() const override;
   void HandleEvent(TEvent& event) override;
   bool Valid(uint16_t command) override;
-
-  // Moves the focus to the next (or previous) selectable control in the
-  // order of insertion, wrapping around.
-  void FocusControl(bool forwards);
 };

@@ -1,5 +1,7 @@
 #include "tv/menus/MenuBar.h"
 
+#include "tv/Group.h"
+
 namespace {
 using TKind = TMenuOutcome::TKind;
 }

@@ -1,5 +1,6 @@
 #include "tv/objects/TypeRegistry.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -21,4 +22,11 @@ bool IsRegistered(uint32_t id) { return FindLoader(id) != nullptr; }
 const TStreamLoader* FindLoader(uint32_t id) {
   auto it = Loaders().find(id);
   return it == Loaders().end() ? nullptr : &it->second;
+}
+
+std::vector<uint32_t> RegisteredTypes() {
+  std::vector<uint32_t> ids;
+  for (const auto& entry : Loaders()) ids.push_back(entry.first);
+  std::sort(ids.begin(), ids.end());
+  return ids;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "tv/objects/Object.h"
 
@@ -20,3 +21,5 @@ void UnregisterType(uint32_t id);
 bool IsRegistered(uint32_t id);
 // The loader of `id`, or nullptr when it is not registered.
 const TStreamLoader* FindLoader(uint32_t id);
+// Every registered id, in ascending order (the fuzzer tries each).
+std::vector<uint32_t> RegisteredTypes();

@@ -44,10 +44,14 @@ void OnFatalSignal(int sig) {
 
 }  // namespace
 
-void TTerminalGuard::Arm(int fd, const std::string& resetSequence) {
+void TTerminalGuard::SetResetSequence(const std::string& bytes) {
+  ResetLength = std::min(bytes.size(), sizeof ResetBytes);
+  std::memcpy(ResetBytes, bytes.data(), ResetLength);
+}
+
+void TTerminalGuard::Arm(int fd) {
   TerminalFd = fd;
-  ResetLength = std::min(resetSequence.size(), sizeof ResetBytes);
-  std::memcpy(ResetBytes, resetSequence.data(), ResetLength);
+  ResetLength = 0;
   HaveSavedModes = tcgetattr(fd, &SavedModes) == 0;
   Armed = 1;
 }
@@ -74,6 +78,6 @@ void TTerminalGuard::Disarm() {
 void TTerminalGuard::RestoreNow() {
   if (!Armed) return;
   Armed = 0;
-  WriteAll(TerminalFd >= 0 ? TerminalFd : STDOUT_FILENO, ResetBytes, ResetLength);
+  WriteAll(STDOUT_FILENO, ResetBytes, ResetLength);
   if (HaveSavedModes) tcsetattr(TerminalFd, TCSANOW, &SavedModes);
 }

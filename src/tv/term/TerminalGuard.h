@@ -6,9 +6,10 @@
 
 class TTerminalGuard {
  public:
-  // Saves the modes of the terminal on fd (call before curses changes them)
-  // and prepares the bytes that undo what the driver turned on.
-  static void Arm(int fd, const std::string& resetSequence);
+  // Saves the modes of the terminal on fd (call before curses changes them).
+  static void Arm(int fd);
+  // The bytes that undo what the driver turned on (alternate screen, modes).
+  static void SetResetSequence(const std::string& bytes);
   // Catches SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTERM, SIGHUP, SIGINT.
   static void InstallHandlers();
   // The driver restored the terminal itself: nothing more to do on the way out.

@@ -1,0 +1,70 @@
+#include "app/QuarnApp.h"
+
+#include "app/Commands.h"
+#include "app/Menus.h"
+#include "app/Registration.h"
+#include "editor/GlobalOptions.h"
+#include "sys/ProgramDir.h"
+#include "tv/dialogs/MessageBox.h"
+
+std::string ProgramDir;
+std::string DesktopFileName;
+bool LoadingAtStartup = false;
+
+TQuarnApp::TQuarnApp(TDriver& driver, std::vector<std::string> args) : TApplication(driver) {
+  // 1. Screen, desktop, status line and menu bar.
+  InitScreen();
+  // 2. Every stream type, before any stream is read.
+  RegisterQuarnTypes();
+  // 4. Commands that need an active editor, or are never available.
+  DisableCommands(DisabledAtStart());
+  // 7. Where the settings live.
+  ProgramDir = sys::ProgramDir();
+  DesktopFileName = ProgramDir + "QUARNPAD.DSK";
+  (void)args;
+}
+
+TQuarnApp::~TQuarnApp() = default;
+
+std::unique_ptr<TView> TQuarnApp::InitMenuBar(TRect bounds) {
+  bounds.B.Y = bounds.A.Y + 1;
+  return MakeQuarnMenuBar(bounds);
+}
+
+std::unique_ptr<TView> TQuarnApp::InitStatusLine(TRect bounds) {
+  bounds.A.Y = bounds.B.Y - 1;
+  return MakeQuarnStatusLine(bounds);
+}
+
+void TQuarnApp::OutOfMemory() {
+  MessageBox("Not enough memory for this operation.", mfError | mfOKButton);
+}
+
+void TQuarnApp::Idle() { TApplication::Idle(); }
+
+void TQuarnApp::ExitSequence() {
+  if (GlobalOptions & goConfirmExit) {
+    if (MessageBox("\x03" "Do you wish to quit Quarn? ", mfConfirmation | mfYesButton | mfNoButton) !=
+        cmYes)
+      return;
+  }
+  if (GlobalOptions & goSaveDesktop) {
+    TEvent save = TEvent::Command(cmSaveDesktop);
+    HandleEvent(save);
+  }
+  // The run loop asks every view whether it may end (modified texts).
+  EndModal(cmQuit);
+}
+
+void TQuarnApp::HandleEvent(TEvent& event) {
+  TApplication::HandleEvent(event);
+  if (event.What != evCommand) return;
+  switch (event.Message.Command) {
+    case cmExit:
+      ExitSequence();
+      break;
+    default:
+      return;
+  }
+  ClearEvent(event);
+}

@@ -1,0 +1,5 @@
+#include "app/Registration.h"
+
+#include "tv/ViewStream.h"
+
+void RegisterQuarnTypes() { RegisterViewTypes(); }

@@ -1,0 +1,4 @@
+// Registers every stream type of the program.
+#pragma once
+
+void RegisterQuarnTypes();

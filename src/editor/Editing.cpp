@@ -1,0 +1,154 @@
+// The one change of the text, InsertBlock, and the undo data it keeps in
+// the gap; deleting, line breaks and the trailing-blank rule build on it.
+#include <cstring>
+#include <vector>
+
+#include "editor/EditorPrompt.h"
+#include "editor/TextEditor.h"
+
+bool TTextEditor::InsertBlock(const char* source, int32_t offset, int32_t length,
+                              bool allowUndo, bool selectNew) {
+  BlockMarking = false;
+  int32_t l = BlockEnd - BlockStart;
+  if (l == 0 && length <= 0) return true;
+  length = std::max(length, 0);
+  const char* src = source ? source + offset : nullptr;
+
+  // Characters of our own buffer (undo, auto indent) are taken before a
+  // resize may move them.
+  std::vector<char> own;
+  if (src && Buffer && src >= Buffer && src < Buffer + BufferSize) {
+    own.assign(src, src + length);
+    src = own.data();
+  }
+  // A run recorded with undo cannot continue without it: the counters would
+  // no longer describe the buffer.
+  if (!allowUndo) UndoDeleted = UndoInserted = 0;
+
+  int32_t d = 0;
+  if (allowUndo) {
+    if (CursorOffset == BlockStart)
+      d = l;
+    else if (l > UndoInserted)
+      d = l - UndoInserted;
+  }
+  int64_t need = int64_t{TextLength} + UndoDeleted - l + d + length;
+  if (need > INT32_MAX ||
+      (need > TextLength + UndoDeleted && !ResizeBuffer(static_cast<int32_t>(need)))) {
+    AskEditorPrompt(epNoMemory, nullptr);
+    // The block is dropped where the cursor stands, which keeps the cursor
+    // at one end of it and the undo run intact.
+    BlockStart = BlockEnd = CursorOffset;
+    CheckInvariants();
+    RequestUpdate(upView);
+    return false;
+  }
+
+  int32_t sl = CountLineBreaksIn(BlockStart, BlockEnd);
+  if (CursorOffset == BlockEnd) {
+    if (allowUndo && d > 0) {
+      char* kept = Buffer + CursorOffset + GapLength - UndoDeleted;
+      std::memmove(kept - d, Buffer + BlockStart, static_cast<size_t>(d));
+    }
+    if (allowUndo) UndoInserted -= l - d;
+    CursorOffset = BlockStart;
+    CursorPoint.Y -= sl;
+  }
+  // With the cursor at the block's start the block lies right behind the
+  // gap; widening the gap (below) removes it and keeps it for undo.
+  if (ScrollPoint.Y > CursorPoint.Y) ScrollPoint.Y = std::max(ScrollPoint.Y - sl, CursorPoint.Y);
+
+  if (length > 0) std::memcpy(Buffer + CursorOffset, src, static_cast<size_t>(length));
+  int32_t nl = CountLineBreaks(Buffer + CursorOffset, length);
+  CursorOffset += length;
+  // The gap changes before the positions are looked up again.
+  TextLength += length - l;
+  GapLength -= length - l;
+  CursorPoint.Y += nl;
+  CachedLine = CursorPoint.Y;
+  CachedLineOffset = LineStartOf(CursorOffset);
+  CursorPoint.X = ColumnOf(CachedLineOffset, CursorOffset);
+  if (!selectNew) BlockStart = CursorOffset;
+  BlockEnd = CursorOffset;
+  if (allowUndo) {
+    UndoDeleted += d;
+    UndoInserted += length;
+  }
+  TextLimit.Y += nl - sl;
+  ScrollPoint.Y = std::max(0, std::min(ScrollPoint.Y, TextLimit.Y - Size.Y));
+  if (!IsClipboard()) Modified = true;
+  ResizeBuffer(TextLength + UndoDeleted);
+  CheckInvariants();
+  RequestUpdate(sl == 0 && nl == 0 ? upLine : upView);
+  return true;
+}
+
+bool TTextEditor::InsertChars(const char* text, int32_t length, bool selectNew) {
+  return InsertBlock(text, 0, length, UndoEnabled, selectNew);
+}
+
+bool TTextEditor::InsertFromEditor(TTextEditor* editor) {
+  if (!editor || !editor->Buffer) return false;
+  // The editor's cursor is at one end of its block, so the block lies in one
+  // piece on one side of its gap.
+  int32_t start = editor->BufferIndex(editor->BlockStart);
+  if (editor->CursorOffset == editor->BlockStart) start = editor->BlockStart + editor->GapLength;
+  return InsertBlock(editor->Buffer, start, editor->BlockEnd - editor->BlockStart, UndoEnabled,
+                     IsClipboard());
+}
+
+void TTextEditor::DeleteBlock() { InsertChars(nullptr, 0, false); }
+
+void TTextEditor::DeleteSpan(int32_t from, int32_t to, bool blockFirst) {
+  if (blockFirst && HasBlock()) {
+    DeleteBlock();
+    return;
+  }
+  SetBlock(CursorOffset, to, true);
+  DeleteBlock();
+  SetBlock(from, CursorOffset, false);
+  DeleteBlock();
+}
+
+void TTextEditor::TrimTrailingBlanks(uint8_t mode) {
+  int32_t c = CursorOffset;
+  int32_t e = LineEndOf(c);
+  int32_t s = LineStartOf(c);
+  int32_t q = e;
+  while (q > s && CharAt(PrevCharOf(q)) == ' ') q = PrevCharOf(q);
+  if (q < e) {
+    SetBlock(q, e, true);
+    DeleteBlock();
+  }
+  MoveCursor(c < CursorOffset ? c : CursorOffset, mode);
+}
+
+void TTextEditor::BreakLine(uint8_t mode) {
+  int32_t s = LineStartOf(CursorOffset);
+  int32_t i = s;
+  TrimTrailingBlanks(mode);
+  while (i < CursorOffset && (CharAt(i) == ' ' || CharAt(i) == '\t')) ++i;
+  static const char crlf[] = {'\r', '\n'};
+  InsertChars(crlf, 2, false);
+  // The indentation lies before the cursor, in one run at the buffer's start.
+  if (AutoIndent && i > s) InsertChars(Buffer + s, i - s, false);
+  int32_t t = TextLength;
+  int32_t c = CursorOffset;
+  MoveCursor(MoveByLines(CursorOffset, -1), mode);
+  TrimTrailingBlanks(mode);
+  MoveCursor(c - (t - TextLength), mode);
+}
+
+void TTextEditor::Undo() {
+  if (UndoDeleted == 0 && UndoInserted == 0) return;
+  BlockStart = CursorOffset - UndoInserted;
+  BlockEnd = CursorOffset;
+  int32_t k = UndoDeleted;
+  UndoDeleted = UndoInserted = 0;
+  InsertBlock(Buffer, CursorOffset + GapLength - k, k, false, true);
+}
+
+void TTextEditor::ToggleOverwrite() {
+  OverwriteMode = !OverwriteMode;
+  SetState(sfCursorIns, !GetState(sfCursorIns));
+}

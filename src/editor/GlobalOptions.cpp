@@ -1,0 +1,3 @@
+#include "editor/GlobalOptions.h"
+
+uint32_t GlobalOptions = goBackupFiles | goLoadDesktop | goSaveDesktop | goConfirmExit;

@@ -1,0 +1,19 @@
+// A typed character: overwrite, auto brackets and auto wrap.
+#include "editor/EditorOptions.h"
+#include "editor/TextEditor.h"
+
+void TTextEditor::TypeChar(uint8_t ch, bool center, uint8_t mode, bool pasted) {
+  LockUpdates();
+  if (OverwriteMode && !HasBlock() && CursorOffset != LineEndOf(CursorOffset))
+    BlockEnd = NextCharOf(CursorOffset);
+  const char c = static_cast<char>(ch);
+  InsertChars(&c, 1, false);
+  if (AppliedOptionsMask != EditorOptions.OptionMask) TakeOptions();
+  if (AutoBrackets && !pasted && (ch == '(' || ch == '[' || ch == '{')) {
+    const char close = ch == '(' ? ')' : ch == '[' ? ']' : '}';
+    InsertChars(&close, 1, false);
+  }
+  if (AutoWrap && !pasted) CheckWrap(center, mode);
+  KeepCursorVisible(center);
+  UnlockUpdates();
+}

@@ -1,0 +1,122 @@
+#include "tv/dialogs/MessageBox.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "tv/DeskTop.h"
+#include "tv/Program.h"
+#include "tv/dialogs/Button.h"
+#include "tv/dialogs/Dialog.h"
+#include "tv/dialogs/StaticText.h"
+
+TMessageBoxHook MessageBoxHook;
+
+namespace {
+constexpr int kButtonWidth = 10;
+constexpr int kButtonGap = 2;
+constexpr int kMinWidth = 50;
+constexpr int kMinHeight = 8;
+constexpr int kTextMargins = 5;  // 3 columns left of the text, 2 right
+
+struct TButtonSpec {
+  const char* Title;
+  uint16_t Command;
+};
+
+std::vector<TButtonSpec> ButtonsOf(uint16_t options) {
+  std::vector<TButtonSpec> buttons;
+  if (options & mfYesButton) buttons.push_back({"~Y~es", cmYes});
+  if (options & mfNoButton) buttons.push_back({"~N~o", cmNo});
+  if (options & mfOKButton) buttons.push_back({"O~K~", cmOK});
+  if (options & mfAppendButton) buttons.push_back({"~A~ppend", cmYes});
+  if (options & mfCancelButton)
+    buttons.push_back({(options & mfAppendButton) ? "~C~ancel" : "Cancel", cmCancel});
+  return buttons;
+}
+
+const char* TitleOf(uint16_t options) {
+  switch (options & 0xFF) {
+    case mfError: return "Error";
+    case mfInformation: return "Information";
+    case mfConfirmation: return "Confirm";
+    default: return "Warning";
+  }
+}
+
+TPoint DeskSize() {
+  if (Application && Application->DeskTop) return Application->DeskTop->Size;
+  if (Application) return Application->Size;
+  return {80, 23};
+}
+
+int HardLines(std::string_view text) {
+  int n = 1;
+  for (char c : text)
+    if (c == '\n') ++n;
+  return n;
+}
+}  // namespace
+
+TRect MessageBoxBounds(std::string_view text, uint16_t options) {
+  const TPoint desk = DeskSize();
+  const int buttons = static_cast<int>(ButtonsOf(options).size());
+  const int buttonRow = buttons * (kButtonWidth + kButtonGap) - kButtonGap + 4;
+  const int maxWidth = std::max(kMinWidth, desk.X);
+  int width = std::min(maxWidth, std::max(kMinWidth, buttonRow));
+  // Widen until the text fits on as many lines as it has paragraphs (at
+  // least two), or the screen is full.
+  const size_t target = static_cast<size_t>(std::max(2, HardLines(text)));
+  const std::string s(text);
+  std::vector<TTextLine> lines = BreakText(s, width - kTextMargins);
+  while (lines.size() > target && width < maxWidth) {
+    width = std::min(maxWidth, width + 2);
+    lines = BreakText(s, width - kTextMargins);
+  }
+  int height = std::max(kMinHeight, static_cast<int>(lines.size()) + 6);
+  height = std::min(height, std::max(kMinHeight, desk.Y));
+  TRect r(0, 0, width, height);
+  r.Move((desk.X - width) / 2, (desk.Y - height) / 2);
+  return r;
+}
+
+uint16_t MessageBoxRect(const TRect& bounds, std::string_view text, uint16_t options) {
+  if (MessageBoxHook) return MessageBoxHook(text, options);
+  if (!Application) return cmCancel;
+  auto dialog = std::make_unique<TDialog>(bounds, TitleOf(options));
+  const TPoint size = dialog->Size;
+  dialog->Make<TStaticText>(TRect(3, 2, size.X - 2, size.Y - 3), std::string(text));
+
+  std::vector<TButtonSpec> specs = ButtonsOf(options);
+  const int rowWidth =
+      static_cast<int>(specs.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
+  int x = std::max(1, (size.X - rowWidth) / 2);
+  TButton* first = nullptr;
+  for (const TButtonSpec& spec : specs) {
+    auto* b = dialog->Make<TButton>(TRect(x, size.Y - 3, x + kButtonWidth, size.Y - 1),
+                                    spec.Title, spec.Command, first ? bfNormal : bfDefault);
+    if (!first) first = b;
+    x += kButtonWidth + kButtonGap;
+  }
+  if (first) first->Select();
+  return Application->ExecuteDialog(std::move(dialog));
+}
+
+uint16_t MessageBox(std::string_view text, uint16_t options) {
+  if (MessageBoxHook) return MessageBoxHook(text, options);
+  return MessageBoxRect(MessageBoxBounds(text, options), text, options);
+}
+
+uint16_t MessageBoxF(uint16_t options, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  int n = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+  if (n > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
+  va_end(args);
+  return MessageBox(text, options);
+}

@@ -1,0 +1,14 @@
+// TRadioButtons: items of which exactly one is on; the word is its index,
+// and moving the cursor moves the choice with it.
+#pragma once
+#include "tv/dialogs/Cluster.h"
+
+class TRadioButtons : public TCluster {
+ public:
+  using TCluster::TCluster;
+  void Draw() override;
+  bool Mark(int item) const override;
+  void Press(int item) override;
+  void MovedTo(int item) override;
+  void SetData(const void* rec) override;
+};

@@ -1,0 +1,248 @@
+#include "tv/term/CursesDriver.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <ncursesw/curses.h>
+#include <ncursesw/term.h>
+
+#include <cerrno>
+#include <clocale>
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "tv/term/TerminalGuard.h"
+
+namespace {
+
+// Mouse with drags and SGR coordinates, bracketed paste, Alt as ESC prefix.
+constexpr std::string_view ModesOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h\x1b[?1036h";
+constexpr std::string_view ModesOff =
+    "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?2004l\x1b[?1036l\x1b[0 q";
+// A paste whose end mark never comes does not hold the keyboard longer.
+constexpr int PasteTimeoutMs = 1000;
+
+TCursesDriver* ActiveDriver = nullptr;
+int WakePipe[2] = {-1, -1};
+volatile sig_atomic_t ResizePending = 0;
+
+void WriteOut(std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+void OnWindowChange(int) {
+  const int savedErrno = errno;
+  ResizePending = 1;
+  if (WakePipe[1] >= 0) {
+    [[maybe_unused]] ssize_t n = write(WakePipe[1], "w", 1);
+  }
+  errno = savedErrno;
+}
+
+void RestoreAtExit() {
+  if (ActiveDriver) ActiveDriver->Restore();
+}
+
+int EscDelayFromEnvironment() {
+  const char* value = std::getenv("ESCDELAY");
+  if (!value || !*value) return 25;
+  char* end = nullptr;
+  long ms = std::strtol(value, &end, 10);
+  if (*end || ms < 0) return 25;
+  return static_cast<int>(ms > 10000 ? 10000 : ms);
+}
+
+}  // namespace
+
+bool TCursesDriver::Available() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+
+TCursesDriver::TCursesDriver() {
+  if (!Available()) throw std::runtime_error("Standard input and output must be a terminal.");
+  if (ActiveDriver) throw std::runtime_error("The terminal is in use already.");
+  std::setlocale(LC_ALL, "");
+  Charset = std::make_unique<TLocaleCharset>();  // needs the locale
+  EscDelayMs = EscDelayFromEnvironment();
+  Start = LastInput = std::chrono::steady_clock::now();
+
+  TTerminalGuard::Arm(STDIN_FILENO);  // the modes before curses changes them
+  Screen = newterm(nullptr, stdout, stdin);
+  if (!Screen) {
+    TTerminalGuard::Disarm();
+    throw std::runtime_error("The terminal type is unknown; set TERM.");
+  }
+  set_term(Screen);
+  std::string reset(ModesOff);
+  reset += "\x1b[0m\x1b[?25h";
+  if (const char* leave = tigetstr("rmcup"); leave && leave != reinterpret_cast<char*>(-1))
+    reset += leave;
+  TTerminalGuard::SetResetSequence(reset);
+  raw();
+  noecho();
+  nonl();
+  typeahead(-1);  // input is read here, not by curses
+  curs_set(0);
+  InitColours();
+  InitGlyphs();
+
+  if (pipe(WakePipe) == 0) {
+    for (int fd : WakePipe) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+  }
+  struct sigaction action {};
+  action.sa_handler = OnWindowChange;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGWINCH, &action, nullptr);
+  TTerminalGuard::InstallHandlers();
+
+  ActiveDriver = this;
+  Active = true;
+  static bool atExitRegistered = false;
+  if (!atExitRegistered) atExitRegistered = std::atexit(RestoreAtExit) == 0;
+
+  refresh();  // enters the alternate screen
+  WriteOut(ModesOn);
+}
+
+TCursesDriver::~TCursesDriver() { Restore(); }
+
+void TCursesDriver::Restore() {
+  if (!Active) return;
+  Active = false;
+  WriteOut(ModesOff);
+  if (!Suspended) endwin();
+  delscreen(Screen);
+  Screen = nullptr;
+  TTerminalGuard::Disarm();
+  signal(SIGWINCH, SIG_DFL);
+  for (int& fd : WakePipe) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+  ActiveDriver = nullptr;
+}
+
+TPoint TCursesDriver::Size() const {
+  if (!Active) return {80, 25};
+  int rows = LINES, cols = COLS;
+  if (rows <= 0 || cols <= 0) return {80, 25};
+  return {cols, rows};
+}
+
+uint64_t TCursesDriver::NowMs() const {
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now() - Start)
+                                   .count());
+}
+
+void TCursesDriver::Bell() { WriteOut("\a"); }
+
+void TCursesDriver::Suspend() {
+  if (!Active || Suspended) return;
+  def_prog_mode();
+  WriteOut(ModesOff);
+  WriteOut("\x1b[?25h");
+  endwin();
+  Suspended = true;
+}
+
+void TCursesDriver::Resume() {
+  if (!Active || !Suspended) return;
+  Suspended = false;
+  reset_prog_mode();
+  refresh();
+  WriteOut(ModesOn);
+  ResizePending = 1;  // the terminal may have changed size meanwhile
+  Invalidate();
+}
+
+void TCursesDriver::Invalidate() {
+  Redraw = true;
+  ShownCursorShape = -1;
+  if (Active) clearok(curscr, TRUE);
+}
+
+void TCursesDriver::HandleResize() {
+  ResizePending = 0;
+  winsize ws{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+    resizeterm(ws.ws_row, ws.ws_col);
+  Invalidate();
+}
+
+void TCursesDriver::ReadInput() {
+  char buffer[4096];
+  ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+  if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
+    // The terminal is gone: end as a hang-up would, with the terminal restored.
+    Restore();
+    raise(SIGHUP);
+    _exit(129);
+  }
+  if (n < 0) return;
+  LastInput = std::chrono::steady_clock::now();
+  Parser.Feed(Charset->ToUtf8(std::string_view(buffer, static_cast<size_t>(n))));
+  if (Parser.TakeDropped() > 0) Bell();
+}
+
+bool TCursesDriver::GetEvent(TEvent& event, int timeoutMs) {
+  using namespace std::chrono;
+  const auto deadline = steady_clock::now() + milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
+  while (true) {
+    if (ResizePending && !Suspended) {
+      HandleResize();
+      event = TEvent();
+      event.What = evResize;
+      return true;
+    }
+    if (Parser.Next(event)) return true;
+
+    int wait = -1;
+    if (timeoutMs >= 0)
+      wait = static_cast<int>(std::max<int64_t>(
+          0, duration_cast<milliseconds>(deadline - steady_clock::now()).count()));
+    // Pending bytes wait for the rest of their sequence up to the escape
+    // delay after the last input, a paste for its end mark a while longer.
+    const int sinceInput = static_cast<int>(
+        duration_cast<milliseconds>(steady_clock::now() - LastInput).count());
+    const int patience = Parser.Pending() ? EscDelayMs : Parser.InPaste() ? PasteTimeoutMs : -1;
+    if (patience >= 0) {
+      const int left = std::max(0, patience - sinceInput);
+      if (wait < 0 || wait > left) wait = left;
+    }
+
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {WakePipe[0], POLLIN, 0}};
+    int ready = poll(fds, WakePipe[0] >= 0 ? 2 : 1, wait);
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (ready == 0) {
+      const bool patienceOver = patience >= 0 &&
+          duration_cast<milliseconds>(steady_clock::now() - LastInput).count() >= patience;
+      if (patienceOver && Parser.Pending()) {
+        Parser.Flush();
+        continue;
+      }
+      if (patienceOver && Parser.InPaste()) {
+        Parser.EndPaste();
+        continue;
+      }
+      if (timeoutMs >= 0 && steady_clock::now() >= deadline) return false;
+      continue;
+    }
+    if (fds[1].revents & POLLIN) {
+      char drain[64];
+      while (read(WakePipe[0], drain, sizeof drain) > 0) {
+      }
+    }
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadInput();
+  }
+}
