@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "tv/ViewStream.h"
 #include "tv/objects/MemoryStream.h"
 #include "tv/objects/ObjectCollection.h"
 #include "tv/objects/StringCollection.h"
@@ -15,8 +16,9 @@ namespace {
 
 void RegisterAll() {
   RegisterCollectionTypes();
-  // The framework's views and the application's types are registered here
-  // as well once this target links them.
+  RegisterViewTypes();
+  // The application's types are registered here as well once this target
+  // links them.
 }
 
 // Stores an object that loaded and loads it again: the stored form of a

@@ -2,9 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "sys/Shell.h"
 #include "tv/DeskTop.h"
 #include "tv/Palettes.h"
 #include "tv/Window.h"
@@ -279,19 +278,7 @@ void TProgram::Shell() {
   Driver.Suspend();
   std::fputs("\nType EXIT to return...\n", stdout);
   std::fflush(stdout);
-  const char* shell = std::getenv("COMSPEC");
-  if (!shell || !*shell) shell = std::getenv("SHELL");
-  if (!shell || !*shell) shell = "/bin/sh";
-  pid_t pid = fork();
-  if (pid == 0) {
-    execl(shell, shell, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  if (pid > 0) {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }
+  sys::RunCommandProcessor();
   Driver.Resume();
   Redraw();
 }

@@ -49,6 +49,8 @@ class TProgram : public TGroup {
   void SetScreenMode(TAppPalette mode);
   // Gets and handles one event (tests drive the program with this).
   void ProcessEvent();
+  // Whether an event put with PutEvent waits to be handled.
+  bool EventPending() const { return HasPending; }
   // Repaints into the screen buffer when something asked for it, and presents.
   void Flush();
   void Redraw();  // repaints everything, the terminal included

@@ -1,11 +1,22 @@
-// Records of the framework's views (little-endian):
+// Records of the framework's views. Integers are little-endian.
 //   view:   origin x, y; size x, y; cursor x, y (int32 each); grow mode,
-//           drag mode (u8); help context, state (without the transient
-//           bits), options, event mask (u16).
+//           drag mode (u8); help context, state (without the transient bits
+//           sfActive, sfSelected, sfFocused, sfExposed, sfDragging, sfModal),
+//           options, event mask (u16). 34 bytes.
 //   group:  the view record; the subview count (int32); each subview
-//           through Put, back to front; the index of the current one or -1.
+//           through Put (type id and record), back to front; the index of
+//           the current subview or -1.
 //   window: the group record; flags (u8); zoom rect (4 x int32); number
-//           (int16 as u16); palette (u8); title (string); the frame's index.
+//           (int16 as u16); palette (u8); title (string); the frame's index
+//           or -1.
+//   peer-view reference: the peer's index among the subviews of the group
+//           being stored (int32), -1 for none; it loads back once the whole
+//           group has been read, so a view may refer to one stored after it.
+//   subview reference: the same index, written after the group's own record
+//           and resolved at once.
+// Loading checks every number: coordinates outside +-32767, a negative size,
+// a count larger than what remains, a stored empty subview and an index
+// outside the subviews set the stream's error.
 #include "tv/ViewStream.h"
 
 #include "tv/Background.h"
@@ -87,8 +98,9 @@ void TGroup::Store(TStream& s) const {
 void TGroup::LoadGroup(TStream& s) {
   LoadView(s);
   int32_t count = s.ReadInt32();
+  // Every subview takes at least its type id.
   if (count < 0 || count > MaxSubviews || !s.CheckRemaining(static_cast<uint64_t>(count) * 4)) {
-    s.Error(stReadError);
+    s.Error(stReadError, count);
     return;
   }
   s.BeginLoadContext();
@@ -96,24 +108,42 @@ void TGroup::LoadGroup(TStream& s) {
   std::vector<std::unique_ptr<TView>> loaded;
   for (int32_t i = 0; i < count && s.Ok(); ++i) {
     std::unique_ptr<TView> v = s.Get<TView>();
+    if (!v) {
+      s.Error(stReadError, i);  // an empty entry would shift every index behind it
+      break;
+    }
     parts.push_back(v.get());
     loaded.push_back(std::move(v));
   }
+  // The views stay alive until their peers are resolved, also on an error.
   s.EndLoadContext(parts);
   int32_t current = s.ReadInt32();
   if (!s.Ok()) return;
-  for (auto& v : loaded) {
-    if (!v) continue;
-    TView* p = v.get();
-    bool visible = p->State & sfVisible;
-    p->State &= static_cast<uint16_t>(~sfVisible);
-    InsertBefore(std::move(v), Front());
-    if (visible) p->SetState(sfVisible, true);
+  if (current != NoIndex && (current < 0 || current >= count)) {
+    s.Error(stReadError, current);
+    return;
   }
-  if (current >= 0 && static_cast<size_t>(current) < Subviews.size())
-    SetCurrent(Subviews[static_cast<size_t>(current)].get());
-  else if (current != NoIndex)
-    s.Error(stReadError);
+  // Taken over as stored: no centring, no selection on the way.
+  for (auto& v : loaded) {
+    v->Owner = this;
+    Subviews.push_back(std::move(v));
+  }
+  if (current != NoIndex) SetCurrent(Subviews[static_cast<size_t>(current)].get());
+}
+
+void PutSubViewPtr(TStream& s, const TGroup& group, const TView* sub) {
+  size_t i = sub ? group.IndexOf(sub) : SIZE_MAX;
+  s.WriteInt32(i == SIZE_MAX ? NoIndex : static_cast<int32_t>(i));
+}
+
+TView* GetSubViewPtr(TStream& s, const TGroup& group) {
+  int32_t i = s.ReadInt32();
+  if (!s.Ok() || i == NoIndex) return nullptr;
+  if (i < 0 || static_cast<size_t>(i) >= group.Count()) {
+    s.Error(stReadError, i);
+    return nullptr;
+  }
+  return group.At(static_cast<size_t>(i));
 }
 
 void TWindow::Store(TStream& s) const {
@@ -124,8 +154,7 @@ void TWindow::Store(TStream& s) const {
   s.Write16(static_cast<uint16_t>(Number));
   s.Write8(Palette);
   s.WriteStr(Title.size() > 255 ? Title.substr(0, 255) : Title);
-  size_t f = Frame ? IndexOf(Frame) : SIZE_MAX;
-  s.WriteInt32(f == SIZE_MAX ? NoIndex : static_cast<int32_t>(f));
+  PutSubViewPtr(s, *this, Frame);
 }
 
 void TWindow::LoadWindow(TStream& s) {
@@ -141,10 +170,11 @@ void TWindow::LoadWindow(TStream& s) {
   Number = static_cast<int16_t>(s.Read16());
   Palette = s.Read8();
   Title = s.ReadStr();
-  int32_t f = s.ReadInt32();
-  if (!s.Ok()) return;
-  if (f >= 0 && static_cast<size_t>(f) < Subviews.size())
-    Frame = dynamic_cast<TFrame*>(Subviews[static_cast<size_t>(f)].get());
+  Frame = GetSubViewPtr<TFrame>(s, *this);
+  if (!Plausible(ZoomRect.A) || !Plausible(ZoomRect.B)) {
+    s.Error(stReadError);
+    ZoomRect = GetBounds();
+  }
   if (Palette > wpGrayWindow) Palette = wpBlueWindow;
 }
 

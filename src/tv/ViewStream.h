@@ -3,6 +3,7 @@
 #pragma once
 #include "tv/objects/Stream.h"
 
+class TGroup;
 class TView;
 
 // The index of `peer` within the group being stored, or none.
@@ -11,6 +12,19 @@ void PutPeerViewPtr(TStream& s, const TView* peer);
 template <class T>
 void GetPeerViewPtr(TStream& s, T** slot) {
   s.AddFixup(s.ReadInt32(), slot);
+}
+// A subview of `group`, stored after the group's record as its index (or
+// none), as a window stores its frame or its editor.
+void PutSubViewPtr(TStream& s, const TGroup& group, const TView* sub);
+// nullptr for none; an index outside the subviews sets the stream's error.
+TView* GetSubViewPtr(TStream& s, const TGroup& group);
+// The same, for a subview that must be a T: another type sets the error.
+template <class T>
+T* GetSubViewPtr(TStream& s, const TGroup& group) {
+  TView* v = GetSubViewPtr(s, group);
+  T* typed = dynamic_cast<T*>(v);
+  if (v && !typed) s.Error(stGetError);
+  return typed;
 }
 // Registers the framework's own view types with the stream.
 void RegisterViewTypes();

@@ -14,7 +14,7 @@ struct THeadlessApp {
   }
   // Handles every scripted event, then shows the result.
   void Run() {
-    while (Driver.Pending()) App->ProcessEvent();
+    while (Driver.Pending() || App->EventPending()) App->ProcessEvent();
     App->Flush();
   }
   THeadlessDriver Driver;

@@ -1,5 +1,7 @@
 #include "tv/dialogs/FileDialog.h"
 
+#include <cstring>
+
 #include "sys/FileAttributes.h"
 #include "sys/Paths.h"
 #include "sys/Wildcard.h"
@@ -120,7 +122,6 @@ bool TFileDialog::TakeName(bool initial) {
     return true;
   }
   FileName->SetText(WildCard);
-  if (!initial) FileName->Select();
   return false;
 }
 
@@ -142,7 +143,7 @@ void TFileDialog::HandleEvent(TEvent& event) {
   TDialog::HandleEvent(event);
   if (event.What != evBroadcast) return;
   auto* entry = static_cast<const sys::TDirEntry*>(event.Message.InfoPtr);
-  if (event.Message.Command == cmFileFocused && entry && !FileName->GetState(sfFocused)) {
+  if (event.Message.Command == cmFileFocused && entry && FileList->GetState(sfFocused)) {
     FileName->SetText(entry->IsDirectory ? entry->Name + "/" + WildCard : entry->Name);
     FileName->DrawView();
   } else if (event.Message.Command == cmFileDoubleClicked && entry) {

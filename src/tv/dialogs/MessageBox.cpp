@@ -1,5 +1,6 @@
 #include "tv/dialogs/MessageBox.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
@@ -51,6 +52,16 @@ TPoint DeskSize() {
   return {80, 23};
 }
 
+// A file name is one word: the box should not have to cut it.
+int LongestWord(std::string_view text) {
+  int longest = 0, run = 0;
+  for (char c : text) {
+    run = (c == ' ' || c == '\n' || c == 3) ? 0 : run + 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
 int HardLines(std::string_view text) {
   int n = 1;
   for (char c : text)
@@ -64,7 +75,7 @@ TRect MessageBoxBounds(std::string_view text, uint16_t options) {
   const int buttons = static_cast<int>(ButtonsOf(options).size());
   const int buttonRow = buttons * (kButtonWidth + kButtonGap) - kButtonGap + 4;
   const int maxWidth = std::max(kMinWidth, desk.X);
-  int width = std::min(maxWidth, std::max(kMinWidth, buttonRow));
+  int width = std::min(maxWidth, std::max({kMinWidth, buttonRow, LongestWord(text) + kTextMargins}));
   // Widen until the text fits on as many lines as it has paragraphs (at
   // least two), or the screen is full.
   const size_t target = static_cast<size_t>(std::max(2, HardLines(text)));

@@ -1,0 +1,122 @@
+// Drawing: rows of the text with the block highlighted, the deferral of
+// updates during compound changes, scrolling, and the scroll bars,
+// indicator and command states that follow each update.
+#include "editor/IndicatorSink.h"
+#include "editor/TextEditor.h"
+#include "tv/ScrollBar.h"
+
+TPalette TTextEditor::GetPalette() const {
+  static const char palette[] = "\x06\x07\x09";
+  return TPalette(palette, 3);
+}
+
+void TTextEditor::Draw() {
+  if (CachedLine != ScrollPoint.Y) {
+    CachedLineOffset = MoveByLines(CachedLineOffset, ScrollPoint.Y - CachedLine);
+    CachedLine = ScrollPoint.Y;
+  }
+  DrawRows(0, Size.Y, CachedLineOffset);
+}
+
+void TTextEditor::DrawRows(int32_t row, int32_t count, int32_t lineOffset) {
+  const uint16_t colors = GetColor(0x0201);
+  const int32_t width = std::min<int32_t>(Size.X, TDrawBuffer::MaxWidth);
+  const int32_t first = std::max(0, ScrollPoint.X);
+  TDrawBuffer cells;
+  TDrawBuffer shown;
+  const int32_t total = std::min<int32_t>(first + width, TDrawBuffer::MaxWidth);
+  for (int32_t r = 0; r < count; ++r) {
+    FormatRow(&cells[0], lineOffset, total, colors);
+    for (int32_t x = 0; x < width; ++x)
+      shown[x] = first + x < total ? cells[first + x] : TScreenCell{' ', uint8_t(colors & 0xFF)};
+    WriteLine(0, row + r, width, 1, shown);
+    lineOffset = NextLineOf(lineOffset);
+  }
+}
+
+void TTextEditor::FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t width,
+                            uint16_t colors) const {
+  const uint8_t normal = colors & 0xFF;
+  const uint8_t block = colors >> 8;
+  int32_t column = 0;
+  int32_t p = lineOffset;
+  uint8_t endColor = normal;
+  while (column < width) {
+    if (p >= TextLength) break;
+    uint8_t ch = CharAt(p);
+    uint8_t color = (p >= BlockStart && p < BlockEnd) ? block : normal;
+    if (ch == '\r') {
+      endColor = color;
+      break;
+    }
+    if (ch == '\t') {
+      int32_t stop = std::min((column | 7) + 1, width);
+      while (column < stop) cells[column++] = {' ', color};
+    } else {
+      cells[column++] = {ch, color};
+    }
+    ++p;
+  }
+  while (column < width) cells[column++] = {' ', endColor};
+}
+
+void TTextEditor::LockUpdates() {
+  if (LockDepth < UINT8_MAX) ++LockDepth;
+}
+
+void TTextEditor::UnlockUpdates() {
+  if (LockDepth == 0) return;
+  if (--LockDepth == 0) FlushUpdate();
+}
+
+void TTextEditor::RequestUpdate(uint8_t flags) {
+  PendingUpdate |= flags;
+  if (LockDepth == 0) FlushUpdate();
+}
+
+void TTextEditor::FlushUpdate() {
+  if (PendingUpdate == 0) return;
+  SetCursor(CursorPoint.X - ScrollPoint.X, CursorPoint.Y - ScrollPoint.Y);
+  // The program repaints the whole tree after the event, so a changed row
+  // and a changed view both come down to asking for that repaint.
+  if (PendingUpdate & (upView | upLine)) DrawView();
+  if (HorzScrollBar)
+    HorzScrollBar->SetParams(ScrollPoint.X, 0, MaxLineWidth - Size.X, Size.X / 2, 1);
+  if (VertScrollBar)
+    VertScrollBar->SetParams(ScrollPoint.Y, 0, TextLimit.Y - Size.Y, Size.Y - 1, 1);
+  if (Indicator)
+    Indicator->ShowStatus(CursorPoint, CursorOffset < TextLength ? CharAt(CursorOffset) : -1,
+                          VerticalBlocks, Modified);
+  if (GetState(sfActive)) UpdateCommandStates();
+  PendingUpdate = 0;
+}
+
+bool TTextEditor::CursorInView() const {
+  return ScrollPoint.Y <= CursorPoint.Y && CursorPoint.Y < ScrollPoint.Y + Size.Y;
+}
+
+void TTextEditor::ScrollView(int32_t x, int32_t y) {
+  x = std::max(0, std::min(x, MaxLineWidth - Size.X));
+  y = std::max(0, std::min(y, TextLimit.Y - Size.Y));
+  if (x != ScrollPoint.X || y != ScrollPoint.Y) {
+    ScrollPoint = {x, y};
+    RequestUpdate(upView);
+  }
+}
+
+void TTextEditor::KeepCursorVisible(bool center) {
+  const int32_t cx = CursorPoint.X, cy = CursorPoint.Y;
+  const int32_t sx = ScrollPoint.X, sy = ScrollPoint.Y;
+  if (center)
+    ScrollView(cx - Size.X + 1, cy - Size.Y / 2);
+  else
+    ScrollView(std::max(cx - Size.X + 1, std::min(sx, cx)),
+               std::max(cy - Size.Y + 1, std::min(sy, cy)));
+}
+
+void TTextEditor::ChangeBounds(const TRect& bounds) {
+  TView::ChangeBounds(bounds);
+  ScrollPoint.X = std::max(0, std::min(ScrollPoint.X, MaxLineWidth - Size.X));
+  ScrollPoint.Y = std::max(0, std::min(ScrollPoint.Y, TextLimit.Y - Size.Y));
+  RequestUpdate(upView);
+}

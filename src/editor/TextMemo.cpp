@@ -1,0 +1,37 @@
+#include "editor/TextMemo.h"
+
+#include <cstring>
+
+size_t TTextMemo::DataSize() { return static_cast<size_t>(BufferSize) + 4; }
+
+void TTextMemo::GetData(void* rec) {
+  auto* out = static_cast<char*>(rec);
+  uint32_t length = static_cast<uint32_t>(TextLength);
+  std::memcpy(out, &length, 4);
+  char* text = out + 4;
+  std::memcpy(text, Buffer, static_cast<size_t>(CursorOffset));
+  std::memcpy(text + CursorOffset, Buffer + CursorOffset + GapLength,
+              static_cast<size_t>(TextLength - CursorOffset));
+  std::memset(text + TextLength, 0, static_cast<size_t>(BufferSize - TextLength));
+}
+
+void TTextMemo::SetData(const void* rec) {
+  const auto* in = static_cast<const char*>(rec);
+  uint32_t length = 0;
+  std::memcpy(&length, in, 4);
+  // A record never holds more than the buffer.
+  int32_t l = static_cast<int32_t>(std::min<uint32_t>(length, static_cast<uint32_t>(BufferSize)));
+  std::memcpy(Buffer + BufferSize - l, in + 4, static_cast<size_t>(l));
+  SetTextLength(l);
+}
+
+TPalette TTextMemo::GetPalette() const {
+  static const char palette[] = "\x1A\x1B";
+  return TPalette(palette, 2);
+}
+
+void TTextMemo::HandleEvent(TEvent& event) {
+  // The dialog moves the focus with Tab.
+  if (event.What == evKeyDown && event.KeyDown.KeyCode == kbTab) return;
+  TTextEditor::HandleEvent(event);
+}

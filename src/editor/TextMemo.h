@@ -1,0 +1,23 @@
+// TTextMemo: an editor inside a dialog, whose data record is the text.
+#pragma once
+#include "editor/TextEditor.h"
+
+// The data record: a 32-bit length, then BufferSize bytes (text, then zeros).
+struct TMemoData {
+  uint32_t Length;
+  char Buffer[1];  // BufferSize bytes in the real record
+};
+
+class TTextMemo : public TTextEditor {
+ public:
+  using TTextEditor::TTextEditor;
+  size_t DataSize() override;
+  void GetData(void* rec) override;
+  void SetData(const void* rec) override;
+  TPalette GetPalette() const override;
+  void HandleEvent(TEvent& event) override;
+  uint32_t StreamType() const override { return 71; }
+  void Store(TStream& s) const override;
+  // Reads the editor's record, then the stored text.
+  static std::unique_ptr<TTextMemo> Load(TStream& s);
+};
