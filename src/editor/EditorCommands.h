@@ -55,3 +55,10 @@ constexpr uint16_t cmCtrlER = 527;
 constexpr uint16_t cmToggleAutoWrap = 528;
 constexpr uint16_t cmEditorOptionsKey = 530;
 constexpr uint16_t cmGlobalOptions = 531;  // handled by the application
+
+// The editor options dialog, from the application's menu; and the Help
+// buttons of the editor's dialogs, which nothing ever enables.
+constexpr uint16_t cmEditorOptions = 121;
+constexpr uint16_t cmGotoLineHelp = 126;
+constexpr uint16_t cmEditorOptionsHelp = 127;
+constexpr uint16_t cmSpellOptionsHelp = 128;

@@ -127,7 +127,12 @@ bool TFileDialog::TakeName(bool initial) {
 
 bool TFileDialog::Valid(uint16_t command) {
   if (command == cmValid || command == cmCancel || command == cmFileClear) return TDialog::Valid(command);
-  return TDialog::Valid(command) && TakeName(false);
+  if (!TakeName(false)) return false;
+  // The line (and so its history) holds the full path from here on.
+  std::string name;
+  GetFileName(name);
+  FileName->SetText(name);
+  return TDialog::Valid(command);
 }
 
 void TFileDialog::HandleEvent(TEvent& event) {
