@@ -1,5 +1,9 @@
 #include "app/Registration.h"
 
 #include "tv/ViewStream.h"
+#include "tv/dialogs/DialogStream.h"
 
-void RegisterQuarnTypes() { RegisterViewTypes(); }
+void RegisterQuarnTypes() {
+  RegisterViewTypes();
+  RegisterDialogTypes();
+}

@@ -156,7 +156,7 @@ class TView : public TObject {
   // The view that runs the innermost modal loop.
   TView* TopView();
 
-  // Streams (the record of the framework's view, see Streamable.cpp).
+  // Streams (the record of the framework's view, see ViewStream.cpp).
   uint32_t StreamType() const override { return 1; }
   void Store(TStream& s) const override;
   void LoadView(TStream& s);  // reads the TView part of a record

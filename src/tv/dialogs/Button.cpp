@@ -13,7 +13,10 @@ constexpr uint8_t kShadowBottom = 0xDF;  // upper half block
 }  // namespace
 
 TButton::TButton(const TRect& bounds, std::string title, uint16_t command, uint8_t flags)
-    : TView(bounds), Title(std::move(title)), Command(command), Flags(flags),
+    : TView(bounds),
+      Title(std::move(title)),
+      Command(command),
+      Flags(flags),
       AmDefault((flags & bfDefault) != 0) {
   Options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
   EventMask |= evBroadcast;

@@ -22,6 +22,9 @@ class TButton : public TView {
   virtual void Press();
   // Takes or gives back the default role while a non-default button has the focus.
   void MakeDefault(bool enable);
+  uint32_t StreamType() const override { return 11; }
+  void Store(TStream& s) const override;
+  void LoadButton(TStream& s);
 
   std::string Title;
   uint16_t Command;

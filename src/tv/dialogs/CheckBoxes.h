@@ -8,4 +8,5 @@ class TCheckBoxes : public TCluster {
   void Draw() override;
   bool Mark(int item) const override;
   void Press(int item) override;
+  uint32_t StreamType() const override { return 15; }
 };

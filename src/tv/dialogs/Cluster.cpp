@@ -75,9 +75,9 @@ void TCluster::DrawBox(std::string_view icon, std::string_view marker) {
     for (int cur = y; cur < Count(); cur += Size.Y) {
       int col = Column(cur);
       if (col >= Size.X) break;
-      uint16_t color = !ButtonState(cur) ? cDis
+      uint16_t color = !ButtonState(cur)                     ? cDis
                        : (cur == Sel && (State & sfFocused)) ? cSel
-                                                              : cNorm;
+                                                             : cNorm;
       int next = cur + Size.Y < Count() ? Column(cur + Size.Y) : Size.X;
       b.MoveChar(col, ' ', static_cast<uint8_t>(color), next - col);
       b.MoveStr(col, icon, static_cast<uint8_t>(color));

@@ -23,6 +23,8 @@ class TCluster : public TView {
   // Can the item be chosen? Not while the cluster or the item is disabled.
   bool ButtonState(int item) const;
   void SetButtonState(uint32_t mask, bool enable);
+  void Store(TStream& s) const override;
+  void LoadCluster(TStream& s);
 
   uint32_t Value = 0;
   uint32_t EnableMask = 0xFFFFFFFF;  // items 0..31

@@ -23,9 +23,12 @@ TDialog::TDialog(const TRect& bounds, std::string title)
 
 TPalette TDialog::GetPalette() const {
   switch (Palette) {
-    case dpBlueDialog: return TPalette(kBlueDialog, 32);
-    case dpCyanDialog: return TPalette(kCyanDialog, 32);
-    default: return TPalette(kGrayDialog, 32);
+    case dpBlueDialog:
+      return TPalette(kBlueDialog, 32);
+    case dpCyanDialog:
+      return TPalette(kCyanDialog, 32);
+    default:
+      return TPalette(kGrayDialog, 32);
   }
 }
 

@@ -15,4 +15,5 @@ class TDialog : public TWindow {
   TPalette GetPalette() const override;
   void HandleEvent(TEvent& event) override;
   bool Valid(uint16_t command) override;
+  uint32_t StreamType() const override { return 10; }
 };

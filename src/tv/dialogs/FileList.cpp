@@ -7,7 +7,7 @@
 #include "tv/Group.h"
 
 TFileList::TFileList(const TRect& bounds, TScrollBar* scrollBar)
-    : TListViewer(bounds, 1, nullptr, scrollBar) {
+    : TListViewer(bounds, 2, nullptr, scrollBar) {
   SetRange(0);
 }
 

@@ -1,6 +1,6 @@
 // TFileList: the entries of the file dialog's directory: "..", the
 // subdirectories (shown with a trailing "/") and the files that match the
-// wildcard, each group in name order. Moving the focus broadcasts
+// wildcard, each group in name order, in two columns. Moving the focus broadcasts
 // cmFileFocused, choosing an entry cmFileDoubleClicked (InfoPtr = the entry).
 #pragma once
 #include <string>

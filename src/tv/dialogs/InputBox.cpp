@@ -22,10 +22,10 @@ uint16_t InputBox(std::string_view title, std::string_view label, std::string& s
   const int labelLen = CStrLen(label);
   auto* line = dialog->Make<TInputLine>(TRect(4 + labelLen, 2, size.X - 3, 3), limit);
   dialog->Make<TLabel>(TRect(2, 2, 3 + labelLen, 3), std::string(label), line);
-  dialog->Make<TButton>(TRect(size.X - 24, size.Y - 4, size.X - 14, size.Y - 2), "O~K~",
-                        cmOK, bfDefault);
-  dialog->Make<TButton>(TRect(size.X - 12, size.Y - 4, size.X - 2, size.Y - 2), "Cancel",
-                        cmCancel, bfNormal);
+  dialog->Make<TButton>(TRect(size.X - 24, size.Y - 4, size.X - 14, size.Y - 2), "O~K~", cmOK,
+                        bfDefault);
+  dialog->Make<TButton>(TRect(size.X - 12, size.Y - 4, size.X - 2, size.Y - 2), "Cancel", cmCancel,
+                        bfNormal);
   line->Select();
 
   std::vector<uint8_t> rec(static_cast<size_t>(limit) + 1, 0);

@@ -233,8 +233,7 @@ bool TInputLine::HandleKey(const TEvent& event) {
       break;
     default: {
       const uint8_t ch = event.KeyDown.CharCode();
-      if (ch < ' ' || (event.KeyDown.ControlKeyState & (kbCtrlShift | kbAltShift)))
-        return false;
+      if (ch < ' ' || (event.KeyDown.ControlKeyState & (kbCtrlShift | kbAltShift))) return false;
       DeleteSelect();
       // Overwrite mode (the block cursor) replaces the character under the cursor.
       if ((State & sfCursorIns) && CurPos < static_cast<int>(Data.size()))

@@ -29,6 +29,10 @@ class TInputLine : public TView {
   void SetValidator(std::unique_ptr<TValidator> validator);
   // Replaces the text, cut to MaxLen, and selects it all.
   void SetText(std::string_view text);
+  // The validator is not stored: whoever loads a line gives it its validator again.
+  uint32_t StreamType() const override { return 14; }
+  void Store(TStream& s) const override;
+  void LoadInputLine(TStream& s);
 
   std::string Data;
   int MaxLen;

@@ -9,6 +9,9 @@ class TLabel : public TStaticText {
   void Draw() override;
   TPalette GetPalette() const override;
   void HandleEvent(TEvent& event) override;
+  uint32_t StreamType() const override { return 13; }
+  void Store(TStream& s) const override;
+  void LoadLabel(TStream& s);
 
   TView* Link;  // a peer in the same dialog, not owned
   bool Light = false;

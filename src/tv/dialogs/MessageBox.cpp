@@ -21,13 +21,13 @@ constexpr int kMinWidth = 50;
 constexpr int kMinHeight = 8;
 constexpr int kTextMargins = 5;  // 3 columns left of the text, 2 right
 
-struct TButtonSpec {
+struct TBoxButton {
   const char* Title;
   uint16_t Command;
 };
 
-std::vector<TButtonSpec> ButtonsOf(uint16_t options) {
-  std::vector<TButtonSpec> buttons;
+std::vector<TBoxButton> ButtonsOf(uint16_t options) {
+  std::vector<TBoxButton> buttons;
   if (options & mfYesButton) buttons.push_back({"~Y~es", cmYes});
   if (options & mfNoButton) buttons.push_back({"~N~o", cmNo});
   if (options & mfOKButton) buttons.push_back({"O~K~", cmOK});
@@ -39,10 +39,14 @@ std::vector<TButtonSpec> ButtonsOf(uint16_t options) {
 
 const char* TitleOf(uint16_t options) {
   switch (options & 0xFF) {
-    case mfError: return "Error";
-    case mfInformation: return "Information";
-    case mfConfirmation: return "Confirm";
-    default: return "Warning";
+    case mfError:
+      return "Error";
+    case mfInformation:
+      return "Information";
+    case mfConfirmation:
+      return "Confirm";
+    default:
+      return "Warning";
   }
 }
 
@@ -75,7 +79,8 @@ TRect MessageBoxBounds(std::string_view text, uint16_t options) {
   const int buttons = static_cast<int>(ButtonsOf(options).size());
   const int buttonRow = buttons * (kButtonWidth + kButtonGap) - kButtonGap + 4;
   const int maxWidth = std::max(kMinWidth, desk.X);
-  int width = std::min(maxWidth, std::max({kMinWidth, buttonRow, LongestWord(text) + kTextMargins}));
+  int width =
+      std::min(maxWidth, std::max({kMinWidth, buttonRow, LongestWord(text) + kTextMargins}));
   // Widen until the text fits on as many lines as it has paragraphs (at
   // least two), or the screen is full.
   const size_t target = static_cast<size_t>(std::max(2, HardLines(text)));
@@ -99,14 +104,13 @@ uint16_t MessageBoxRect(const TRect& bounds, std::string_view text, uint16_t opt
   const TPoint size = dialog->Size;
   dialog->Make<TStaticText>(TRect(3, 2, size.X - 2, size.Y - 3), std::string(text));
 
-  std::vector<TButtonSpec> specs = ButtonsOf(options);
-  const int rowWidth =
-      static_cast<int>(specs.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
+  std::vector<TBoxButton> buttons = ButtonsOf(options);
+  const int rowWidth = static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
   int x = std::max(1, (size.X - rowWidth) / 2);
   TButton* first = nullptr;
-  for (const TButtonSpec& spec : specs) {
+  for (const TBoxButton& button : buttons) {
     auto* b = dialog->Make<TButton>(TRect(x, size.Y - 3, x + kButtonWidth, size.Y - 1),
-                                    spec.Title, spec.Command, first ? bfNormal : bfDefault);
+                                    button.Title, button.Command, first ? bfNormal : bfDefault);
     if (!first) first = b;
     x += kButtonWidth + kButtonGap;
   }

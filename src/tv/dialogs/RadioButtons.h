@@ -11,4 +11,5 @@ class TRadioButtons : public TCluster {
   void Press(int item) override;
   void MovedTo(int item) override;
   void SetData(const void* rec) override;
+  uint32_t StreamType() const override { return 16; }
 };

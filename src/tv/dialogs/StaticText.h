@@ -22,6 +22,9 @@ class TStaticText : public TView {
   void Draw() override;
   TPalette GetPalette() const override;
   virtual std::string GetText() const { return Text; }
+  uint32_t StreamType() const override { return 12; }
+  void Store(TStream& s) const override;
+  void LoadStaticText(TStream& s);
 
   std::string Text;
 };

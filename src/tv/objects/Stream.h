@@ -26,7 +26,8 @@
 //     registered since the matching Begin. An index outside the parts (or
 //     to a part of the wrong type) fills the slot with nullptr and sets the
 //     error. Fixups registered by an object that Get then discards are
-//     dropped with it, so no slot of a destroyed object is ever written.
+//     dropped with it, so no slot of a destroyed object is ever written;
+//     an owner in turn keeps every part it got alive until EndLoadContext.
 #pragma once
 #include <cstddef>
 #include <cstdint>

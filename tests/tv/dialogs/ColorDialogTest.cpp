@@ -40,7 +40,7 @@ TEST(ColorDialogTest, EditsACopyAndRemembersTheSelectionUnlessCancelled) {
   f.drv.Press("Down Tab Down Tab Right Tab Down").Press("Enter");
   ASSERT_EQ(f.app.ExecuteDialog(std::make_unique<TColorDialog>(Groups()), &pal), cmOK);
   std::string expected = Palette();
-  expected[2] = static_cast<char>(0x44);  // attribute 0x03: fg 3 -> 4, bg 0 -> 4
+  expected[2] = static_cast<char>(0x43);  // entry 3 held 0x02: fg 2 -> 3, bg 0 -> 4
   EXPECT_EQ(pal, expected);
   ASSERT_TRUE(ColorIndexes.has_value());
   EXPECT_EQ(ColorIndexes->GroupIndex, 1);

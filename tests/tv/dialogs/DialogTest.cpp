@@ -26,8 +26,8 @@ struct TCommandGuard {  // the command set is global: leave it as found
 // default Cancel and an always dimmed Help; the check boxes have the focus.
 std::unique_ptr<TDialog> OptionsDialog(TCheckBoxes** boxes = nullptr) {
   auto d = std::make_unique<TDialog>(TRect(20, 3, 61, 16), "Options");
-  auto* cb = d->Make<TCheckBoxes>(TRect(3, 2, 37, 4),
-                                  std::vector<std::string>{"~A~uto", "~B~ackup"});
+  auto* cb =
+      d->Make<TCheckBoxes>(TRect(3, 2, 37, 4), std::vector<std::string>{"~A~uto", "~B~ackup"});
   d->Make<TButton>(TRect(3, 10, 13, 12), "~O~K", cmOK, bfNormal);
   d->Make<TButton>(TRect(13, 10, 23, 12), "~C~ancel", cmCancel, bfDefault);
   d->Make<TButton>(TRect(23, 10, 33, 12), "~H~elp", cmTestHelp, bfNormal);
@@ -41,16 +41,16 @@ TEST(Dialog, KeysThatEndIt) {
     const char* Keys;
     uint16_t Result;
   } cases[] = {
-      {"Enter", cmCancel},                // the default button
-      {"Tab Enter", cmOK},                // a focused button is the default meanwhile
+      {"Enter", cmCancel},  // the default button
+      {"Tab Enter", cmOK},  // a focused button is the default meanwhile
       {"Tab Tab Enter", cmCancel},
-      {"Tab Tab Tab Tab Enter", cmOK},    // Help is dimmed, so Tab passes it and wraps
+      {"Tab Tab Tab Tab Enter", cmOK},  // Help is dimmed, so Tab passes it and wraps
       {"Shift-Tab Enter", cmCancel},
       {"Tab Space", cmOK},
       {"Esc", cmCancel},
       {"Alt-O", cmOK},
-      {"o", cmOK},                        // plain letter: check boxes do not take it
-      {"Alt-H h Esc", cmCancel},          // the dimmed button does not answer
+      {"o", cmOK},                // plain letter: check boxes do not take it
+      {"Alt-H h Esc", cmCancel},  // the dimmed button does not answer
   };
   for (const TCase& c : cases) {
     TCommandGuard guard;
@@ -125,8 +125,8 @@ static_assert(sizeof(TRecord) == 4 + 11);
 
 std::unique_ptr<TDialog> RecordDialog() {
   auto d = std::make_unique<TDialog>(TRect(10, 2, 60, 14), "Record");
-  auto* cb = d->Make<TCheckBoxes>(TRect(3, 2, 30, 4),
-                                  std::vector<std::string>{"~F~irst", "~S~econd"});
+  auto* cb =
+      d->Make<TCheckBoxes>(TRect(3, 2, 30, 4), std::vector<std::string>{"~F~irst", "~S~econd"});
   auto* line = d->Make<TInputLine>(TRect(12, 5, 30, 6), 10);
   d->Make<TLabel>(TRect(2, 5, 11, 6), "~N~ame", line);
   d->Make<TButton>(TRect(3, 8, 13, 10), "O~K~", cmOK, bfDefault);
@@ -165,16 +165,15 @@ TEST(Dialog, RefusingValidatorKeepsTheDialogOpen) {
     return cmOK;
   };
   auto d = std::make_unique<TDialog>(TRect(23, 7, 57, 14), "Goto line");
-  auto* line = d->Make<TInputLine>(TRect(15, 2, 27, 3), 10,
-                                   std::make_unique<TRangeValidator>(1, 999999999));
+  auto* line =
+      d->Make<TInputLine>(TRect(15, 2, 27, 3), 10, std::make_unique<TRangeValidator>(1, 999999999));
   d->Make<TButton>(TRect(2, 4, 12, 6), "~O~k", cmOK, bfDefault);
   d->Make<TButton>(TRect(12, 4, 22, 6), "~C~ancel", cmCancel, bfNormal);
   line->Select();
   bool openAfterRefusals = false;
   // Letters cannot be typed; empty and 0 are refused on Enter.
-  t.Driver.Type("ab").Press("Enter").Type("0").Press("Enter").Then([&] {
-    openAfterRefusals = line->Owner && line->Owner->GetState(sfModal);
-  });
+  t.Driver.Type("ab").Press("Enter").Type("0").Press("Enter").Then(
+      [&] { openAfterRefusals = line->Owner && line->Owner->GetState(sfModal); });
   t.Driver.Press("Backspace").Type("42").Press("Enter");
   TShortString<10> rec;
   EXPECT_EQ(t.App->ExecuteDialog(std::move(d), &rec), cmOK);
@@ -188,7 +187,10 @@ TEST(Dialog, RefusingValidatorKeepsTheDialogOpen) {
 TEST(Dialog, CancelDoesNotAskTheValidator) {
   THeadlessApp<> t;
   int errors = 0;
-  MessageBoxHook = [&](std::string_view, uint16_t) { ++errors; return cmOK; };
+  MessageBoxHook = [&](std::string_view, uint16_t) {
+    ++errors;
+    return cmOK;
+  };
   auto d = std::make_unique<TDialog>(TRect(0, 0, 30, 8), "V");
   d->Make<TInputLine>(TRect(2, 2, 20, 3), 5, std::make_unique<TRangeValidator>(-5, 5));
   t.Driver.Type("-7").Press("Esc");

@@ -28,7 +28,7 @@ TEST(InputLine, Editing) {
     const char* Expected;
     int Cursor;
   } cases[] = {
-      {"abc", "", "x", "x", 1},                  // focus selects all: typing replaces
+      {"abc", "", "x", "x", 1},  // focus selects all: typing replaces
       {"abc", "End", "x", "abcx", 4},
       {"abc", "Home Del", "", "bc", 0},
       {"abc", "End Backspace Backspace", "", "a", 1},
@@ -39,7 +39,7 @@ TEST(InputLine, Editing) {
       {"abcdef", "End Shift-Left Shift-Left Del", "", "abcd", 4},
       {"abcdef", "End Shift-Home Backspace", "", "", 0},
       {"one two", "End Ctrl-Left", "_", "one _two", 5},
-      {"abc", "Alt-X Tab", "", "abc", 3},         // keys the line does not take pass it
+      {"abc", "Alt-X Tab", "", "abc", 3},  // keys the line does not take pass it
   };
   for (const TCase& c : cases) {
     TLineFixture f(c.Text);

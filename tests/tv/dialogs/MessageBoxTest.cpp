@@ -80,7 +80,12 @@ TEST(MessageBox, SizedForItsTextAndCentred) {
   EXPECT_LE(BreakText(text, wide.Width() - 5).size(), 2u);
 
   std::string screen;
-  t.Driver.Then([&] { t.App->Flush(); screen = t.Driver.Screen(); }).Press("Esc");
+  t.Driver
+      .Then([&] {
+        t.App->Flush();
+        screen = t.Driver.Screen();
+      })
+      .Press("Esc");
   EXPECT_EQ(MessageBox(text, mfInformation | mfYesNoCancel), cmCancel);
   EXPECT_NE(screen.find(longName), std::string::npos) << screen;
   EXPECT_NE(screen.find("modified. Save?"), std::string::npos) << screen;

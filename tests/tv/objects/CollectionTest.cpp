@@ -136,10 +136,7 @@ TEST(CollectionStreamTest, ObjectCollectionHoldsNestedObjectsAndSkipsNil) {
   outer.Insert(inner);
   TMemoryStream s;
   s.Put(&outer);
-  s.Seek(8);
-  s.WriteInt32(2);  // limit
-  s.Seek(0);
-  // Announce one more item, a stored nil.
+  // Announce one more item, a stored nil in front of the inner collection.
   std::string bytes = s.Bytes();
   bytes[4] = 2;
   bytes.insert(16, std::string(4, '\0'));

@@ -1,0 +1,64 @@
+// TTextFileEditor: an editor bound to a disk file, which it loads, saves
+// (with an optional ".BAK" backup) and asks about before its text is lost.
+//
+// Its buffer follows the text: always a multiple of 4096 bytes, at most
+// 512 MiB. A file loads into a buffer of exactly its rounded size; while the
+// text is edited the buffer grows with slack and shrinks only once the text
+// has become much smaller, so that typing never copies the whole buffer
+// over and over. The buffer is one malloc block, so that growing a large
+// one can be done by the allocator without copying.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "editor/TextEditor.h"
+
+class TTextFileEditor : public TTextEditor {
+ public:
+  static constexpr int32_t MaxBufferSize = 512 * 1024 * 1024;
+  static constexpr int32_t BufferUnit = 4096;
+
+  // A non-empty name becomes a full path and the file is loaded; a failed
+  // load leaves the editor invalid (Valid(cmValid) is false).
+  TTextFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+                  TEditorIndicator* indicator, const std::string& fileName);
+  // Reads the stored record and reloads the file it names; an editor stored
+  // without a name comes back invalid.
+  explicit TTextFileEditor(TStream& s);
+  ~TTextFileEditor() override;
+
+  void HandleEvent(TEvent& event) override;
+  bool Valid(uint16_t command) override;
+  void FreeBuffer() override;
+  void AllocBuffer() override;
+  bool ResizeBuffer(int32_t newSize) override;
+  void UpdateCommandStates() override;
+  uint32_t StreamType() const override { return 72; }
+  void Store(TStream& s) const override;
+
+  bool LoadFile();
+  bool Save();
+  bool SaveAs();
+  bool SaveFile();
+  void SetConvertMap(const uint8_t* map);
+  // Maps every byte of the text through ConvertMap; meant for a text just
+  // loaded, whose bytes all lie behind the gap.
+  void TranslateText();
+
+  std::string FileName;  // full path; empty for an untitled text
+  uint8_t ConvertMap[256] = {};
+
+  // The size the buffer gets for a text of `size` bytes when it grows, and
+  // whether a buffer of `current` bytes holding `size` should shrink.
+  static int32_t GrownSize(int32_t size, int32_t current);
+  static bool ShouldShrink(int32_t size, int32_t current);
+
+ private:
+  // Gives the buffer exactly `size` bytes (a multiple of BufferUnit),
+  // keeping the text and the undo characters behind the gap.
+  bool SetBufferSize(int32_t size);
+  void ReplaceBaseBuffer();
+  bool WriteInPlace(const std::string& target);
+
+  bool FileValid = true;
+};

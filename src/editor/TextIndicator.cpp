@@ -1,0 +1,69 @@
+#include "editor/TextIndicator.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "tv/objects/Stream.h"
+
+namespace {
+constexpr int ColonCell = 7;
+constexpr int CodeCell = 13;
+constexpr int ModeCell = 21;
+}  // namespace
+
+TTextIndicator::TTextIndicator(const TRect& bounds) : TView(bounds) {
+  GrowMode = gfGrowLoY | gfGrowHiY;
+}
+
+TTextIndicator::TTextIndicator(TStream& s) : TView(TRect()) { LoadView(s); }
+
+TPalette TTextIndicator::GetPalette() const {
+  static const char palette[] = "\x02\x03";
+  return TPalette(palette, 2);
+}
+
+void TTextIndicator::Draw() {
+  const bool dragging = GetState(sfDragging);
+  const uint8_t color = GetColor(dragging ? 2 : 1) & 0xFF;
+  const uint8_t fill = dragging ? 196 : 205;
+  TDrawBuffer b;
+  b.MoveChar(0, fill, color, Size.X);
+  if (Modified) b.PutChar(0, 15);
+
+  char text[32];
+  std::snprintf(text, sizeof text, " %d:%d ", Position.Y + 1, Position.X + 1);
+  const std::string position = text;
+  const int colon = static_cast<int>(position.find(':'));
+  // A line number too long for the colon to stay in its cell starts at
+  // the left edge, and the later fields move right as far as it needs.
+  const int start = std::max(0, ColonCell - colon);
+  const int shift = std::max(0, start + static_cast<int>(position.size()) - CodeCell);
+  b.MoveStr(start, position, color);
+
+  if (CharCode < 0)
+    std::snprintf(text, sizeof text, " [EOF] ");
+  else
+    std::snprintf(text, sizeof text, " [%03d] ", CharCode & 0xFF);
+  b.MoveStr(CodeCell + shift, text, color);
+
+  const char mode[] = {'(', static_cast<char>(VerticalBlocks ? 18 : 29), ')'};
+  b.MoveStr(ModeCell + shift, std::string_view(mode, 3), color);
+  WriteLine(0, 0, Size.X, 1, b);
+}
+
+void TTextIndicator::SetState(uint16_t state, bool enable) {
+  TView::SetState(state, enable);
+  if (state & sfDragging) DrawView();
+}
+
+void TTextIndicator::ShowStatus(TPoint cursor, int charCode, bool verticalBlocks, bool modified) {
+  if (Position == cursor && CharCode == charCode && VerticalBlocks == verticalBlocks &&
+      Modified == modified)
+    return;
+  Position = cursor;
+  CharCode = charCode;
+  VerticalBlocks = verticalBlocks;
+  Modified = modified;
+  DrawView();
+}

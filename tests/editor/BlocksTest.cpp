@@ -1,0 +1,184 @@
+// Blocks, the clipboard and the mouse; and a long random sequence of block
+// operations against a plain string.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "EditorFixture.h"
+#include "editor/EditorCommands.h"
+
+namespace {
+
+TEST(Blocks, ShiftAndBlockMarking) {
+  TEditorFixture f("|abcdef");
+  f.Keys("Shift-Right Shift-Right Shift-Right");
+  EXPECT_EQ(f.Shown(), "[abc|]def");
+  f.Keys("Shift-Left");
+  EXPECT_EQ(f.Shown(), "[ab|]cdef");
+  f.Keys("Left");
+  EXPECT_EQ(f.Shown(), "a|bcdef");
+  // Ctrl-K B in all its spellings starts marking; movement then extends.
+  for (const char* begin : {"Ctrl-K B", "Ctrl-K b", "Ctrl-K Ctrl-B"}) {
+    TEditorFixture g("ab|cdef");
+    g.Keys(begin).Keys("Right Right");
+    EXPECT_EQ(g.Shown(), "ab[cd|]ef") << begin;
+    EXPECT_TRUE(g.Editor->BlockMarking);
+    g.Keys("Ctrl-K H");
+    EXPECT_EQ(g.Shown(), "abcd|ef");
+    EXPECT_FALSE(g.Editor->BlockMarking);
+  }
+}
+
+TEST(Blocks, MarkingOntoTrailingBlanksEndsIt) {
+  TEditorFixture f("|ab  \r\ncd");
+  f.Editor->Modified = true;
+  f.Keys("Ctrl-K B End");
+  EXPECT_EQ(f.Shown(), "ab|\r\ncd");
+  EXPECT_FALSE(f.Editor->BlockMarking);
+}
+
+TEST(Blocks, ShiftWithKeypadMinusTypesNothing) {
+  TEditorFixture f("ab|");
+  f.App.Driver.Post(TEvent::Key(0x4A2D, kbShift)).Post(TEvent::Key(0x4E2B, kbShift));
+  f.App.Run();
+  EXPECT_EQ(f.Shown(), "ab|");
+}
+
+TEST(Clipboard, CopyCutPaste) {
+  TEditorFixture f("|one two");
+  f.Keys("Shift-Right Shift-Right Shift-Right Ctrl-Ins");
+  EXPECT_EQ(Show(*f.ClipboardEditor), "[one|]");
+  EXPECT_EQ(f.Shown(), "[one|] two");  // unchanged text: the block stays
+  f.Keys("End Shift-Ins");
+  EXPECT_EQ(f.Shown(), "one twoone|");
+  f.Keys("Shift-Left Shift-Left Shift-Ins");  // in place of the block
+  EXPECT_EQ(f.Shown(), "one twooone|");
+  // What the paste replaced comes back; the step after the command drops
+  // the block it selects.
+  f.Keys("Ctrl-U");
+  EXPECT_EQ(f.Shown(), "one twoone|");
+  f.Keys("Home Shift-End Shift-Del");
+  EXPECT_EQ(f.Shown(), "|");
+  // Each copy replaces the clipboard's block; its other text stays.
+  EXPECT_EQ(Show(*f.ClipboardEditor), "[one twoone|]");
+  f.Keys("Ctrl-K C");
+  EXPECT_EQ(f.Shown(), "one twoone|");
+  f.Keys("Shift-Home Ctrl-K Y");
+  EXPECT_EQ(f.Shown(), "|");
+  f.Keys("Ctrl-K C");
+  EXPECT_EQ(f.Shown(), "one twoone|");
+  EXPECT_FALSE(f.ClipboardEditor->Modified);
+}
+
+TEST(Clipboard, CopyingNoBlockEmptiesTheClipboardBlock) {
+  TEditorFixture f("ab|c");
+  SetText(*f.ClipboardEditor, "xyz");
+  f.ClipboardEditor->SetBlock(0, 3, false);
+  f.Keys("Ctrl-K K");
+  EXPECT_EQ(Show(*f.ClipboardEditor), "|");
+  f.Keys("Shift-Left Shift-Ins");  // an empty block replaces this one
+  EXPECT_EQ(f.Shown(), "a|c");
+}
+
+TEST(Clipboard, NothingWithoutOrInsideTheClipboard) {
+  TEditorFixture f("ab|c");
+  Clipboard = nullptr;
+  f.Keys("Shift-Left Ctrl-Ins Shift-Del Shift-Ins");
+  EXPECT_EQ(f.Shown(), "a[|b]c");
+  Clipboard = f.Editor;
+  f.Keys("Shift-Del Shift-Ins");
+  EXPECT_EQ(f.Shown(), "a[|b]c");
+  Clipboard = nullptr;
+}
+
+TEST(Mouse, ClickDragAndDoubleClick) {
+  TEditorFixture f("line one\r\nline two\r\nline three");
+  const TPoint o = f.Editor->MakeGlobal({0, 0});
+  f.App.Driver.Click(o.X + 3, o.Y + 1);
+  f.App.Run();
+  EXPECT_EQ(f.Editor->CursorOffset, 13);
+  f.App.Driver.Click(o.X + 40, o.Y);  // right of the line's end
+  f.App.Run();
+  EXPECT_EQ(f.Editor->CursorOffset, 8);
+  f.App.Driver.Drag({o.X + 5, o.Y}, {o.X + 4, o.Y + 2});
+  f.App.Run();
+  EXPECT_EQ(f.Shown(), "line [one\r\nline two\r\nline|] three");
+  EXPECT_EQ(f.Editor->BlockStart, 5);
+  f.App.Driver.DoubleClick(o.X + 2, o.Y + 1);
+  f.App.Run();
+  EXPECT_EQ(f.Shown(), "line one\r\n[line two\r\n|]line three");
+}
+
+TEST(Mouse, DragBelowTheViewScrolls) {
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "line\r\n";
+  TEditorFixture f(text);
+  f.App.Driver.PressMouse(2, 5).MoveMouse(2, 24).Wait(2000).ReleaseMouse(2, 24);
+  f.App.Run();
+  EXPECT_GT(f.Editor->ScrollPoint.Y, 0);
+  EXPECT_TRUE(f.Editor->HasBlock());
+  EXPECT_EQ(f.Editor->CursorPoint.Y, f.Editor->ScrollPoint.Y + 20);
+}
+
+// The model of the text, the block and the cursor.
+struct TModel {
+  std::string Text;
+  int32_t BlockStart = 0, BlockEnd = 0, Cursor = 0;
+  std::string RunStart;  // the text undo returns to
+};
+
+TEST(Blocks, RandomSequenceAgainstAString) {
+  TTextEditor ed(TRect(0, 0, 20, 5), nullptr, nullptr, nullptr, 1 << 16);
+  TModel m;
+  std::mt19937 rng(20240611);
+  auto below = [&rng](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+  const char alphabet[] = "ab \r\n\t\r\n";
+  for (int step = 0; step < 4000; ++step) {
+    int32_t length = static_cast<int32_t>(m.Text.size());
+    int op = below(10);
+    if (op < 4) {
+      int32_t a = below(length + 1), b = below(length + 1);
+      if (a > b) std::swap(a, b);
+      bool atStart = below(2) == 0;
+      int32_t cursor = atStart ? a : b;
+      if (cursor != m.Cursor) m.RunStart = m.Text;
+      ed.SetBlock(a, b, atStart);
+      m.BlockStart = a, m.BlockEnd = b, m.Cursor = cursor;
+    } else if (op < 8) {
+      std::string s;
+      for (int32_t n = below(6); n > 0; --n) s += alphabet[below(sizeof alphabet - 1)];
+      bool select = below(2) == 0;
+      bool undo = below(8) != 0;
+      if (m.BlockStart == m.BlockEnd && s.empty()) continue;
+      ed.InsertBlock(s.data(), 0, static_cast<int32_t>(s.size()), undo, select);
+      m.Text.replace(static_cast<size_t>(m.BlockStart),
+                     static_cast<size_t>(m.BlockEnd - m.BlockStart), s);
+      m.Cursor = m.BlockStart + static_cast<int32_t>(s.size());
+      m.BlockStart = select ? m.Cursor - static_cast<int32_t>(s.size()) : m.Cursor;
+      m.BlockEnd = m.Cursor;
+      if (!undo) m.RunStart = m.Text;
+    } else if (op < 9) {
+      ed.DeleteBlock();
+      m.Text.erase(static_cast<size_t>(m.BlockStart), static_cast<size_t>(m.BlockEnd - m.BlockStart));
+      m.BlockEnd = m.Cursor = m.BlockStart;
+    } else {
+      bool had = ed.UndoDeleted != 0 || ed.UndoInserted != 0;
+      ed.Undo();
+      if (had) {
+        ASSERT_EQ(ed.Text(), m.RunStart) << "undo at step " << step;
+        m.Text = m.RunStart;
+        m.BlockStart = ed.BlockStart, m.BlockEnd = ed.BlockEnd, m.Cursor = ed.CursorOffset;
+        ASSERT_EQ(m.Cursor, m.BlockEnd);
+      }
+    }
+    std::string why;
+    ASSERT_TRUE(ed.InvariantsHold(&why)) << why << " at step " << step;
+    ASSERT_EQ(ed.Text(), m.Text) << "step " << step;
+    ASSERT_EQ(ed.BlockStart, m.BlockStart) << "step " << step;
+    ASSERT_EQ(ed.BlockEnd, m.BlockEnd) << "step " << step;
+    ASSERT_EQ(ed.CursorOffset, m.Cursor) << "step " << step;
+    ASSERT_EQ(ed.TextLength + ed.GapLength, ed.BufferSize);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Drawing: rows as cells with the block highlighted, tabs, the 256-column
+// limit, control characters and rows past the end of the text.
+#include <gtest/gtest.h>
+
+#include "EditorFixture.h"
+#include "tv/ScrollBar.h"
+
+namespace {
+
+struct TDrawn {
+  explicit TDrawn(std::string_view text) : F(text) {
+    F.App.Run();
+    Origin = F.Editor->MakeGlobal({0, 0});
+    uint16_t colors = F.Editor->GetColor(0x0201);
+    Normal = colors & 0xFF;
+    Block = colors >> 8;
+  }
+  void Redraw() { F.App.Run(); }
+  // Characters of a row of the view, and its attributes as 'n' and 'B'.
+  std::string Row(int y, int width = 12) const {
+    std::string s;
+    for (int x = 0; x < width; ++x) s += static_cast<char>(F.App.Driver.Char(Origin.X + x, Origin.Y + y));
+    return s;
+  }
+  std::string Colors(int y, int width = 12) const {
+    std::string s;
+    for (int x = 0; x < width; ++x) {
+      uint8_t a = F.App.Driver.Attr(Origin.X + x, Origin.Y + y);
+      s += a == Normal ? 'n' : a == Block ? 'B' : '?';
+    }
+    return s;
+  }
+  TEditorFixture F;
+  TPoint Origin;
+  uint8_t Normal = 0, Block = 0;
+};
+
+TEST(Drawing, TabsAndControlCharacters) {
+  TDrawn d("a\tb\r\nx\ny\x01|");
+  EXPECT_EQ(d.Row(0), "a       b   ");
+  EXPECT_EQ(d.Row(1, 4), "x\ny\x01");  // the LF is shown as its glyph
+  EXPECT_EQ(d.Row(2), std::string(12, ' '));  // past the end: blanks
+  EXPECT_EQ(d.Colors(2), std::string(12, 'n'));
+  EXPECT_NE(d.Normal, d.Block);
+}
+
+TEST(Drawing, BlockSpanningALineEndReachesTheRightEdge) {
+  TDrawn d("abc\r\ndef\r\ngh|");
+  d.F.Editor->SetBlock(1, 6, false);
+  d.Redraw();
+  const int w = d.F.Editor->Size.X;
+  EXPECT_EQ(d.Colors(0, w), "nBB" + std::string(w - 3, 'B'));
+  EXPECT_EQ(d.Colors(1, 4), "Bnnn");
+  EXPECT_EQ(d.Colors(2, 4), "nnnn");
+  // A block that ends before the line break does not colour the rest.
+  d.F.Editor->SetBlock(1, 3, false);
+  d.Redraw();
+  EXPECT_EQ(d.Colors(0, 5), "nBBnn");
+}
+
+TEST(Drawing, TheLast256Columns) {
+  std::string line;
+  for (int i = 0; i < 300; ++i) line += static_cast<char>('a' + i % 26);
+  TDrawn d(line + "\r\n" + std::string(254, 'x') + "\tz|");
+  TTextEditor& ed = *d.F.Editor;
+  ed.ScrollView(1000, 0);
+  d.Redraw();
+  const int w = ed.Size.X;
+  EXPECT_EQ(ed.ScrollPoint.X, 256 - w);
+  // The last shown column is column 255.
+  EXPECT_EQ(d.F.App.Driver.Char(d.Origin.X + w - 1, d.Origin.Y), 'a' + 255 % 26);
+  // A tab at column 254 becomes two blanks and the row ends.
+  EXPECT_EQ(d.Row(1, w).substr(static_cast<size_t>(w - 3)), "x  ");
+  // The cursor can stand beyond what is shown.
+  ed.MoveCursor(299, 0);
+  EXPECT_EQ(ed.CursorPoint.X, 299);
+}
+
+TEST(Drawing, ScrollingFollowsTheCursorAndTheScrollBars) {
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += "line " + std::to_string(i) + "\r\n";
+  TEditorFixture f(text);
+  auto* bar = f.Window->Make<TScrollBar>(TRect(79, 1, 80, 22));
+  f.Editor->VertScrollBar = bar;
+  TTextEditor& ed = *f.Editor;
+  f.Keys("Down Down");
+  EXPECT_EQ(ed.ScrollPoint.Y, 0);
+  // A jump far away centres the target line.
+  f.Keys("Ctrl-PgDn");
+  EXPECT_EQ(ed.CursorPoint.Y, 100);
+  EXPECT_EQ(ed.ScrollPoint.Y, 101 - ed.Size.Y);
+  EXPECT_EQ(bar->Value, ed.ScrollPoint.Y);
+  EXPECT_EQ(bar->Max, 101 - ed.Size.Y);
+  f.Keys("Ctrl-PgUp");
+  EXPECT_EQ(ed.ScrollPoint.Y, 0);
+  // Ordinary movement scrolls line by line.
+  for (int i = 0; i < ed.Size.Y; ++i) f.Keys("Down");
+  EXPECT_EQ(ed.ScrollPoint.Y, 1);
+  // The bar moves the view.
+  bar->SetValue(40);
+  f.App.Run();
+  EXPECT_EQ(ed.ScrollPoint.Y, 40);
+}
+
+TEST(Drawing, ResizingTallerThanTheTextMovesTheViewUp) {
+  std::string text;
+  for (int i = 0; i < 30; ++i) text += "l\r\n";
+  TEditorFixture f(text);
+  TTextEditor& ed = *f.Editor;
+  ed.ScrollView(0, 10);
+  EXPECT_EQ(ed.ScrollPoint.Y, 10);
+  TRect r = ed.GetBounds();
+  ed.ChangeBounds(TRect(r.A.X, r.A.Y, r.B.X, r.A.Y + 28));
+  EXPECT_EQ(ed.ScrollPoint.Y, 31 - 28);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// Every key of the four key maps becomes its command, as the terminal
+// delivers the key; and the commands an active editor enables.
+#include <gtest/gtest.h>
+
+#include "EditorFixture.h"
+#include "editor/EditorCommands.h"
+#include "tv/term/KeyNames.h"
+
+namespace {
+
+// Records the commands that reach the editor instead of running them.
+class TRecordingEditor : public TTextEditor {
+ public:
+  using TTextEditor::TTextEditor;
+  void HandleEvent(TEvent& event) override {
+    TranslateKey(event);
+    if (event.What == evCommand) Commands.push_back(event.Message.Command);
+  }
+  std::vector<uint16_t> Commands;
+};
+
+uint16_t CommandOf(std::string_view keys) {
+  TRecordingEditor ed(TRect(0, 0, 10, 5), nullptr, nullptr, nullptr, 64);
+  size_t start = 0;
+  while (start < keys.size()) {
+    size_t end = keys.find(' ', start);
+    if (end == std::string_view::npos) end = keys.size();
+    TEvent e;
+    EXPECT_TRUE(ParseKeyName(keys.substr(start, end - start), e)) << keys;
+    ed.HandleEvent(e);
+    start = end + 1;
+  }
+  return ed.Commands.size() == 1 ? ed.Commands[0] : 0;
+}
+
+TEST(KeyMap, EveryKeyGivesItsCommand) {
+  const struct {
+    const char* Keys;
+    uint16_t Command;
+  } cases[] = {
+      {"Ctrl-A", cmGoWordLeft},       {"Ctrl-C", cmGoPageDown},       {"Ctrl-D", cmGoCharRight},
+      {"Ctrl-F", cmGoWordRight},      {"Ctrl-G", cmDeleteChar},       {"Ctrl-H", cmDeleteBack},
+      {"Backspace", cmDeleteBack},    {"Ctrl-L", cmSearchAgain},      {"Ctrl-M", cmBreakLine},
+      {"Enter", cmBreakLine},         {"Ctrl-O", cmGoLineUp},         {"Ctrl-R", cmGoPageUp},
+      {"Ctrl-S", cmGoCharLeft},       {"Ctrl-T", cmDeleteWord},       {"Ctrl-U", cmUndo},
+      {"Ctrl-V", cmToggleOverwrite},  {"Ctrl-X", cmGoLineDown},       {"Ctrl-Y", cmDeleteLine},
+      {"Left", cmGoCharLeft},         {"Right", cmGoCharRight},       {"Ctrl-Left", cmGoWordLeft},
+      {"Ctrl-Right", cmGoWordRight},  {"Home", cmGoLineStart},        {"End", cmGoLineEnd},
+      {"Up", cmGoLineUp},             {"Down", cmGoLineDown},         {"PgUp", cmGoPageUp},
+      {"PgDn", cmGoPageDown},         {"Ctrl-PgUp", cmGoTextStart},   {"Ctrl-PgDn", cmGoTextEnd},
+      {"Ins", cmToggleOverwrite},     {"Del", cmDeleteChar},          {"Shift-Ins", cmPaste},
+      {"Shift-Del", cmCut},           {"Ctrl-Ins", cmCopy},           {"Shift-Left", cmGoCharLeft},
+      {"Shift-Ctrl-Right", cmGoWordRight},
+      {"Ctrl-Q A", cmReplace},        {"Ctrl-Q C", cmGoTextEnd},      {"Ctrl-Q D", cmGoLineEnd},
+      {"Ctrl-Q E", cmClearOS2Clip},   {"Ctrl-Q F", cmFind},           {"Ctrl-Q H", cmDeleteToLineStart},
+      {"Ctrl-Q P", cmPasteFromOS2Clip}, {"Ctrl-Q R", cmGoTextStart},  {"Ctrl-Q S", cmGoLineStart},
+      {"Ctrl-Q T", cmCopyToOS2Clip},  {"Ctrl-Q Y", cmDeleteToLineEnd},
+      {"Ctrl-K B", cmBeginBlock},     {"Ctrl-K C", cmPaste},          {"Ctrl-K H", cmHideBlock},
+      {"Ctrl-K K", cmCopy},           {"Ctrl-K N", cmToggleVerticalBlocks},
+      {"Ctrl-K R", cmPasteFromFile},  {"Ctrl-K W", cmCopyToFile},     {"Ctrl-K Y", cmCut},
+      {"Ctrl-E C", cmCtrlEC},         {"Ctrl-E E", cmEditorOptionsKey}, {"Ctrl-E G", cmGlobalOptions},
+      {"Ctrl-E I", cmToggleAutoIndent}, {"Ctrl-E R", cmCtrlER},       {"Ctrl-E T", cmCtrlET},
+      {"Ctrl-E W", cmToggleAutoWrap},
+      // Prefix maps take small letters and Ctrl-letters alike.
+      {"Ctrl-K b", cmBeginBlock},     {"Ctrl-K Ctrl-B", cmBeginBlock}, {"Ctrl-Q Ctrl-F", cmFind},
+      // A prefix applies to one key only.
+      {"Ctrl-K Ctrl-S", 0},           {"Ctrl-K 1 Ctrl-S", cmGoCharLeft},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CommandOf(c.Keys), c.Command) << c.Keys;
+}
+
+TEST(KeyMap, TogglesWriteTheOptionsRecord) {
+  TEditorFixture f("ab|");
+  f.Keys("Ctrl-E I");
+  EXPECT_TRUE(f.Editor->AutoIndent);
+  EXPECT_TRUE(EditorOptions.AutoIndent);
+  f.Keys("Ctrl-E W Ctrl-K N");
+  EXPECT_TRUE(f.Editor->AutoWrap);
+  EXPECT_TRUE(f.Editor->VerticalBlocks);
+  EXPECT_TRUE(EditorOptions.VerticalBlocks);
+  f.Keys("Ctrl-E I");
+  EXPECT_FALSE(EditorOptions.AutoIndent);
+}
+
+TEST(KeyMap, CommandsEnabledByTheActiveEditor) {
+  TEditorFixture f("ab|c");
+  ASSERT_TRUE(f.Editor->GetState(sfActive));
+  f.App.Run();
+  EXPECT_FALSE(TView::CommandEnabled(cmCut));
+  EXPECT_FALSE(TView::CommandEnabled(cmClear));
+  EXPECT_FALSE(TView::CommandEnabled(cmUndo));
+  EXPECT_FALSE(TView::CommandEnabled(cmPaste));
+  EXPECT_TRUE(TView::CommandEnabled(cmFind));
+  EXPECT_TRUE(TView::CommandEnabled(cmPasteFromFile));
+  f.Keys("Shift-Left");
+  EXPECT_TRUE(TView::CommandEnabled(cmCut));
+  EXPECT_TRUE(TView::CommandEnabled(cmCopyToFile));
+  EXPECT_TRUE(TView::CommandEnabled(cmClear));
+  f.Keys("Ctrl-Ins");
+  EXPECT_TRUE(TView::CommandEnabled(cmPaste));
+  f.Keys("x");
+  EXPECT_TRUE(TView::CommandEnabled(cmUndo));
+  // The menu's Clear deletes the block.
+  f.Keys("Shift-Left");
+  TEvent clear = TEvent::Command(cmClear);
+  f.Editor->HandleEvent(clear);
+  EXPECT_EQ(f.Shown(), "a|c");
+  // An inactive editor disables them all.
+  f.Editor->SetState(sfActive, false);
+  EXPECT_FALSE(TView::CommandEnabled(cmFind));
+  EXPECT_FALSE(TView::CommandEnabled(cmUndo));
+}
+
+TEST(KeyMap, PassingCommandsAreLeftForTheOwner) {
+  TEditorFixture f("ab|c");
+  for (uint16_t c : {cmGlobalOptions, cmCtrlEC, cmCopyToOS2Clip, cmPasteFromOS2Clip, cmSave}) {
+    TEvent e = TEvent::Command(c);
+    f.Editor->HandleEvent(e);
+    EXPECT_EQ(e.What, evCommand) << c;
+  }
+  TEvent e = TEvent::Command(cmClearOS2Clip);
+  f.Editor->HandleEvent(e);
+  EXPECT_EQ(e.What, evNothing);
+}
+
+}  // namespace
