@@ -5,6 +5,7 @@
 #include "app/Registration.h"
 #include "editor/GlobalOptions.h"
 #include "sys/ProgramDir.h"
+#include "tv/dialogs/ChDirDialog.h"
 #include "tv/dialogs/MessageBox.h"
 
 std::string ProgramDir;
@@ -60,6 +61,9 @@ void TQuarnApp::HandleEvent(TEvent& event) {
   TApplication::HandleEvent(event);
   if (event.What != evCommand) return;
   switch (event.Message.Command) {
+    case cmChangeDir:
+      ExecuteDialog(std::make_unique<TChDirDialog>(cdNormal, 0));
+      break;
     case cmExit:
       ExitSequence();
       break;

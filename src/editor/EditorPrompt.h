@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-// Request codes; the info pointer each one takes is noted beside it.
+// Request codes; the info pointer each one takes is noted beside it. A file
+// name is passed as a std::string* (epSaveAs writes the chosen name into it).
 constexpr int epNoMemory = 0;        // none
 constexpr int epReadError = 1;       // file name
 constexpr int epWriteError = 2;      // file name

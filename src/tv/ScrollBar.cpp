@@ -219,6 +219,11 @@ void TScrollBar::LoadScrollBar(TStream& s) {
   Min = s.ReadInt32();
   Max = std::max(Min, s.ReadInt32());
   Value = std::clamp(Value, Min, Max);
-  PgStep = s.ReadInt32();
-  ArStep = s.ReadInt32();
+  // Steps from a file are kept within the range, so no step can overflow.
+  int64_t span = static_cast<int64_t>(Max) - Min + 1;
+  auto step = [&](int32_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, 1, std::max<int64_t>(1, span)));
+  };
+  PgStep = step(s.ReadInt32());
+  ArStep = step(s.ReadInt32());
 }

@@ -1,0 +1,258 @@
+// The editor's costs on texts of CR LF lines of 60 to 80 bytes, 1 MiB and
+// 100 MiB, each beside its floor: counting CR with memchr for the line count,
+// one memmove plus that count for a cursor moved across the text, and the
+// 1 MiB figure for what must not grow with the text (a typed key, drawing a
+// view, paging). A summary table with the ratios and limits ends the run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "editor/EditorOptions.h"
+#include "editor/TextEditor.h"
+#include "tv/DeskTop.h"
+#include "tv/Program.h"
+#include "tv/term/HeadlessDriver.h"
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+constexpr int64_t MiB = 1 << 20;
+constexpr int32_t Gap = 1 << 16;
+
+const std::string& TextOf(int64_t size) {
+  static std::map<int64_t, std::string> texts;
+  std::string& t = texts[size];
+  if (t.empty()) {
+    std::mt19937 rng(7);
+    t.reserve(static_cast<size_t>(size));
+    while (static_cast<int64_t>(t.size()) + 82 < size) {
+      int n = 58 + static_cast<int>(rng() % 21);
+      for (int i = 0; i < n; ++i) t += (rng() % 6 == 0) ? ' ' : static_cast<char>('a' + rng() % 26);
+      t += "\r\n";
+    }
+  }
+  return t;
+}
+
+// An editor holding the text, with the cursor at the start.
+std::unique_ptr<TTextEditor> EditorWith(const std::string& text, TRect bounds = {0, 0, 80, 23}) {
+  auto ed = std::make_unique<TTextEditor>(bounds, nullptr, nullptr, nullptr,
+                                          static_cast<int32_t>(text.size()) + Gap);
+  std::memcpy(ed->Buffer + ed->BufferSize - text.size(), text.data(), text.size());
+  ed->SetTextLength(static_cast<int32_t>(text.size()));
+  ed->AutoWrap = ed->AutoBrackets = false;
+  return ed;
+}
+
+int32_t CountCR(const char* p, size_t n) {
+  int32_t count = 0;
+  const char* end = p + n;
+  while ((p = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p))))) {
+    ++count;
+    ++p;
+  }
+  return count;
+}
+
+double Seconds(TClock::time_point a, TClock::time_point b) {
+  return std::chrono::duration<double>(b - a).count();
+}
+
+void SetTextLengthBench(benchmark::State& state) {
+  const std::string& text = TextOf(state.range(0) * MiB);
+  auto ed = EditorWith(text);
+  const char* tail = ed->Buffer + ed->BufferSize - text.size();
+  double op = 0, floor = 0;
+  int32_t sink = 0;
+  for (auto _ : state) {
+    auto t0 = TClock::now();
+    ed->SetTextLength(static_cast<int32_t>(text.size()));
+    auto t1 = TClock::now();
+    sink += CountCR(tail, text.size());
+    auto t2 = TClock::now();
+    op += Seconds(t0, t1);
+    floor += Seconds(t1, t2);
+    state.SetIterationTime(Seconds(t0, t1));
+  }
+  benchmark::DoNotOptimize(sink);
+  state.counters["floor_ms"] = floor / state.iterations() * 1e3;
+  state.counters["x_floor"] = op / floor;
+}
+
+// Cursor from the start to the end (toEnd) or back; the floor moves the same
+// bytes once with memmove and counts their CR.
+void MoveCursorBench(benchmark::State& state, bool toEnd) {
+  const std::string& text = TextOf(state.range(0) * MiB);
+  auto ed = EditorWith(text);
+  const int32_t length = ed->TextLength;
+  std::vector<char> floorBuffer(static_cast<size_t>(ed->BufferSize));
+  std::memcpy(floorBuffer.data() + Gap, text.data(), text.size());
+  double op = 0, floor = 0;
+  int32_t sink = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ed->SetBlock(toEnd ? 0 : length, toEnd ? 0 : length, false);
+    state.ResumeTiming();
+    auto t0 = TClock::now();
+    ed->SetBlock(toEnd ? length : 0, toEnd ? length : 0, false);
+    auto t1 = TClock::now();
+    char* b = floorBuffer.data();
+    if (toEnd)
+      std::memmove(b, b + Gap, text.size());
+    else
+      std::memmove(b + Gap, b, text.size());
+    sink += CountCR(toEnd ? b : b + Gap, text.size());
+    auto t2 = TClock::now();
+    op += Seconds(t0, t1);
+    floor += Seconds(t1, t2);
+    state.SetIterationTime(Seconds(t0, t1));
+  }
+  benchmark::DoNotOptimize(sink);
+  state.counters["floor_ms"] = floor / state.iterations() * 1e3;
+  state.counters["x_floor"] = op / floor;
+}
+
+void CursorToEnd(benchmark::State& state) { MoveCursorBench(state, true); }
+void CursorToStart(benchmark::State& state) { MoveCursorBench(state, false); }
+
+// A key typed in the middle and taken back again, after the gap is there.
+void TypeInTheMiddle(benchmark::State& state) {
+  auto ed = EditorWith(TextOf(state.range(0) * MiB));
+  int32_t middle = ed->LineStartOf(ed->TextLength / 2) + 10;
+  ed->SetBlock(middle, middle, false);
+  for (auto _ : state) {
+    ed->TypeChar('x', false, 0);
+    ed->DeleteSpan(ed->PrevCharOf(ed->CursorOffset), ed->CursorOffset, true);
+  }
+  state.SetItemsProcessed(state.iterations() * 2);
+}
+
+// Programs on the headless terminal for the drawing benchmarks.
+struct TScreen {
+  TScreen() : App(Driver) { App.InitScreen(); }
+  THeadlessDriver Driver{80, 25};
+  TApplication App;
+};
+
+// Line starts, so that a jump to a random line costs nothing timed.
+std::vector<int32_t> LineStarts(const std::string& text) {
+  std::vector<int32_t> starts{0};
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n') starts.push_back(static_cast<int32_t>(i + 1));
+  return starts;
+}
+
+void DrawAtRandomLine(benchmark::State& state) {
+  const std::string& text = TextOf(state.range(0) * MiB);
+  std::vector<int32_t> starts = LineStarts(text);
+  TScreen screen;
+  TTextEditor* ed = screen.App.DeskTop->Insert(EditorWith(text));
+  std::mt19937 rng(3);
+  for (auto _ : state) {
+    state.PauseTiming();
+    int32_t line = static_cast<int32_t>(rng() % (starts.size() - 30));
+    ed->ScrollPoint.Y = line;
+    ed->CachedLine = line;
+    ed->CachedLineOffset = starts[static_cast<size_t>(line)];
+    state.ResumeTiming();
+    ed->DrawView();
+    screen.App.Flush();
+  }
+}
+
+void PageDown100(benchmark::State& state) {
+  const std::string& text = TextOf(state.range(0) * MiB);
+  TScreen screen;
+  TTextEditor* ed = screen.App.DeskTop->Insert(EditorWith(text));
+  std::mt19937 rng(5);
+  for (auto _ : state) {
+    state.PauseTiming();
+    int32_t p = ed->LineStartOf(static_cast<int32_t>(rng() % (text.size() - 100 * 80 * 24)));
+    ed->SetBlock(p, p, false);
+    ed->KeepCursorVisible(true);
+    screen.App.Flush();
+    state.ResumeTiming();
+    for (int i = 0; i < 100; ++i) {
+      TEvent e = TEvent::Key(kbPgDn);
+      ed->HandleEvent(e);
+      screen.App.Flush();
+    }
+  }
+}
+
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond); }
+
+BENCHMARK(SetTextLengthBench)->Apply(Sizes)->UseManualTime()->Iterations(20);
+BENCHMARK(CursorToEnd)->Apply(Sizes)->UseManualTime()->Iterations(20);
+BENCHMARK(CursorToStart)->Apply(Sizes)->UseManualTime()->Iterations(20);
+BENCHMARK(TypeInTheMiddle)->Arg(1)->Arg(100)->Unit(benchmark::kNanosecond);
+BENCHMARK(DrawAtRandomLine)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PageDown100)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+// Collects the results for the summary after the usual report.
+class TSummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) Results.push_back(r);
+  }
+  std::vector<Run> Results;
+};
+
+bool PrintSummary(const std::vector<benchmark::BenchmarkReporter::Run>& runs) {
+  bool ok = true;
+  std::printf("\n%-34s %12s %12s %8s %8s\n", "figure", "time", "floor", "ratio", "limit");
+  auto line = [&ok](const std::string& what, double time, double floor, double limit) {
+    double ratio = time / floor;
+    bool pass = ratio <= limit;
+    ok = ok && pass;
+    std::printf("%-34s %12.4g %12.4g %8.2f %8.2f %s\n", what.c_str(), time, floor, ratio, limit,
+                pass ? "ok" : "OVER");
+  };
+  for (const char* size : {"1", "100"}) {
+    for (auto [name, limit] : {std::pair{"SetTextLengthBench", 1.3}, {"CursorToEnd", 1.5},
+                               {"CursorToStart", 1.5}}) {
+      std::string full = std::string(name) + "/" + size;
+      for (const auto& r : runs) {
+        if (r.run_name.str().rfind(full, 0) != 0) continue;
+        double t = r.GetAdjustedRealTime();
+        double ratio = r.counters.at("x_floor");
+        line(full + " (ms)", t, t / ratio, limit);
+      }
+    }
+  }
+  // What must not grow with the text: the 100 MiB figure against the 1 MiB one.
+  for (auto [name, limit] :
+       {std::pair{"TypeInTheMiddle", 1.25}, {"DrawAtRandomLine", 1.25}, {"PageDown100", 1.25}}) {
+    const benchmark::BenchmarkReporter::Run* small = nullptr;
+    const benchmark::BenchmarkReporter::Run* large = nullptr;
+    for (const auto& r : runs) {
+      if (r.run_name.str() == std::string(name) + "/1") small = &r;
+      if (r.run_name.str() == std::string(name) + "/100") large = &r;
+    }
+    if (small && large)
+      line(std::string(name) + " 100 MiB vs 1 MiB", large->GetAdjustedRealTime(),
+           small->GetAdjustedRealTime(), limit);
+  }
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  TSummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  // A figure over its limit is marked OVER in the summary; the run itself
+  // succeeds, so that the other benchmark programs still run.
+  PrintSummary(reporter.Results);
+  benchmark::Shutdown();
+  return 0;
+}
