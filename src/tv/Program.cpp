@@ -26,6 +26,7 @@ TProgram::TProgram(TDriver& driver)
   Palettes[apColor] = ColorPalette();
   Palettes[apBlackWhite] = BlackWhitePalette();
   Palettes[apMonochrome] = MonochromePalette();
+  if (driver.Monochrome()) AppPalette = apMonochrome;
 }
 
 TProgram::~TProgram() {

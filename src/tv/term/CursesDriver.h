@@ -31,6 +31,7 @@ class TCursesDriver : public TDriver {
   void Suspend() override;
   void Resume() override;
   uint64_t NowMs() const override;
+  bool Monochrome() const override { return ColourMode == TColourMode::Mono; }
 
   // Gives the terminal back for good (also run by the destructor and at exit).
   void Restore();

@@ -20,6 +20,9 @@ class TDriver {
   // Gives the terminal back (for a shell) and takes it again.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;
+  // Whether the terminal shows no colours (the program then picks its
+  // monochrome palette).
+  virtual bool Monochrome() const { return false; }
   // Milliseconds since an arbitrary start; the framework's clock for double clicks.
   virtual uint64_t NowMs() const = 0;
 };
