@@ -103,12 +103,13 @@ void MoveCursorBench(benchmark::State& state, bool toEnd) {
     auto t0 = TClock::now();
     ed->SetBlock(toEnd ? length : 0, toEnd ? length : 0, false);
     auto t1 = TClock::now();
+    // Counted before the move, as the editor does.
     char* b = floorBuffer.data();
+    sink += CountCR(toEnd ? b + Gap : b, text.size());
     if (toEnd)
       std::memmove(b, b + Gap, text.size());
     else
       std::memmove(b + Gap, b, text.size());
-    sink += CountCR(toEnd ? b : b + Gap, text.size());
     auto t2 = TClock::now();
     op += Seconds(t0, t1);
     floor += Seconds(t1, t2);
@@ -132,6 +133,15 @@ void TypeInTheMiddle(benchmark::State& state) {
     ed->DeleteSpan(ed->PrevCharOf(ed->CursorOffset), ed->CursorOffset, true);
   }
   state.SetItemsProcessed(state.iterations() * 2);
+}
+
+// Drawing and paging touch a few lines at a random place; with the caches
+// emptied first, both sizes pay the same for fetching them, and what is left
+// to compare is the work done.
+void EvictCaches() {
+  static std::vector<char> junk(64 * MiB);
+  for (size_t i = 0; i < junk.size(); i += 64) junk[i] = static_cast<char>(junk[i] + 1);
+  benchmark::DoNotOptimize(junk.data());
 }
 
 // Programs on the headless terminal for the drawing benchmarks.
@@ -161,6 +171,7 @@ void DrawAtRandomLine(benchmark::State& state) {
     ed->ScrollPoint.Y = line;
     ed->CachedLine = line;
     ed->CachedLineOffset = starts[static_cast<size_t>(line)];
+    EvictCaches();
     state.ResumeTiming();
     ed->DrawView();
     screen.App.Flush();
@@ -178,6 +189,7 @@ void PageDown100(benchmark::State& state) {
     ed->SetBlock(p, p, false);
     ed->KeepCursorVisible(true);
     screen.App.Flush();
+    EvictCaches();
     state.ResumeTiming();
     for (int i = 0; i < 100; ++i) {
       TEvent e = TEvent::Key(kbPgDn);
@@ -193,7 +205,7 @@ BENCHMARK(SetTextLengthBench)->Apply(Sizes)->UseManualTime()->Iterations(20);
 BENCHMARK(CursorToEnd)->Apply(Sizes)->UseManualTime()->Iterations(20);
 BENCHMARK(CursorToStart)->Apply(Sizes)->UseManualTime()->Iterations(20);
 BENCHMARK(TypeInTheMiddle)->Arg(1)->Arg(100)->Unit(benchmark::kNanosecond);
-BENCHMARK(DrawAtRandomLine)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawAtRandomLine)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK(PageDown100)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 // Collects the results for the summary after the usual report.
@@ -221,7 +233,7 @@ bool PrintSummary(const std::vector<benchmark::BenchmarkReporter::Run>& runs) {
                                {"CursorToStart", 1.5}}) {
       std::string full = std::string(name) + "/" + size;
       for (const auto& r : runs) {
-        if (r.run_name.str().rfind(full, 0) != 0) continue;
+        if (r.run_name.str().rfind(full + "/", 0) != 0) continue;
         double t = r.GetAdjustedRealTime();
         double ratio = r.counters.at("x_floor");
         line(full + " (ms)", t, t / ratio, limit);

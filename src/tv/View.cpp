@@ -79,39 +79,34 @@ bool ScreenClip(const TView* v, TRect& clip, TPoint& origin) {
 }
 }  // namespace
 
-void TView::WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buf) {
+namespace {
+// Copies cells to the screen, clipped; a multi-row WriteBuf continues in
+// the buffer row after row, a WriteLine repeats its one row.
+void WriteCells(const TView* v, int x, int y, int w, int h, const TDrawBuffer& buf,
+                bool repeatRow) {
   TRect clip;
   TPoint org;
-  if (!ScreenClip(this, clip, org)) return;
+  if (!ScreenClip(v, clip, org)) return;
   TScreenBuffer& s = Application->Screen;
   for (int row = 0; row < h; ++row) {
     int sy = org.Y + y + row;
     if (sy < clip.A.Y || sy >= clip.B.Y) continue;
-    for (int col = 0; col < w && col < TDrawBuffer::MaxWidth; ++col) {
-      int sx = org.X + x + col;
-      if (sx < clip.A.X || sx >= clip.B.X) continue;
-      // Each row of a multi-row WriteBuf continues in the buffer.
-      int i = row * w + col;
+    for (int col = 0; col < w; ++col) {
+      int i = repeatRow ? col : row * w + col;
       if (i >= TDrawBuffer::MaxWidth) break;
-      s.At(sx, sy) = buf[i];
+      int sx = org.X + x + col;
+      if (sx >= clip.A.X && sx < clip.B.X) s.At(sx, sy) = buf[i];
     }
   }
 }
+}  // namespace
+
+void TView::WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buf) {
+  WriteCells(this, x, y, w, h, buf, false);
+}
 
 void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& buf) {
-  TRect clip;
-  TPoint org;
-  if (!ScreenClip(this, clip, org)) return;
-  TScreenBuffer& s = Application->Screen;
-  for (int row = 0; row < h; ++row) {
-    int sy = org.Y + y + row;
-    if (sy < clip.A.Y || sy >= clip.B.Y) continue;
-    for (int col = 0; col < w && col < TDrawBuffer::MaxWidth; ++col) {
-      int sx = org.X + x + col;
-      if (sx < clip.A.X || sx >= clip.B.X) continue;
-      s.At(sx, sy) = buf[col];
-    }
-  }
+  WriteCells(this, x, y, w, h, buf, true);
 }
 
 void TView::WriteChar(int x, int y, uint8_t c, uint8_t color, int count) {
