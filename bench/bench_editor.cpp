@@ -92,19 +92,29 @@ void MoveCursorBench(benchmark::State& state, bool toEnd) {
   const std::string& text = TextOf(state.range(0) * MiB);
   auto ed = EditorWith(text);
   const int32_t length = ed->TextLength;
+  // The floor's buffer has the editor's layout; each round first moves its
+  // text to where the round starts (behind the gap when moving to the end).
   std::vector<char> floorBuffer(static_cast<size_t>(ed->BufferSize));
-  std::memcpy(floorBuffer.data() + Gap, text.data(), text.size());
+  std::memcpy(floorBuffer.data() + (toEnd ? 0 : Gap), text.data(), text.size());
+  // One round first, so that every page of both buffers has been touched.
+  ed->SetBlock(length, length, false);
+  ed->SetBlock(0, 0, false);
   double op = 0, floor = 0;
   int32_t sink = 0;
   for (auto _ : state) {
     state.PauseTiming();
     ed->SetBlock(toEnd ? 0 : length, toEnd ? 0 : length, false);
+    // The floor's text goes back to where it starts, too.
+    char* b = floorBuffer.data();
+    if (toEnd)
+      std::memmove(b + Gap, b, text.size());
+    else
+      std::memmove(b, b + Gap, text.size());
     state.ResumeTiming();
     auto t0 = TClock::now();
     ed->SetBlock(toEnd ? length : 0, toEnd ? length : 0, false);
     auto t1 = TClock::now();
     // Counted before the move, as the editor does.
-    char* b = floorBuffer.data();
     sink += CountCR(toEnd ? b + Gap : b, text.size());
     if (toEnd)
       std::memmove(b, b + Gap, text.size());
@@ -199,11 +209,13 @@ void PageDown100(benchmark::State& state) {
   }
 }
 
-void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond); }
-
-BENCHMARK(SetTextLengthBench)->Apply(Sizes)->UseManualTime()->Iterations(20);
-BENCHMARK(CursorToEnd)->Apply(Sizes)->UseManualTime()->Iterations(20);
-BENCHMARK(CursorToStart)->Apply(Sizes)->UseManualTime()->Iterations(20);
+// Fewer rounds for the large text, whose every round takes milliseconds.
+#define QP_RATIO_BENCH(name)                                                          \
+  BENCHMARK(name)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(500); \
+  BENCHMARK(name)->Arg(100)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20)
+QP_RATIO_BENCH(SetTextLengthBench);
+QP_RATIO_BENCH(CursorToEnd);
+QP_RATIO_BENCH(CursorToStart);
 BENCHMARK(TypeInTheMiddle)->Arg(1)->Arg(100)->Unit(benchmark::kNanosecond);
 BENCHMARK(DrawAtRandomLine)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK(PageDown100)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(50);
@@ -217,6 +229,12 @@ class TSummaryReporter : public benchmark::ConsoleReporter {
   }
   std::vector<Run> Results;
 };
+
+// Whether a run is benchmark `name` with argument `size`.
+bool IsRun(const benchmark::BenchmarkReporter::Run& r, const std::string& name, const char* size) {
+  const std::string n = r.run_name.str(), want = name + "/" + size;
+  return n == want || n.rfind(want + "/", 0) == 0;
+}
 
 bool PrintSummary(const std::vector<benchmark::BenchmarkReporter::Run>& runs) {
   bool ok = true;
@@ -233,7 +251,7 @@ bool PrintSummary(const std::vector<benchmark::BenchmarkReporter::Run>& runs) {
                                {"CursorToStart", 1.5}}) {
       std::string full = std::string(name) + "/" + size;
       for (const auto& r : runs) {
-        if (r.run_name.str().rfind(full + "/", 0) != 0) continue;
+        if (!IsRun(r, name, size)) continue;
         double t = r.GetAdjustedRealTime();
         double ratio = r.counters.at("x_floor");
         line(full + " (ms)", t, t / ratio, limit);
@@ -246,8 +264,8 @@ bool PrintSummary(const std::vector<benchmark::BenchmarkReporter::Run>& runs) {
     const benchmark::BenchmarkReporter::Run* small = nullptr;
     const benchmark::BenchmarkReporter::Run* large = nullptr;
     for (const auto& r : runs) {
-      if (r.run_name.str() == std::string(name) + "/1") small = &r;
-      if (r.run_name.str() == std::string(name) + "/100") large = &r;
+      if (IsRun(r, name, "1")) small = &r;
+      if (IsRun(r, name, "100")) large = &r;
     }
     if (small && large)
       line(std::string(name) + " 100 MiB vs 1 MiB", large->GetAdjustedRealTime(),

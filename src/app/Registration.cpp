@@ -1,9 +1,11 @@
 #include "app/Registration.h"
 
+#include "editor/EditorStream.h"
 #include "tv/ViewStream.h"
 #include "tv/dialogs/DialogStream.h"
 
 void RegisterQuarnTypes() {
   RegisterViewTypes();
   RegisterDialogTypes();
+  RegisterEditorTypes();
 }

@@ -158,6 +158,9 @@ class TTextEditor : public TView {
   void Find();
   void Replace();
   void RepeatSearch();
+  // Selects the next occurrence of text at or after the cursor (options:
+  // the so* bits of SearchState.h); false when there is none.
+  bool LocateText(std::string_view text, uint32_t options);
   void GotoLine();
   void PasteFromFile();
   void CopyToFile();

@@ -92,7 +92,9 @@ TEST(FileEditorLoad, FailuresGiveTheirMessageAndAnInvalidEditor) {
     EXPECT_EQ(ed->TextLength, 0);
     ASSERT_EQ(prompt.Asked.size(), 1u) << c.Name;
     EXPECT_EQ(prompt.Asked[0].Code, c.Code) << c.Name;
-    if (c.Code == epReadError) EXPECT_EQ(prompt.Asked[0].Name, c.Name);
+    if (c.Code == epReadError) {
+      EXPECT_EQ(prompt.Asked[0].Name, c.Name);
+    }
   }
 }
 

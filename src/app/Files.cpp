@@ -1,0 +1,99 @@
+#include "app/Files.h"
+
+#include <memory>
+
+#include "editor/EditorGlobals.h"
+#include "editor/TextEditWindow.h"
+#include "editor/TextFileEditor.h"
+#include "sys/FileAttributes.h"
+#include "sys/FileOps.h"
+#include "sys/Paths.h"
+#include "sys/Wildcard.h"
+#include "tv/DeskTop.h"
+#include "tv/Program.h"
+#include "tv/dialogs/FileDialog.h"
+
+TTextEditWindow* ClipWindow = nullptr;
+
+namespace {
+// Opens the file, creating it empty first when there is none; an existing
+// file is never truncated, and a failure shows when it is loaded.
+void OpenOrCreate(const std::string& name) {
+  if (!FileExists(name)) sys::CreateEmptyFile(name);
+  OpenEditor(sys::FullPath(name), true);
+}
+
+std::vector<TWindow*> DeskTopWindows() {
+  std::vector<TWindow*> windows;
+  if (!Application || !Application->DeskTop) return windows;
+  Application->DeskTop->FirstThat([&](TView* v) {
+    if (auto* w = dynamic_cast<TWindow*>(v)) windows.push_back(w);
+    return false;
+  });
+  return windows;
+}
+}  // namespace
+
+TTextEditWindow* OpenEditor(const std::string& fileName, bool visible) {
+  if (!Application || !Application->DeskTop) return nullptr;
+  auto window =
+      std::make_unique<TTextEditWindow>(Application->DeskTop->GetExtent(), fileName, wnNoNumber);
+  if (!visible) window->Hide();
+  return static_cast<TTextEditWindow*>(Application->InsertWindow(std::move(window)));
+}
+
+bool FileExists(const std::string& name) { return sys::FileExists(name); }
+
+void OpenFileCommand(const std::string& pattern) {
+  if (!Application) return;
+  TFileNameRec rec(pattern);
+  uint16_t result = Application->ExecuteDialog(
+      std::make_unique<TFileDialog>("*.*", "Open file", "~N~ame", fdOpenButton, 100), &rec);
+  if (result == cmCancel) return;
+  std::string name = rec.Str();
+  if (!name.empty() && name.back() != '/') OpenOrCreate(name);
+}
+
+void OpenCommandLineFiles(const std::vector<std::string>& args) {
+  for (std::string name : args) {
+    if (name.empty()) continue;
+    if (name.back() == '/') name += "*.*";
+    if (sys::HasWildcards(name))
+      OpenFileCommand(name);
+    else
+      OpenOrCreate(name);
+  }
+}
+
+void OpenCommandLineFiles(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  OpenCommandLineFiles(args);
+}
+
+void OpenClipWindow() {
+  ClipWindow = OpenEditor("", false);
+  Clipboard = ClipWindow ? ClipWindow->Editor : nullptr;
+  if (Clipboard) Clipboard->UndoEnabled = false;
+}
+
+void SaveAllCommand() {
+  for (TWindow* w : DeskTopWindows()) {
+    auto* edit = dynamic_cast<TTextEditWindow*>(w);
+    if (edit && edit->Editor && edit->Editor->Modified) edit->Editor->Save();
+  }
+}
+
+void CloseAllCommand() {
+  if (!Application || !Application->DeskTop) return;
+  TDeskTop* desk = Application->DeskTop;
+  for (TWindow* w : DeskTopWindows()) {
+    if (desk->IndexOf(w) == SIZE_MAX) continue;
+    if (w == ClipWindow) {
+      if (w->GetState(sfVisible)) w->Close();  // hides it
+      continue;
+    }
+    w->Close();
+    if (desk->IndexOf(w) != SIZE_MAX) return;  // the user kept it
+  }
+}

@@ -1,0 +1,5 @@
+#include "editor/SearchState.h"
+
+std::string SearchText;
+std::string ReplaceText;
+uint32_t SearchOptions = soPromptReplace;

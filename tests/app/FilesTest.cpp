@@ -1,0 +1,135 @@
+// Opening, saving and closing edit windows on the desktop.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/Files.h"
+#include "editor/EditorGlobals.h"
+#include "editor/FileEditorFixture.h"
+#include "editor/TextEditWindow.h"
+#include "editor/TextFileEditor.h"
+#include "support/HeadlessApp.h"
+#include "sys/Paths.h"
+#include "tv/DeskTop.h"
+
+namespace {
+
+struct FilesTest : ::testing::Test {
+  ~FilesTest() override {
+    ClipWindow = nullptr;
+    Clipboard = nullptr;
+  }
+  std::vector<TTextEditWindow*> Windows() const {
+    std::vector<TTextEditWindow*> list;
+    T.App->DeskTop->FirstThat([&](TView* v) {
+      if (auto* w = dynamic_cast<TTextEditWindow*>(v)) list.push_back(w);
+      return false;
+    });
+    return list;
+  }
+  TTempDir Dir;
+  TPromptLog Prompt;
+  TOptionsGuard Options{0};
+  THeadlessApp<> T;
+};
+
+TEST_F(FilesTest, OpenEditorFillsTheDesktopOrRefusesAFailedFile) {
+  WriteText(Dir / "a.txt", "text");
+  TTextEditWindow* w = OpenEditor(Dir / "a.txt", true);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->GetBounds(), T.App->DeskTop->GetExtent());
+  EXPECT_EQ(w->Number, 0);
+  EXPECT_EQ(T.App->DeskTop->Current, w);
+  EXPECT_EQ(w->Editor->Text(), "text");
+  EXPECT_EQ(OpenEditor(Dir / "missing.txt", true), nullptr);
+  EXPECT_EQ(Windows().size(), 1u);
+  EXPECT_EQ(Prompt.Asked, (std::vector<TPromptLog::TRequest>{{epReadError, Dir / "missing.txt"}}));
+}
+
+TEST_F(FilesTest, ClipboardWindowIsHiddenWithoutUndo) {
+  OpenClipWindow();
+  ASSERT_TRUE(ClipWindow);
+  EXPECT_EQ(Clipboard, ClipWindow->Editor);
+  EXPECT_FALSE(ClipWindow->GetState(sfVisible));
+  EXPECT_FALSE(Clipboard->UndoEnabled);
+  EXPECT_EQ(ClipWindow->GetTitle(0), "Clipboard");
+}
+
+TEST_F(FilesTest, CommandLineCreatesMissingFilesAndOpensPatternsInTheDialog) {
+  WriteText(Dir / "old.txt", "kept");
+  std::filesystem::create_directory(Dir / "sub");
+  WriteText(Dir / "sub/inside.txt", "");
+  const std::string here = sys::CurrentDirectory();
+  ASSERT_EQ(::chdir(Dir.Path.c_str()), 0);
+  std::vector<std::string> shown;
+  auto look = [&] {
+    T.App->Flush();
+    shown.push_back(T.Driver.Screen());
+  };
+  T.Driver.Then(look).Press("Esc").Then(look).Press("Esc");
+  OpenCommandLineFiles({"new.txt", "old.txt", "sub/", "*.txt"});
+  ASSERT_EQ(::chdir(here.c_str()), 0);
+  auto windows = Windows();
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_EQ(windows[0]->GetTitle(0), Dir / "old.txt");  // the last opened is in front
+  EXPECT_EQ(windows[1]->GetTitle(0), Dir / "new.txt");
+  EXPECT_TRUE(std::filesystem::exists(Dir / "new.txt"));
+  EXPECT_EQ(ReadText(Dir / "old.txt"), "kept");
+  // Each pattern opened the dialog on its directory; nothing named like it
+  // was created.
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_NE(shown[0].find("Open file"), std::string::npos) << shown[0];
+  EXPECT_NE(shown[0].find("inside.txt"), std::string::npos) << shown[0];
+  EXPECT_NE(shown[1].find("old.txt"), std::string::npos) << shown[1];
+  EXPECT_FALSE(std::filesystem::exists(Dir / "*.txt"));
+}
+
+TEST_F(FilesTest, OpenDialogOpensANewNameAsAnEmptyFile) {
+  T.Driver.Type(Dir / "fresh.txt").Press("Enter");
+  OpenFileCommand();
+  auto windows = Windows();
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows[0]->Editor->FileName, Dir / "fresh.txt");
+  EXPECT_TRUE(std::filesystem::exists(Dir / "fresh.txt"));
+}
+
+TEST_F(FilesTest, SaveAllSavesWhatItCan) {
+  WriteText(Dir / "a.txt", "a");
+  WriteText(Dir / "b.txt", "b");
+  WriteText(Dir / "c.txt", "c");
+  OpenClipWindow();
+  auto* a = OpenEditor(Dir / "a.txt", true);
+  auto* untitled = OpenEditor("", true);
+  auto* b = OpenEditor(Dir / "b.txt", true);
+  OpenEditor(Dir / "c.txt", true);  // unmodified: left alone
+  for (auto* w : {a, untitled, b}) w->Editor->InsertChars("+", 1, false);
+  SaveAllCommand();  // the untitled text's Save As is cancelled
+  EXPECT_EQ(ReadText(Dir / "a.txt"), "+a");
+  EXPECT_EQ(ReadText(Dir / "b.txt"), "+b");
+  EXPECT_TRUE(untitled->Editor->Modified);
+  EXPECT_EQ(Prompt.Codes(), std::vector<int>{epSaveAs});
+}
+
+TEST_F(FilesTest, CloseAllStopsAtTheFirstCancel) {
+  WriteText(Dir / "a.txt", "a");
+  OpenClipWindow();
+  OpenEditor("", true);
+  auto* kept = OpenEditor(Dir / "a.txt", true);
+  OpenEditor("", true);
+  kept->Editor->InsertChars("+", 1, false);
+  Prompt.Answers = {cmCancel};
+  CloseAllCommand();
+  T.Run();
+  auto windows = Windows();
+  ASSERT_EQ(windows.size(), 3u);  // the front one went, then Cancel
+  EXPECT_EQ(windows[0], kept);
+  EXPECT_EQ(windows[2], ClipWindow);
+  Prompt.Answers = {cmNo};
+  CloseAllCommand();
+  T.Run();
+  EXPECT_EQ(Windows(), std::vector<TTextEditWindow*>{ClipWindow});
+  EXPECT_EQ(ReadText(Dir / "a.txt"), "a");
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The edit window: its parts, title, closing, the indicator's cells and
+// the stored record.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "FileEditorFixture.h"
+#include "editor/EditorCommands.h"
+#include "editor/EditorGlobals.h"
+#include "editor/EditorOptions.h"
+#include "editor/TextEditWindow.h"
+#include "editor/TextFileEditor.h"
+#include "editor/TextIndicator.h"
+#include "support/HeadlessApp.h"
+#include "tv/DeskTop.h"
+#include "tv/ScrollBar.h"
+#include "tv/ViewStream.h"
+#include "tv/objects/MemoryStream.h"
+
+namespace {
+
+struct TWindowFixture {
+  TWindowFixture() : App(80, 25) {}
+  TTextEditWindow* Open(const std::string& name, TRect bounds = TRect(0, 0, 80, 23)) {
+    auto* w = App.App->InsertWindow(std::make_unique<TTextEditWindow>(bounds, name, 0));
+    App.Run();
+    return static_cast<TTextEditWindow*>(w);
+  }
+  // The indicator's cells as bytes; 205 reads '=', 196 '-', 15 '*', 18 'v'
+  // and 29 'h'.
+  std::string Indicator(const TTextEditWindow* w) const {
+    TPoint at = w->MakeGlobal({2, w->Size.Y - 1});
+    std::string cells;
+    for (int x = 0; x < 24; ++x) {
+      uint8_t c = App.Driver.Char(at.X + x, at.Y);
+      switch (c) {
+        case 205: cells += '='; break;
+        case 196: cells += '-'; break;
+        case 15: cells += '*'; break;
+        case 18: cells += 'v'; break;
+        case 29: cells += 'h'; break;
+        default: cells += static_cast<char>(c);
+      }
+    }
+    return cells;
+  }
+  TTempDir Dir;
+  TPromptLog Prompt;
+  THeadlessApp<> App;
+};
+
+TEST(FileEditWindow, PartsSitInTheFrameAndShowWhileActive) {
+  TWindowFixture f;
+  auto* w = f.Open("", TRect(0, 0, 60, 20));
+  ASSERT_TRUE(w);
+  TTextFileEditor* ed = w->Editor;
+  EXPECT_TRUE(w->Options & ofTileable);
+  EXPECT_EQ(ed->GetBounds(), TRect(1, 1, 59, 19));
+  EXPECT_EQ(dynamic_cast<TView*>(ed->Indicator)->GetBounds(), TRect(2, 19, 26, 20));
+  EXPECT_EQ(ed->HorzScrollBar->GetBounds(), TRect(28, 19, 58, 20));
+  EXPECT_EQ(ed->VertScrollBar->GetBounds(), TRect(59, 1, 60, 19));
+  EXPECT_TRUE(ed->VertScrollBar->GetState(sfVisible));
+  TPoint min, max;
+  w->SizeLimits(min, max);
+  EXPECT_EQ(min.X, 23);
+}
+
+TEST(FileEditWindow, Titles) {
+  TWindowFixture f;
+  const std::string longName = f.Dir / (std::string(100, 'n') + ".txt");
+  WriteText(longName, "");
+  WriteText(f.Dir / "short.txt", "");
+  EXPECT_EQ(f.Open("")->GetTitle(10), "Untitled");
+  EXPECT_EQ(f.Open(f.Dir / "short.txt")->GetTitle(10), f.Dir / "short.txt");
+  EXPECT_EQ(f.Open(longName)->GetTitle(10), longName.substr(0, 80));
+  auto* clip = f.Open("");
+  Clipboard = clip->Editor;
+  EXPECT_EQ(clip->GetTitle(10), "Clipboard");
+  Clipboard = nullptr;
+}
+
+TEST(FileEditWindow, IndicatorCells) {
+  struct TCase {
+    const char* Text;  // '|' marks the cursor
+    bool Vertical, Modified;
+    const char* Cells;
+  };
+  const TCase cases[] = {
+      {"|A", false, false, "===== 1:1 === [065] =(h)"},
+      {"ab\r\r\rxyz|", false, false, "===== 4:4 === [EOF] =(h)"},
+      {"|\xF1", true, true, "*==== 1:1 === [241] =(v)"},
+      {"\t|\t", false, false, "===== 1:9 === [009] =(h)"},
+  };
+  for (const TCase& c : cases) {
+    TWindowFixture f;
+    auto* w = f.Open("");
+    std::string text = c.Text;
+    size_t cursor = text.find('|');
+    text.erase(cursor, 1);
+    w->Editor->InsertChars(text.data(), static_cast<int32_t>(text.size()), false);
+    w->Editor->SetBlock(static_cast<int32_t>(cursor), static_cast<int32_t>(cursor), false);
+    w->Editor->VerticalBlocks = c.Vertical;
+    w->Editor->Modified = c.Modified;
+    w->Editor->RequestUpdate(upCursor);
+    f.App.Run();
+    EXPECT_EQ(f.Indicator(w), c.Cells) << c.Text;
+  }
+}
+
+TEST(FileEditWindow, LongLineNumbersPushTheLaterFieldsRight) {
+  TWindowFixture f;
+  auto* w = f.Open("");
+  auto* ind = dynamic_cast<TTextIndicator*>(w->Editor->Indicator);
+  const std::pair<TPoint, const char*> cases[] = {
+      {{0, 999998}, " 999999:1 === [EOF] =(h)"},  // the colon still in cell 7
+      {{0, 1233}, "== 1234:1 === [EOF] =(h)"},
+      {{9, 1233455}, " 1233456:10 = [EOF] =(h)"},   // from cell 0, nothing to move
+      {{99, 123345677}, " 123345678:100  [EOF] =("},  // the later fields move by 2
+  };
+  for (const auto& [pos, cells] : cases) {
+    ind->ShowStatus(pos, -1, false, false);
+    f.App.Run();
+    EXPECT_EQ(f.Indicator(w), cells);
+  }
+}
+
+TEST(FileEditWindow, IndicatorFollowsModeToggleAndDragging) {
+  TWindowFixture f;
+  auto* w = f.Open("");
+  f.App.Driver.Keys("Ctrl-K N");  // the vertical-block toggle of the key map
+  f.App.Run();
+  ASSERT_TRUE(w->Editor->VerticalBlocks);
+  EXPECT_EQ(f.Indicator(w).substr(21), "(v)");
+  w->Editor->VerticalBlocks = false;
+  EditorOptions.VerticalBlocks = false;
+  w->SetState(sfDragging, true);
+  f.App.Run();
+  EXPECT_EQ(f.Indicator(w).substr(0, 6), "----- ");
+  w->SetState(sfDragging, false);
+}
+
+TEST(FileEditWindow, ClosingAskedOfTheEditor) {
+  TWindowFixture f;
+  const std::string name = f.Dir / "t.txt";
+  WriteText(name, "old");
+  auto* w = f.Open(name);
+  w->Editor->InsertChars("new", 3, false);
+  f.Prompt.Answers = {cmCancel, cmNo};
+  w->Close();
+  f.App.Run();
+  EXPECT_EQ(f.App.App->DeskTop->IndexOf(w) != SIZE_MAX, true);  // Cancel keeps it
+  w->Close();
+  f.App.Run();
+  EXPECT_EQ(f.App.App->DeskTop->FirstThat([](TView* v) {
+    return dynamic_cast<TTextEditWindow*>(v) != nullptr;
+  }), nullptr);
+  EXPECT_EQ(ReadText(name), "old");
+  EXPECT_EQ(f.Prompt.Codes(), (std::vector<int>{epSaveModified, epSaveModified}));
+}
+
+TEST(FileEditWindow, ClipboardWindowOnlyHides) {
+  TWindowFixture f;
+  auto* w = f.Open("");
+  Clipboard = w->Editor;
+  TEvent close = TEvent::Command(cmClose);
+  w->HandleEvent(close);
+  f.App.Run();
+  EXPECT_NE(f.App.App->DeskTop->IndexOf(w), SIZE_MAX);
+  EXPECT_FALSE(w->GetState(sfVisible));
+  Clipboard = nullptr;
+}
+
+TEST(FileEditWindow, TitleChangedIsTaken) {
+  TWindowFixture f;
+  auto* w = f.Open("");
+  EXPECT_EQ(Message(w, evBroadcast, cmTitleChanged, nullptr), static_cast<void*>(w));
+}
+
+TEST(FileEditWindow, StoredWindowReloadsItsFileAndSelection) {
+  RegisterViewTypes();
+  RegisterFileEditorTypes();
+  TWindowFixture f;
+  const std::string name = f.Dir / "s.txt";
+  WriteText(name, "0123456789");
+  auto* w = f.Open(name);
+  w->Editor->SetBlock(2, 5, true);
+  TMemoryStream s;
+  s.Put(w);
+  auto* untitled = f.Open("");
+  s.Put(untitled);
+  ASSERT_TRUE(s.Ok());
+
+  s.Seek(0);
+  auto back = s.Get<TTextEditWindow>();
+  ASSERT_TRUE(back && back->Editor);
+  EXPECT_TRUE(back->Valid(cmValid));
+  EXPECT_EQ(back->Editor->Text(), "0123456789");
+  EXPECT_EQ(back->Editor->BlockStart, 2);
+  EXPECT_EQ(back->Editor->BlockEnd, 5);
+  EXPECT_EQ(back->Editor->CursorOffset, 2);
+  EXPECT_EQ(back->Editor->Indicator, dynamic_cast<TEditorIndicator*>(back->At(3)));
+  // An untitled text cannot come back.
+  auto none = s.Get<TTextEditWindow>();
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(none->Valid(cmValid));
+
+  // After the file shrank the selection is gone.
+  WriteText(name, "0123");
+  s.Seek(0);
+  back = s.Get<TTextEditWindow>();
+  ASSERT_TRUE(back);
+  EXPECT_FALSE(back->Editor->HasBlock());
+  EXPECT_EQ(back->Editor->CursorOffset, 0);
+}
+
+}  // namespace

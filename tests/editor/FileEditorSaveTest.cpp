@@ -1,0 +1,237 @@
+// Saving: backups, read-only targets, failed writes, links, Save As, and
+// the question asked before a modified text is closed.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "FileEditorFixture.h"
+#include "editor/EditorGlobals.h"
+#include "editor/TextFileEditor.h"
+#include "sys/WriteFault.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+std::unique_ptr<TTextFileEditor> Open(const std::string& name) {
+  return std::make_unique<TTextFileEditor>(TRect(0, 0, 78, 21), nullptr, nullptr, nullptr, name);
+}
+
+// The file's editor with `typed` inserted at the start.
+std::unique_ptr<TTextFileEditor> Edited(const std::string& name, const std::string& typed) {
+  auto ed = Open(name);
+  ed->InsertChars(typed.data(), static_cast<int32_t>(typed.size()), false);
+  return ed;
+}
+
+bool ReadOnly(const std::string& name) {
+  struct stat st {};
+  return ::stat(name.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR);
+}
+
+// Nothing but the named files is left in the directory (no temporary file).
+std::vector<std::string> Listing(const TTempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir.Path)) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(FileEditorSave, NeverSavedTextIsWrittenWithoutBackup) {
+  TTempDir dir;
+  TPromptLog prompt;
+  TOptionsGuard options(goBackupFiles);
+  auto ed = Open("");
+  ed->InsertChars("new", 3, false);
+  prompt.SaveAsNames = {dir / "new.txt"};
+  EXPECT_TRUE(ed->Save());
+  EXPECT_EQ(ed->FileName, dir / "new.txt");
+  EXPECT_FALSE(ed->Modified);
+  EXPECT_EQ(ReadText(dir / "new.txt"), "new");
+  EXPECT_EQ(Listing(dir), std::vector<std::string>{"new.txt"});
+  EXPECT_EQ(prompt.Codes(), std::vector<int>{epSaveAs});
+}
+
+TEST(FileEditorSave, FilesDifferingInExtensionShareOneBackup) {
+  TTempDir dir;
+  TPromptLog prompt;
+  TOptionsGuard options(goBackupFiles);
+  WriteText(dir / "A.TXT", "old txt");
+  WriteText(dir / "A.DOC", "old doc");
+  EXPECT_TRUE(Edited(dir / "A.TXT", "new ")->Save());
+  EXPECT_EQ(ReadText(dir / "A.TXT"), "new old txt");
+  EXPECT_EQ(ReadText(dir / "A.BAK"), "old txt");
+  EXPECT_TRUE(Edited(dir / "A.DOC", "new ")->Save());
+  EXPECT_EQ(ReadText(dir / "A.BAK"), "old doc");
+  EXPECT_EQ(Listing(dir), (std::vector<std::string>{"A.BAK", "A.DOC", "A.TXT"}));
+  EXPECT_TRUE(prompt.Asked.empty());
+}
+
+TEST(FileEditorSave, BackupInTheWayIsIgnored) {
+  TTempDir dir;
+  TPromptLog prompt;
+  TOptionsGuard options(goBackupFiles);
+  WriteText(dir / "a.txt", "old");
+  fs::create_directory(dir / "a.BAK");  // cannot be replaced by a file
+  EXPECT_TRUE(Edited(dir / "a.txt", "new ")->Save());
+  EXPECT_EQ(ReadText(dir / "a.txt"), "new old");
+  EXPECT_TRUE(fs::is_directory(dir / "a.BAK"));
+  EXPECT_TRUE(prompt.Asked.empty());
+}
+
+TEST(FileEditorSave, ReadOnlyTargetWithoutBackupsAsksFirst) {
+  struct TCase {
+    uint16_t Answer;
+    bool Saved;
+  };
+  for (const TCase& c : {TCase{cmYes, true}, TCase{cmNo, false}, TCase{cmCancel, false}}) {
+    TTempDir dir;
+    TOptionsGuard options(0);
+    const std::string name = dir / "ro.txt";
+    WriteText(name, "old");
+    auto ed = Edited(name, "new ");
+    ::chmod(name.c_str(), 0444);
+    TPromptLog prompt;
+    prompt.Answers = {c.Answer};
+    EXPECT_EQ(ed->SaveFile(), c.Saved);
+    EXPECT_EQ(prompt.Asked, (std::vector<TPromptLog::TRequest>{{epReadOnly, name}}));
+    EXPECT_EQ(ReadText(name), c.Saved ? "new old" : "old");
+    EXPECT_EQ(ed->Modified, !c.Saved);
+    // Yes gives the owner write permission; No leaves the file as it was.
+    EXPECT_EQ(ReadOnly(name), !c.Saved);
+    EXPECT_EQ(Listing(dir), std::vector<std::string>{"ro.txt"});
+  }
+}
+
+TEST(FileEditorSave, ReadOnlyTargetWithBackupsMovesAsideWithoutAsking) {
+  TTempDir dir;
+  TOptionsGuard options(goBackupFiles);
+  const std::string name = dir / "ro.txt";
+  WriteText(name, "old");
+  auto ed = Edited(name, "new ");
+  ::chmod(name.c_str(), 0444);
+  TPromptLog prompt;
+  EXPECT_TRUE(ed->SaveFile());
+  EXPECT_TRUE(prompt.Asked.empty());
+  EXPECT_EQ(ReadText(name), "new old");
+  EXPECT_EQ(ReadText(dir / "ro.BAK"), "old");
+}
+
+TEST(FileEditorSave, FailedWriteChangesNothingOnDisk) {
+  for (uint32_t backups : {0u, goBackupFiles}) {
+    SCOPED_TRACE(backups);
+    TTempDir dir;
+    TOptionsGuard options(backups);
+    const std::string name = dir / "a.txt";
+    WriteText(name, "old text");
+    WriteText(dir / "a.BAK", "old backup");
+    auto ed = Edited(name, "a much longer new text, ");
+    TPromptLog prompt;
+    sys::FailWritesAfter(5);
+    bool saved = ed->SaveFile();
+    sys::FailWritesAfter(-1);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(prompt.Asked, (std::vector<TPromptLog::TRequest>{{epWriteError, name}}));
+    EXPECT_TRUE(ed->Modified);
+    EXPECT_EQ(ReadText(name), "old text");
+    EXPECT_EQ(ReadText(dir / "a.BAK"), "old backup");
+    EXPECT_EQ(Listing(dir), (std::vector<std::string>{"a.BAK", "a.txt"}));
+  }
+}
+
+TEST(FileEditorSave, MissingDirectoryIsACreateError) {
+  TTempDir dir;
+  TPromptLog prompt;
+  auto ed = Open("");
+  ed->InsertChars("x", 1, false);
+  prompt.SaveAsNames = {dir / "nowhere/x.txt"};
+  EXPECT_FALSE(ed->Save());
+  EXPECT_EQ(prompt.Asked.back(), (TPromptLog::TRequest{epCreateError, dir / "nowhere/x.txt"}));
+  EXPECT_TRUE(ed->Modified);
+}
+
+TEST(FileEditorSave, SymbolicLinkStaysALink) {
+  for (uint32_t backups : {0u, goBackupFiles}) {
+    TTempDir dir;
+    TPromptLog prompt;
+    TOptionsGuard options(backups);
+    fs::create_directory(dir / "real");
+    WriteText(dir / "real/t.txt", "old");
+    fs::create_symlink(dir / "real/t.txt", dir / "link.txt");
+    EXPECT_TRUE(Edited(dir / "link.txt", "new ")->Save());
+    EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+    EXPECT_EQ(ReadText(dir / "real/t.txt"), "new old");
+    // The backup lies beside the file it keeps.
+    EXPECT_EQ(fs::exists(dir / "real/t.BAK"), backups != 0);
+    EXPECT_FALSE(fs::exists(dir / "link.BAK"));
+  }
+}
+
+TEST(FileEditorSave, PermissionBitsAreKept) {
+  TTempDir dir;
+  TPromptLog prompt;
+  TOptionsGuard options(goBackupFiles);
+  WriteText(dir / "s.sh", "echo");
+  ::chmod((dir / "s.sh").c_str(), 0750);
+  EXPECT_TRUE(Edited(dir / "s.sh", "#!/bin/sh\n")->Save());
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "s.sh").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0750u);
+}
+
+TEST(FileEditorSave, ClipboardStaysUntitledAfterSaveAs) {
+  TTempDir dir;
+  TPromptLog prompt;
+  auto ed = Open("");
+  ed->InsertChars("clip", 4, false);
+  Clipboard = ed.get();
+  prompt.SaveAsNames = {dir / "clip.txt"};
+  EXPECT_TRUE(ed->SaveAs());
+  Clipboard = nullptr;
+  EXPECT_EQ(ReadText(dir / "clip.txt"), "clip");
+  EXPECT_TRUE(ed->FileName.empty());
+}
+
+TEST(FileEditorClose, AsksAboutAModifiedText) {
+  struct TCase {
+    const char* Label;
+    bool Named;
+    std::deque<uint16_t> Answers;
+    bool SaveAsGivesName;
+    bool Valid;
+    bool Written;
+  };
+  const TCase cases[] = {
+      {"yes saves", true, {cmYes}, false, true, true},
+      {"no discards", true, {cmNo}, false, true, false},
+      {"cancel keeps", true, {cmCancel}, false, false, false},
+      {"untitled yes names it", false, {cmYes}, true, true, true},
+      {"untitled yes, Save As cancelled", false, {cmYes}, false, false, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Label);
+    TTempDir dir;
+    TOptionsGuard options(0);
+    const std::string name = dir / "t.txt";
+    if (c.Named) WriteText(name, "old");
+    auto ed = Edited(c.Named ? name : "", "new");
+    TPromptLog prompt;
+    prompt.Answers = c.Answers;
+    if (c.SaveAsGivesName) prompt.SaveAsNames = {name};
+    EXPECT_EQ(ed->Valid(cmClose), c.Valid);
+    EXPECT_EQ(prompt.Asked[0].Code, c.Named ? epSaveModified : epSaveUntitled);
+    if (c.Named) {
+      EXPECT_EQ(prompt.Asked[0].Name, name);
+    }
+    EXPECT_EQ(fs::exists(name) ? ReadText(name) : "", c.Written ? (c.Named ? "newold" : "new")
+                                                                 : (c.Named ? "old" : ""));
+    EXPECT_EQ(ed->Modified, !c.Valid);
+  }
+  // An unmodified text closes without a question.
+  TPromptLog prompt;
+  EXPECT_TRUE(Open("")->Valid(cmClose));
+  EXPECT_TRUE(prompt.Asked.empty());
+}
+
+}  // namespace
