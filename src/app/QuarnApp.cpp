@@ -1,9 +1,14 @@
 #include "app/QuarnApp.h"
 
 #include "app/Commands.h"
+#include "app/Files.h"
 #include "app/Menus.h"
 #include "app/Registration.h"
+#include "editor/EditorGlobals.h"
+#include "editor/EditorOptions.h"
+#include "editor/EditorPrompt.h"
 #include "editor/GlobalOptions.h"
+#include "editor/StdEditorPrompt.h"
 #include "sys/ProgramDir.h"
 #include "tv/dialogs/ChDirDialog.h"
 #include "tv/dialogs/MessageBox.h"
@@ -17,15 +22,26 @@ TQuarnApp::TQuarnApp(TDriver& driver, std::vector<std::string> args) : TApplicat
   InitScreen();
   // 2. Every stream type, before any stream is read.
   RegisterQuarnTypes();
+  // 3. The editor options record starts with its defaults (a global).
   // 4. Commands that need an active editor, or are never available.
   DisableCommands(DisabledAtStart());
+  // 5. The editors ask their questions through the program's boxes.
+  EditorPrompt = StdEditorPrompt;
+  // 6. The hidden clipboard window.
+  OpenClipWindow();
   // 7. Where the settings live.
   ProgramDir = sys::ProgramDir();
   DesktopFileName = ProgramDir + "QUARNPAD.DSK";
-  (void)args;
+  // 11. The command-line files, each in its own window.
+  OpenCommandLineFiles(args);
 }
 
-TQuarnApp::~TQuarnApp() = default;
+TQuarnApp::~TQuarnApp() {
+  // The windows die with the desktop after this; no editor may take the
+  // dying clipboard for its own.
+  Clipboard = nullptr;
+  ClipWindow = nullptr;
+}
 
 std::unique_ptr<TView> TQuarnApp::InitMenuBar(TRect bounds) {
   bounds.B.Y = bounds.A.Y + 1;
@@ -61,6 +77,21 @@ void TQuarnApp::HandleEvent(TEvent& event) {
   TApplication::HandleEvent(event);
   if (event.What != evCommand) return;
   switch (event.Message.Command) {
+    case cmNew:
+      OpenEditor("", true);
+      break;
+    case cmOpen:
+      OpenFileCommand();
+      break;
+    case cmSaveAll:
+      SaveAllCommand();
+      break;
+    case cmCloseAll:
+      CloseAllCommand();
+      break;
+    case cmEditorOptions:
+      EditorOptionsDialog(EditorOptions);
+      break;
     case cmChangeDir:
       ExecuteDialog(std::make_unique<TChDirDialog>(cdNormal, 0));
       break;

@@ -1,7 +1,96 @@
-// The search commands; the dialogs and the search come with the search
-// module, until then these commands do nothing.
+// Find, Replace and Search again: a forward search from the cursor that
+// selects what it finds, and the replace loop around it.
+#include "editor/EditorPrompt.h"
+#include "editor/Scan.h"
+#include "editor/SearchDialogs.h"
+#include "editor/SearchState.h"
 #include "editor/TextEditor.h"
+#include "tv/Commands.h"
 
-void TTextEditor::Find() {}
-void TTextEditor::Replace() {}
-void TTextEditor::RepeatSearch() {}
+void TTextEditor::Find() {
+  InstallSearchDialogs();
+  TFindDialogRec rec;
+  rec.Find.Assign(SearchText);
+  rec.Options = SearchOptions;
+  if (AskEditorPrompt(epFind, &rec) == cmCancel) return;
+  SearchText = rec.Find.Str();
+  SearchOptions = rec.Options & ~soDoReplace;
+  RepeatSearch();
+}
+
+void TTextEditor::Replace() {
+  InstallSearchDialogs();
+  TReplaceDialogRec rec;
+  rec.Find.Assign(SearchText);
+  rec.Replace.Assign(ReplaceText);
+  rec.Options = SearchOptions;
+  if (AskEditorPrompt(epReplace, &rec) == cmCancel) return;
+  SearchText = rec.Find.Str();
+  ReplaceText = rec.Replace.Str();
+  SearchOptions = rec.Options | soDoReplace;
+  RepeatSearch();
+}
+
+void TTextEditor::RepeatSearch() {
+  const std::string text = SearchText;
+  const std::string replacement = ReplaceText;
+  const uint32_t options = SearchOptions;
+  const bool doReplace = options & soDoReplace;
+  const bool all = options & soReplaceAll;
+  const bool prompt = options & soPromptReplace;
+  // Without the prompt nothing is seen between two occurrences, so the
+  // whole run draws once, at its end.
+  const bool silent = doReplace && all && !prompt;
+  if (silent) LockUpdates();
+  uint16_t answer;
+  do {
+    answer = cmCancel;
+    if (!LocateText(text, options)) {
+      if (!(doReplace && all)) AskEditorPrompt(epNotFound, nullptr);
+    } else if (doReplace) {
+      answer = cmYes;
+      if (prompt) {
+        TPoint at = MakeGlobal({CursorPoint.X - ScrollPoint.X, CursorPoint.Y - ScrollPoint.Y});
+        answer = AskEditorPrompt(epConfirmReplace, &at);
+      }
+      if (answer == cmYes) {
+        LockUpdates();
+        // A replacement that does not fit is reported by the insertion and
+        // leaves the found text; the cursor stays behind it, so the run
+        // still moves on.
+        InsertChars(replacement.data(), static_cast<int32_t>(replacement.size()), false);
+        KeepCursorVisible(false);
+        UnlockUpdates();
+      }
+    }
+  } while (answer != cmCancel && all);
+  if (silent) UnlockUpdates();
+}
+
+bool TTextEditor::LocateText(std::string_view text, uint32_t options) {
+  if (text.empty() || !Buffer) return false;
+  const auto length = static_cast<int32_t>(text.size());
+  // From the cursor on, the text lies in one run behind the gap.
+  const char* run = Buffer + CursorOffset + GapLength;
+  int32_t p = CursorOffset;
+  for (;;) {
+    const char* from = run + (p - CursorOffset);
+    const int64_t k = (options & soCaseSensitive) ? ScanExact(from, TextLength - p, text)
+                                                  : ScanFolded(from, TextLength - p, text);
+    if (k < 0) return false;
+    const int32_t i = p + static_cast<int32_t>(k);
+    if (options & soWholeWords) {
+      const bool touchesBefore = i > 0 && IsWordChar(CharAt(i - 1));
+      const bool touchesAfter = i + length < TextLength && IsWordChar(CharAt(i + length));
+      if (touchesBefore || touchesAfter) {
+        p = i + 1;
+        continue;
+      }
+    }
+    LockUpdates();
+    SetBlock(i, i + length, false);
+    KeepCursorVisible(!CursorInView());
+    UnlockUpdates();
+    return true;
+  }
+}

@@ -16,8 +16,8 @@ TTextEditWindow::TTextEditWindow(const TRect& bounds, const std::string& fileNam
   auto* hBar = Insert(std::make_unique<TScrollBar>(TRect(28, h - 1, w - 2, h)));
   auto* vBar = Insert(std::make_unique<TScrollBar>(TRect(w - 1, 1, w, h - 1)));
   auto* indicator = Insert(std::make_unique<TTextIndicator>(TRect(2, h - 1, 26, h)));
-  for (TView* v : {static_cast<TView*>(hBar), static_cast<TView*>(vBar),
-                   static_cast<TView*>(indicator)})
+  for (TView* v :
+       {static_cast<TView*>(hBar), static_cast<TView*>(vBar), static_cast<TView*>(indicator)})
     v->Hide();
   TRect inner = GetExtent();
   inner.Grow(-1, -1);

@@ -153,9 +153,14 @@ void TTextFileEditor::HandleEvent(TEvent& event) {
   TTextEditor::HandleEvent(event);
   if (event.What != evCommand) return;
   switch (event.Message.Command) {
-    case cmSave: Save(); break;
-    case cmSaveAs: SaveAs(); break;
-    default: return;
+    case cmSave:
+      Save();
+      break;
+    case cmSaveAs:
+      SaveAs();
+      break;
+    default:
+      return;
   }
   ClearEvent(event);
 }

@@ -95,8 +95,8 @@ bool TTextFileEditor::WriteInPlace(const std::string& target) {
       {Buffer + CursorOffset + GapLength, static_cast<size_t>(TextLength - CursorOffset)}};
   sys::TFileResult written = sys::WriteFileInPlace(target, text);
   if (!written) {
-    AskEditorPrompt(
-        written.Status == sys::TFileStatus::CreateError ? epCreateError : epWriteError, &FileName);
+    AskEditorPrompt(written.Status == sys::TFileStatus::CreateError ? epCreateError : epWriteError,
+                    &FileName);
     return false;
   }
   Modified = false;

@@ -16,8 +16,8 @@ class TTextIndicator : public TView, public TEditorIndicator {
   void ShowStatus(TPoint cursor, int charCode, bool verticalBlocks, bool modified) override;
   uint32_t StreamType() const override { return 73; }
 
-  TPoint Position;        // cursor column and line, from 0
-  int CharCode = 0;       // the byte at the cursor, -1 at the end of the text
+  TPoint Position;   // cursor column and line, from 0
+  int CharCode = 0;  // the byte at the cursor, -1 at the end of the text
   bool VerticalBlocks = false;
   bool Modified = false;
 };

@@ -34,12 +34,23 @@ struct TWindowFixture {
     for (int x = 0; x < 24; ++x) {
       uint8_t c = App.Driver.Char(at.X + x, at.Y);
       switch (c) {
-        case 205: cells += '='; break;
-        case 196: cells += '-'; break;
-        case 15: cells += '*'; break;
-        case 18: cells += 'v'; break;
-        case 29: cells += 'h'; break;
-        default: cells += static_cast<char>(c);
+        case 205:
+          cells += '=';
+          break;
+        case 196:
+          cells += '-';
+          break;
+        case 15:
+          cells += '*';
+          break;
+        case 18:
+          cells += 'v';
+          break;
+        case 29:
+          cells += 'h';
+          break;
+        default:
+          cells += static_cast<char>(c);
       }
     }
     return cells;
@@ -114,7 +125,7 @@ TEST(FileEditWindow, LongLineNumbersPushTheLaterFieldsRight) {
   const std::pair<TPoint, const char*> cases[] = {
       {{0, 999998}, " 999999:1 === [EOF] =(h)"},  // the colon still in cell 7
       {{0, 1233}, "== 1234:1 === [EOF] =(h)"},
-      {{9, 1233455}, " 1233456:10 = [EOF] =(h)"},   // from cell 0, nothing to move
+      {{9, 1233455}, " 1233456:10 = [EOF] =(h)"},     // from cell 0, nothing to move
       {{99, 123345677}, " 123345678:100  [EOF] =("},  // the later fields move by 2
   };
   for (const auto& [pos, cells] : cases) {
@@ -151,9 +162,9 @@ TEST(FileEditWindow, ClosingAskedOfTheEditor) {
   EXPECT_EQ(f.App.App->DeskTop->IndexOf(w) != SIZE_MAX, true);  // Cancel keeps it
   w->Close();
   f.App.Run();
-  EXPECT_EQ(f.App.App->DeskTop->FirstThat([](TView* v) {
-    return dynamic_cast<TTextEditWindow*>(v) != nullptr;
-  }), nullptr);
+  EXPECT_EQ(f.App.App->DeskTop->FirstThat(
+                [](TView* v) { return dynamic_cast<TTextEditWindow*>(v) != nullptr; }),
+            nullptr);
   EXPECT_EQ(ReadText(name), "old");
   EXPECT_EQ(f.Prompt.Codes(), (std::vector<int>{epSaveModified, epSaveModified}));
 }

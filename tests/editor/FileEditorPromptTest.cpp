@@ -34,14 +34,36 @@ TEST(FileEditorPrompt, BoxesOfEveryRequest) {
   };
   const TCase cases[] = {
       {epNoMemory, "Not enough memory for this operation.", error},
-      {epReadError, "\x03" "Error reading file /d/a.txt.", error},
-      {epWriteError, "\x03" "Error writing file /d/a.txt.", error},
-      {epCreateError, "\x03" "Error creating file /d/a.txt.", error},
-      {epSaveModified, "\x03" "/d/a.txt has been modified. Save?", question},
-      {epSaveUntitled, "\x03" "Save untitled file?", question},
+      {epReadError,
+       "\x03"
+       "Error reading file /d/a.txt.",
+       error},
+      {epWriteError,
+       "\x03"
+       "Error writing file /d/a.txt.",
+       error},
+      {epCreateError,
+       "\x03"
+       "Error creating file /d/a.txt.",
+       error},
+      {epSaveModified,
+       "\x03"
+       "/d/a.txt has been modified. Save?",
+       question},
+      {epSaveUntitled,
+       "\x03"
+       "Save untitled file?",
+       question},
       {epNotFound, "Search string not found.", error},
-      {epReadOnly, "\x03" "File /d/a.txt marked Read-Only. Overwrite?", question},
-      {epFileExists, "\x03" "File /d/a.txt\n\x03" "already exists.\n\x03" "OK to Overwrite it?",
+      {epReadOnly,
+       "\x03"
+       "File /d/a.txt marked Read-Only. Overwrite?",
+       question},
+      {epFileExists,
+       "\x03"
+       "File /d/a.txt\n\x03"
+       "already exists.\n\x03"
+       "OK to Overwrite it?",
        mfInformation | mfOKButton | mfAppendButton | mfCancelButton},
   };
   THeadlessApp<> app;

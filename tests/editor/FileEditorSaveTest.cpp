@@ -224,8 +224,8 @@ TEST(FileEditorClose, AsksAboutAModifiedText) {
     if (c.Named) {
       EXPECT_EQ(prompt.Asked[0].Name, name);
     }
-    EXPECT_EQ(fs::exists(name) ? ReadText(name) : "", c.Written ? (c.Named ? "newold" : "new")
-                                                                 : (c.Named ? "old" : ""));
+    EXPECT_EQ(fs::exists(name) ? ReadText(name) : "",
+              c.Written ? (c.Named ? "newold" : "new") : (c.Named ? "old" : ""));
     EXPECT_EQ(ed->Modified, !c.Valid);
   }
   // An unmodified text closes without a question.
