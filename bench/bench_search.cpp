@@ -40,7 +40,7 @@ const std::string& ScanText() {
 
 // CR LF lines of 60 to 80 bytes of words, every other word "foo", until
 // there are `occurrences` of it.
-std::string ReplaceText(int occurrences) {
+std::string MakeReplaceText(int occurrences) {
   static const char* const fillers[] = {"lorem", "ipsum", "dolor", "amet", "tempor", "magna",
                                         "aliqua"};
   std::mt19937 rng(5);
@@ -76,7 +76,7 @@ std::string TempName(const char* base) {
 // Replace all of foo by barz, without prompt, from the start of the text.
 void ReplaceAll(TTextEditor& editor) {
   SearchText = "foo";
-  ::ReplaceText = "barz";
+  ReplaceText = "barz";
   SearchOptions = soCaseSensitive | soReplaceAll | soDoReplace;
   editor.RepeatSearch();
 }
@@ -113,7 +113,7 @@ BENCHMARK_TEMPLATE(BM_Scan, Folded)->Name("ScanFolded/100MiB")->Unit(benchmark::
 
 double ReplaceSeconds(int occurrences, int64_t* bytes = nullptr) {
   const std::string name = TempName("quarnpad_bench_replace_part.txt");
-  const std::string text = ReplaceText(occurrences);
+  const std::string text = MakeReplaceText(occurrences);
   if (bytes) *bytes = static_cast<int64_t>(text.size());
   WriteFile(name, text);
   TTextFileEditor editor(TRect(0, 0, 78, 21), nullptr, nullptr, nullptr, name);
@@ -169,7 +169,7 @@ int ReplaceFile(const char* name) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--make-replace-text") == 0) {
-    WriteFile(argv[2], ReplaceText(1'000'000));
+    WriteFile(argv[2], MakeReplaceText(1'000'000));
     return 0;
   }
   if (argc == 3 && std::strcmp(argv[1], "--replace-all") == 0) return ReplaceFile(argv[2]);

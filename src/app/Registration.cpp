@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "editor/EditorStream.h"
+#include "editor/TextEditWindow.h"
 #include "tv/ViewStream.h"
 #include "tv/dialogs/DialogStream.h"
 
@@ -8,4 +9,5 @@ void RegisterQuarnTypes() {
   RegisterViewTypes();
   RegisterDialogTypes();
   RegisterEditorTypes();
+  RegisterFileEditorTypes();
 }
