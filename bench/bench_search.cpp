@@ -41,8 +41,8 @@ const std::string& ScanText() {
 // CR LF lines of 60 to 80 bytes of words, every other word "foo", until
 // there are `occurrences` of it.
 std::string MakeReplaceText(int occurrences) {
-  static const char* const fillers[] = {"lorem", "ipsum", "dolor", "amet", "tempor", "magna",
-                                        "aliqua"};
+  static const char* const fillers[] = {"lorem",  "ipsum", "dolor", "amet",
+                                        "tempor", "magna", "aliqua"};
   std::mt19937 rng(5);
   std::string text;
   text.reserve(static_cast<size_t>(occurrences) * 11);
@@ -149,8 +149,8 @@ void Summary() {
   std::printf("%-40s %10.1f %8s\n", "memmem", memmemS * 1e3, "");
   std::printf("%-40s %10.1f %8.2f %8s\n", "ScanExact / memmem", exactS * 1e3, exactS / memmemS,
               "<= 1.2");
-  std::printf("%-40s %10.1f %8.2f %8s\n", "ScanFolded / ScanExact", foldedS * 1e3,
-              foldedS / exactS, "<= 2");
+  std::printf("%-40s %10.1f %8.2f %8s\n", "ScanFolded / ScanExact", foldedS * 1e3, foldedS / exactS,
+              "<= 2");
   std::printf("%-40s %10.1f %8.2f %8s\n", "replace all 1e6 / 4 x replace all 2.5e5", whole * 1e3,
               whole / (4 * quarter), "~ 1");
   std::printf("  (whole-process comparison with vim: bench/compare_replace.sh)\n");

@@ -111,9 +111,14 @@ void TTextEditor::CopyToFile() {
   }
   if (sys::CanOpenReadWrite(name)) {
     switch (AskEditorPrompt(epFileExists, &name)) {
-      case cmOK: ReplaceFile(name, block); break;
-      case cmYes: AppendToFile(name, block); break;
-      default: break;
+      case cmOK:
+        ReplaceFile(name, block);
+        break;
+      case cmYes:
+        AppendToFile(name, block);
+        break;
+      default:
+        break;
     }
     return;
   }

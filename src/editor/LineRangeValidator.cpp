@@ -5,6 +5,5 @@
 
 void TLineRangeValidator::Error() {
   if (Application) Application->Bell();
-  MessageBoxF(mfError | mfOKButton, "\x03Value field \"Goto line\" out of range %ld-%ld", Min,
-              Max);
+  MessageBoxF(mfError | mfOKButton, "\x03Value field \"Goto line\" out of range %ld-%ld", Min, Max);
 }

@@ -1,7 +1,8 @@
-// Both scans filter candidates by the first and the last byte of the text,
-// sixteen positions at a time, and compare the bytes between only where
-// both agree. A Latin letter differs from its other case only in bit 5, so
-// or-ing 20h into both sides folds exactly the 52 letters and nothing else.
+// The exact scan is the C library's memmem, which stays linear whatever the
+// text. The folded scan filters candidates by the first and the last byte
+// of the text, sixteen positions at a time, and compares the bytes between
+// only where both agree; a Latin letter differs from its other case only in
+// bit 5, so or-ing 20h into both sides folds exactly the 52 letters.
 #include "editor/Scan.h"
 
 #include <array>
@@ -17,8 +18,7 @@ constexpr bool IsLatinLetter(uint8_t c) { return (c | 0x20) >= 'a' && (c | 0x20)
 
 constexpr std::array<uint8_t, 256> MakeFoldTable() {
   std::array<uint8_t, 256> t{};
-  for (int c = 0; c < 256; ++c)
-    t[c] = static_cast<uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  for (int c = 0; c < 256; ++c) t[c] = static_cast<uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c);
   return t;
 }
 constexpr std::array<uint8_t, 256> Fold = MakeFoldTable();

@@ -1,7 +1,6 @@
 // Block files: Copy to file with OK, Append and Cancel, its failures, and
 // Paste from file.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include "EditorFixture.h"

@@ -50,7 +50,8 @@ TEST(GotoLine, ZeroOrEmptyIsRefusedAndTheDialogStaysOpen) {
     f.App.Driver.Press("Esc");
     f.Editor->GotoLine();
     MessageBoxHook = nullptr;
-    EXPECT_EQ(boxes, std::vector<std::string>{"\x03Value field \"Goto line\" out of range 1-999999999"});
+    EXPECT_EQ(boxes,
+              std::vector<std::string>{"\x03Value field \"Goto line\" out of range 1-999999999"});
     EXPECT_EQ(f.App.Driver.BellCount(), 1);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(f.Editor->CursorOffset, f.Editor->TextLength);  // cancelled: unchanged

@@ -20,9 +20,9 @@ TEST(OptionsDialog, ShowsTheDefaultsAndRingsOnlyOnOK) {
   const struct {
     const char* Text;
     bool On;
-  } items[] = {{"Auto wrap mode", true},        {"Justify on warp", true},
-               {"Auto indent mode", true},      {"Vertical blocks", false},
-               {"Backspace unindent", true},    {"Syntax highlight", false},
+  } items[] = {{"Auto wrap mode", true},         {"Justify on warp", true},
+               {"Auto indent mode", true},       {"Vertical blocks", false},
+               {"Backspace unindent", true},     {"Syntax highlight", false},
                {"Current line highlight", true}, {"Current column highlight", true},
                {"Auto brackets", true},          {"Cursor through tabs", false}};
   for (const auto& item : items) {
@@ -88,8 +88,8 @@ TEST(Options, AutoBracketsCloseWhatIsTyped) {
     const char* After;
   } cases[] = {
       {"|", "(", false, "()|"},
-      {"|", "[{", false, "[]{}|"},  // the cursor ends after each closing bracket
-      {"|", "()", false, "())|"},  // a typed ")" is typed again, never skipped
+      {"|", "[{", false, "[]{}|"},   // the cursor ends after each closing bracket
+      {"|", "()", false, "())|"},    // a typed ")" is typed again, never skipped
       {"|xyz", "(", true, "()|yz"},  // only the opening bracket overwrites
   };
   for (const TCase& c : cases) {

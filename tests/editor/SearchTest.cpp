@@ -76,9 +76,7 @@ TEST(SearchScan, FoldedAgreesWithByteByByteOnRandomBlocks) {
 
 struct TSearchFixture : TEditorFixture {
   using TEditorFixture::TEditorFixture;
-  bool Locate(std::string_view text, uint32_t options) {
-    return Editor->LocateText(text, options);
-  }
+  bool Locate(std::string_view text, uint32_t options) { return Editor->LocateText(text, options); }
   TSearchStateGuard State;
 };
 
@@ -87,7 +85,7 @@ TEST(Search, WholeWordsTreatPunctuationAsWordCharacters) {
     const char* Text;
     bool Found;
   } cases[] = {
-      {"|the end.", false}, {"|(end x", false}, {"|the end here", true},
+      {"|the end.", false},    {"|(end x", false}, {"|the end here", true},
       {"|the end\r\nx", true}, {"|the end", true}, {"|ends end", true},
   };
   for (const TCase& c : cases) {
@@ -138,7 +136,8 @@ TEST(Search, FindTakesTheDialogRecordAndDropsDoReplace) {
   prompts.OnAsk = [](int request, void* info) {
     if (request != epFind) return;
     auto* rec = static_cast<TFindDialogRec*>(info);
-    EXPECT_EQ(rec->Options, soDoReplace | soReplaceAll);
+    const uint32_t options = rec->Options;  // the record is packed
+    EXPECT_EQ(options, soDoReplace | soReplaceAll);
     rec->Find.Assign("TWO");
   };
   f.Editor->Find();
@@ -157,6 +156,17 @@ TEST(Replace, AllWithoutPromptReplacesFromTheCursorAndNeverLoops) {
   f.Editor->RepeatSearch();
   EXPECT_EQ(f.Shown(), "a aaa aa|");
   EXPECT_TRUE(prompts.Asked.empty());  // a replace-all run ends silently
+}
+
+TEST(Replace, AllGoesOnPastReplacementsThatDoNotFit) {
+  TSearchFixture f("|a a a", 5);  // the buffer holds the text and no more
+  SearchText = "a";
+  ReplaceText = "aa";
+  SearchOptions = soDoReplace | soReplaceAll;
+  TPromptScript prompts;
+  f.Editor->RepeatSearch();
+  EXPECT_EQ(prompts.Asked, (std::vector<int>{epNoMemory, epNoMemory, epNoMemory}));
+  EXPECT_EQ(f.Editor->Text(), "a a a");
 }
 
 TEST(Replace, PromptAnswersYesNoCancel) {

@@ -11,34 +11,63 @@ std::string Words(int count) {
   return s;
 }
 
-TEST(Wrap, TypingPastTheMarginMovesTheWord) {
-  // 14 words of five columns end at column 70; "ab" then crosses it.
-  TEditorFixture f(Words(14) + "|");
-  f.Editor->AutoWrap = true;
-  f.Type("ab");
-  EXPECT_EQ(f.Shown(), Words(13) + "word\r\nab|");
+TEST(Wrap, TypingPastTheMargin) {
+  struct TCase {
+    const char* Why;
+    std::string Before;
+    const char* Typed;
+    bool AutoIndent;
+    std::string After;
+  } cases[] = {
+      // 14 words of five columns end at column 70; "ab" then crosses it.
+      {"the word being typed moves", Words(14) + "|", "ab", false, Words(13) + "word\r\nab|"},
+      {"a blank breaks there", Words(13) + "abcde|", " z", false, Words(13) + "abcde\r\nz|"},
+      {"indentation carried over", "  " + Words(13) + "wor|", "ds", true,
+       "  " + Words(12) + "word\r\n  words|"},
+      {"indentation not carried without auto indent", "  " + Words(13) + "wor|", "ds", false,
+       "  " + Words(12) + "word\r\nwords|"},
+      {"a blank after indentation", "  " + Words(13) + "abc|", " z", true,
+       "  " + Words(13) + "abc\r\n  z|"},
+      {"the one-word line cannot grow", std::string(70, 'x') + "|", "y", false,
+       std::string(70, 'x') + "|"},
+      {"the two-word line is not broken", "first " + std::string(64, 'x') + "|", "yz", false,
+       "first " + std::string(64, 'x') + "yz|"},
+      {"the first word after the indentation stays", "  " + std::string(68, 'x') + "|", "y", true,
+       "  " + std::string(68, 'x') + "y|"},
+      // The break position counts the tab as one: "word" ends at column 77
+      // but at the count of 70, so it stays.
+      {"a tab counts as one", "\t" + Words(13) + "abcd|", "e", false,
+       "\t" + Words(12) + "word\r\nabcde|"},
+      // Where the column is past the margin but the count is not, the word
+      // being typed moves whole; it is never split at the cursor.
+      {"a tab line never splits the word typed", "\t" + Words(12) + "ab|", "cd", false,
+       "\t" + Words(11) + "word\r\nabcd|"},
+      {"typing inside the line keeps the cursor", Words(14) + "|  end", "ab", false,
+       Words(13) + "word\r\nab|  end"},
+      {"blanks trimmed behind the cursor do not move it", Words(14) + "|x   ", "ab", false,
+       Words(13) + "word\r\nab|x"},
+  };
+  for (const TCase& c : cases) {
+    TEditorFixture f(c.Before);
+    f.Editor->AutoWrap = true;
+    f.Editor->AutoIndent = c.AutoIndent;
+    f.Type(c.Typed);
+    EXPECT_EQ(f.Shown(), c.After) << c.Why;
+  }
 }
 
-TEST(Wrap, IndentedLineKeepsItsIndentation) {
-  TEditorFixture f("  " + Words(13) + "wor|");
-  f.Editor->AutoWrap = f.Editor->AutoIndent = true;
-  f.Type("ds");
-  EXPECT_EQ(f.Shown(), "  " + Words(12) + "word\r\n  words|");
-}
-
-TEST(Wrap, OneWordLineCannotGrowPastTheMargin) {
-  TEditorFixture f(std::string(70, 'x') + "|");
+TEST(Wrap, ALongLineWithoutBlankLosesOnlyTheTypedCharacter) {
+  // A blank typed after a pasted line of one word is dropped with the
+  // trailing blanks; no letter of the line goes with it.
+  TEditorFixture f(std::string(75, 'x') + "|");
   f.Editor->AutoWrap = true;
-  f.Type("y");
-  EXPECT_EQ(f.Shown(), std::string(70, 'x') + "|");
-}
-
-TEST(Wrap, TwoWordLineIsNotBroken) {
-  std::string text = "first " + std::string(64, 'x');
-  TEditorFixture f(text + "|");
-  f.Editor->AutoWrap = true;
-  f.Type("y");
-  EXPECT_EQ(f.Shown(), text + "y|");
+  f.Type(" ");
+  EXPECT_EQ(f.Shown(), std::string(75, 'x') + "|");
+  // Nor does a line of one long first word gain empty lines above it.
+  TEditorFixture g(std::string(75, 'x') + " |");
+  g.Editor->AutoWrap = true;
+  g.Type("ab");
+  EXPECT_EQ(g.Editor->CountLineBreaksIn(0, g.Editor->TextLength), 0);
 }
 
 TEST(Options, TakenAtTheNextTypedCharacterWhenTheMaskChanged) {
