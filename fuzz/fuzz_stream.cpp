@@ -1,12 +1,13 @@
-// Feeds arbitrary bytes to the object stream: Get of every registered type,
-// strings and collection loading. Nothing may crash, read out of bounds or
-// allocate what the bytes merely announce.
+// Feeds arbitrary bytes to the object stream: Get of every type the program
+// registers, strings and collection loading. Nothing may crash, read out of
+// bounds or allocate what the bytes merely announce.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "tv/ViewStream.h"
+#include "app/Registration.h"
+#include "editor/TextEditor.h"
 #include "tv/objects/MemoryStream.h"
 #include "tv/objects/ObjectCollection.h"
 #include "tv/objects/StringCollection.h"
@@ -14,16 +15,51 @@
 
 namespace {
 
+constexpr uint32_t idTextFileEditor = 72;
+
+// The file editor's record names a file that its loader opens (for reading
+// and writing). Fuzzed names must not reach the file system (a device or a
+// fifo could block, any file would be opened), so before the real loader
+// runs, the name's first character becomes 0: the path then ends before it
+// and names nothing, and the loader takes its "cannot open" path. Where the
+// name lies is found by loading the editor part from a copy of the bytes.
+void BlankFileName(TMemoryStream& s) {
+  const int64_t start = s.GetPos();
+  TMemoryStream probe(std::string_view(s.Bytes()).substr(static_cast<size_t>(start)));
+  int64_t namePos = -1;
+  probe.BeginLoadContext();  // its peer references resolve to nothing below
+  {
+    TTextEditor editor(probe);
+    if (probe.Ok()) namePos = probe.GetPos();
+    probe.EndLoadContext({});
+  }
+  if (namePos < 0 || namePos + 1 >= probe.GetSize()) return;
+  const auto at = static_cast<size_t>(start + namePos);
+  if (static_cast<uint8_t>(s.Bytes()[at]) == 0) return;  // no name, nothing opened
+  s.Seek(start + namePos + 1);
+  s.Write8(0);
+  s.Seek(start);
+}
+
 void RegisterAll() {
   RegisterCollectionTypes();
-  RegisterViewTypes();
-  // The application's types are registered here as well once this target
-  // links them.
+  RegisterQuarnTypes();
+  const TStreamLoader* loader = FindLoader(idTextFileEditor);
+  if (!loader) return;
+  TStreamLoader real = *loader;
+  RegisterType(idTextFileEditor, [real](TStream& s) -> std::unique_ptr<TObject> {
+    // Every stream of this target is a memory stream; anything else would
+    // not be safe to load here.
+    auto* memory = dynamic_cast<TMemoryStream*>(&s);
+    if (!memory) std::abort();
+    if (s.Ok()) BlankFileName(*memory);
+    return real(s);
+  });
 }
 
 // Stores an object that loaded and loads it again: the stored form of a
-// loaded object must load without error. For this library's own types,
-// storing again gives the same bytes.
+// loaded object must load without error. For the collections, storing
+// again gives the same bytes.
 void CheckReload(const TObject& obj) {
   TMemoryStream out;
   out.Put(&obj);

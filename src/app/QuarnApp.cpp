@@ -9,6 +9,7 @@
 #include "editor/EditorPrompt.h"
 #include "editor/GlobalOptions.h"
 #include "editor/StdEditorPrompt.h"
+#include "editor/TextEditWindow.h"
 #include "sys/ProgramDir.h"
 #include "tv/dialogs/ChDirDialog.h"
 #include "tv/dialogs/MessageBox.h"
@@ -91,6 +92,14 @@ void TQuarnApp::HandleEvent(TEvent& event) {
       break;
     case cmEditorOptions:
       EditorOptionsDialog(EditorOptions);
+      break;
+    case cmCtrlEC:
+      // Ctrl-E C shows the clipboard window, where the clipboard's text can
+      // be seen and edited; closing it hides it again.
+      if (ClipWindow) {
+        ClipWindow->Show();
+        ClipWindow->Select();
+      }
       break;
     case cmChangeDir:
       ExecuteDialog(std::make_unique<TChDirDialog>(cdNormal, 0));

@@ -24,7 +24,8 @@ void TTextEditor::DrawRows(int32_t row, int32_t count, int32_t lineOffset) {
   const int32_t first = std::max(0, ScrollPoint.X);
   TDrawBuffer cells;
   TDrawBuffer shown;
-  const int32_t total = std::min<int32_t>(first + width, TDrawBuffer::MaxWidth);
+  // Column 256 and beyond are never shown, also in a view wider than that.
+  const int32_t total = std::min<int32_t>(first + width, MaxLineWidth);
   for (int32_t r = 0; r < count; ++r) {
     FormatRow(&cells[0], lineOffset, total, colors);
     for (int32_t x = 0; x < width; ++x)

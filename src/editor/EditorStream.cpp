@@ -18,6 +18,9 @@ constexpr int32_t MaxStoredBufferSize = 512 * 1024 * 1024;
 TTextEditor::TTextEditor(TStream& s) : TView(TRect()) {
   InitState();
   LoadView(s);
+  // Overwrite mode is not stored and starts off; the insert cursor must
+  // agree with it, whatever cursor the stored view had.
+  State &= static_cast<uint16_t>(~sfCursorIns);
   GetPeerViewPtr(s, &HorzScrollBar);
   GetPeerViewPtr(s, &VertScrollBar);
   GetPeerViewPtr(s, &Indicator);

@@ -8,6 +8,7 @@
 
 #include "editor/EditorCommands.h"
 #include "editor/EditorPrompt.h"
+#include "sys/FileAttributes.h"
 #include "sys/InputFile.h"
 #include "sys/Paths.h"
 #include "tv/objects/Stream.h"
@@ -129,7 +130,9 @@ bool TTextFileEditor::LoadFile() {
   // The old text goes first, so that resizing has nothing to move.
   SetTextLength(0);
   sys::TInputFile file;
-  if (!file.Open(FileName, true)) {
+  // A file without write permission is refused even where it could be
+  // opened for writing (root): it is marked read-only.
+  if (!file.Open(FileName, true) || sys::IsReadOnly(FileName)) {
     AskEditorPrompt(epReadError, &FileName);
     return false;
   }

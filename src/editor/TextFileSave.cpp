@@ -43,18 +43,38 @@ bool TTextFileEditor::SaveFile() {
       {Buffer, static_cast<size_t>(CursorOffset)},
       {Buffer + CursorOffset + GapLength, static_cast<size_t>(TextLength - CursorOffset)}};
 
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    // A directory is never moved to a backup name nor replaced by the text;
+    // a device or a pipe is written where it is, without a backup.
+    if (!S_ISDIR(st.st_mode)) return WriteInPlace(target);
+    AskEditorPrompt(epCreateError, &FileName);
+    return false;
+  }
+
   // Without a backup the read-only file itself would be replaced: ask first.
+  // Its replacement gets the write permission; the old file keeps its bits
+  // until it is replaced, so that a failed write changes nothing.
+  bool addWrite = false;
   if (!backups && sys::IsReadOnly(target)) {
     if (AskEditorPrompt(epReadOnly, &FileName) != cmYes) return false;
-    sys::MakeWritable(target);
+    addWrite = true;
   }
 
   sys::TAtomicFileWriter writer;
-  if (sys::TFileResult opened = writer.Open(target, sys::FileModeFor(target)); !opened) {
+  const mode_t mode = sys::FileModeFor(target) | (addWrite ? S_IWUSR : 0);
+  if (sys::TFileResult opened = writer.Open(target, mode); !opened) {
     // A directory that takes no new file, around a file that may be
     // changed: the file is rewritten where it is.
-    if ((opened.Errno == EACCES || opened.Errno == EPERM) && sys::CanOpenReadWrite(target))
-      return WriteInPlace(target);
+    if (opened.Errno == EACCES || opened.Errno == EPERM) {
+      // No backup can be made there either: a read-only file is asked about now.
+      if (!addWrite && sys::IsReadOnly(target)) {
+        if (AskEditorPrompt(epReadOnly, &FileName) != cmYes) return false;
+        addWrite = true;
+      }
+      if (addWrite) sys::MakeWritable(target);
+      if (sys::CanOpenReadWrite(target)) return WriteInPlace(target);
+    }
     AskEditorPrompt(epCreateError, &FileName);
     return false;
   }
@@ -73,7 +93,6 @@ bool TTextFileEditor::SaveFile() {
     if (backup != target) moved = sys::RenameFile(target, backup);
     if (!moved && sys::IsReadOnly(target)) {
       if (AskEditorPrompt(epReadOnly, &FileName) != cmYes) return false;
-      struct stat st {};
       if (::stat(writer.TempName().c_str(), &st) == 0)
         ::chmod(writer.TempName().c_str(), (st.st_mode & 07777) | S_IWUSR);
     }

@@ -29,7 +29,6 @@ void TTextIndicator::Draw() {
   const uint8_t fill = dragging ? 196 : 205;
   TDrawBuffer b;
   b.MoveChar(0, fill, color, Size.X);
-  if (Modified) b.PutChar(0, 15);
 
   char text[32];
   std::snprintf(text, sizeof text, " %d:%d ", Position.Y + 1, Position.X + 1);
@@ -40,6 +39,9 @@ void TTextIndicator::Draw() {
   const int start = std::max(0, ColonCell - colon);
   const int shift = std::max(0, start + static_cast<int>(position.size()) - CodeCell);
   b.MoveStr(start, position, color);
+  // The modified mark goes in the first cell, also when a line number of
+  // six digits or more brings the position's leading blank there.
+  if (Modified) b.PutChar(0, 15);
 
   if (CharCode < 0)
     std::snprintf(text, sizeof text, " [EOF] ");

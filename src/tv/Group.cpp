@@ -200,7 +200,10 @@ void TGroup::ChangeBounds(const TRect& bounds) {
 }
 
 bool TGroup::Valid(uint16_t command) {
-  if (command == cmReleasedFocus) return !Current || Current->Valid(command);
+  // Only a view that asks for it (ofValidate) is checked when the focus
+  // leaves it; a window with a modified text is asked when it closes.
+  if (command == cmReleasedFocus)
+    return !Current || !(Current->Options & ofValidate) || Current->Valid(command);
   bool ok = true;
   ForEach([&](TView* v) {
     if (ok && !v->Valid(command)) ok = false;

@@ -27,12 +27,14 @@ const uint8_t Color[128] = {
 };
 
 // Black and white and monochrome keep only light-on-dark and dark-on-light.
+// Green marks what is selected or pressable (the menu's bar, buttons, the
+// list's focused item) on gray, so it turns dark to stay apart from the gray.
 std::string Reduce(bool mono) {
   std::string s(128, '\0');
   for (int i = 0; i < 128; ++i) {
     uint8_t a = Color[i];
     uint8_t fg = a & 0x0F, bg = a >> 4;
-    bool lightBg = bg == 7 || bg == 3 || bg == 2 || bg == 6;
+    bool lightBg = bg == 7 || bg == 3 || bg == 6;
     uint8_t r;
     if (mono)
       r = lightBg ? 0x70 : ((fg & 0x08) ? 0x0F : 0x07);

@@ -244,7 +244,9 @@ bool TView::Focus() {
   if (State & (sfSelected | sfModal)) return true;
   if (!Owner) return true;
   if (!Owner->Focus()) return false;
-  if (Owner->Current && Owner->Current != this && !Owner->Current->Valid(cmReleasedFocus))
+  TView* current = Owner->Current;
+  if (current && current != this && (current->Options & ofValidate) &&
+      !current->Valid(cmReleasedFocus))
     return false;
   Select();
   return true;

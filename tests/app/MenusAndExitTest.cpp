@@ -89,4 +89,16 @@ TEST_F(QuarnAppTest, WindowHotKeysWorkWithoutStatusItems) {
   EXPECT_FALSE(w2->GetState(sfActive));
 }
 
+TEST_F(QuarnAppTest, NextAndPreviousWindowDoNotAskToSaveAModifiedText) {
+  D.Press("Alt-N Alt-N").Type("typed");
+  T.Run();
+  TView* typedIn = T.App->DeskTop->Current;
+  for (const char* key : {"F6", "Shift-F6"}) {
+    D.Press(key);
+    EXPECT_NO_THROW(T.Run()) << key;  // a question would wait for an answer
+    EXPECT_EQ(D.Screen().find("Save?"), std::string::npos) << key;
+  }
+  EXPECT_EQ(T.App->DeskTop->Current, typedIn);  // F6 went away, Shift-F6 came back
+}
+
 }  // namespace

@@ -76,6 +76,25 @@ TEST(Drawing, TheLast256Columns) {
   EXPECT_EQ(ed.CursorPoint.X, 299);
 }
 
+TEST(Drawing, AViewWiderThan256ColumnsShowsBlanksBeyond) {
+  THeadlessApp<> app(310, 6);
+  auto owned = std::make_unique<TTextEditor>(TRect(0, 0, 300, 2), nullptr, nullptr, nullptr, 1024);
+  TTextEditor& ed = *owned;
+  app.App->DeskTop->Insert(std::move(owned));
+  SetText(ed, std::string(280, 'x') + "\r\n" + std::string(280, 'y') + "|");
+  ed.SetBlock(0, 560, false);
+  app.Run();
+  const TPoint o = ed.MakeGlobal({0, 0});
+  const uint8_t normal = static_cast<uint8_t>(ed.GetColor(1));
+  const uint8_t block = static_cast<uint8_t>(ed.GetColor(2));
+  for (int y = 0; y < 2; ++y) {
+    EXPECT_NE(app.Driver.Char(o.X + 255, o.Y + y), ' ');
+    EXPECT_EQ(app.Driver.Attr(o.X + 255, o.Y + y), block);
+    EXPECT_EQ(app.Driver.Char(o.X + 256, o.Y + y), ' ') << y;
+    EXPECT_EQ(app.Driver.Attr(o.X + 256, o.Y + y), normal) << y;
+  }
+}
+
 TEST(Drawing, ScrollingFollowsTheCursorAndTheScrollBars) {
   std::string text;
   for (int i = 0; i < 100; ++i) text += "line " + std::to_string(i) + "\r\n";

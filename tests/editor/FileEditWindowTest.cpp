@@ -122,16 +122,24 @@ TEST(FileEditWindow, LongLineNumbersPushTheLaterFieldsRight) {
   TWindowFixture f;
   auto* w = f.Open("");
   auto* ind = dynamic_cast<TTextIndicator*>(w->Editor->Indicator);
-  const std::pair<TPoint, const char*> cases[] = {
-      {{0, 999998}, " 999999:1 === [EOF] =(h)"},  // the colon still in cell 7
-      {{0, 1233}, "== 1234:1 === [EOF] =(h)"},
-      {{9, 1233455}, " 1233456:10 = [EOF] =(h)"},     // from cell 0, nothing to move
-      {{99, 123345677}, " 123345678:100  [EOF] =("},  // the later fields move by 2
+  struct TCase {
+    TPoint Pos;
+    bool Modified;
+    const char* Cells;
   };
-  for (const auto& [pos, cells] : cases) {
-    ind->ShowStatus(pos, -1, false, false);
+  const TCase cases[] = {
+      {{0, 999998}, false, " 999999:1 === [EOF] =(h)"},  // the colon still in cell 7
+      {{0, 1233}, false, "== 1234:1 === [EOF] =(h)"},
+      {{9, 1233455}, false, " 1233456:10 = [EOF] =(h)"},     // from cell 0, nothing to move
+      {{99, 123345677}, false, " 123345678:100  [EOF] =("},  // the later fields move by 2
+      // The modified mark is not covered by the position's leading blank.
+      {{0, 999998}, true, "*999999:1 === [EOF] =(h)"},
+      {{9, 1233455}, true, "*1233456:10 = [EOF] =(h)"},
+  };
+  for (const TCase& c : cases) {
+    ind->ShowStatus(c.Pos, -1, false, c.Modified);
     f.App.Run();
-    EXPECT_EQ(f.Indicator(w), cells);
+    EXPECT_EQ(f.Indicator(w), c.Cells);
   }
 }
 

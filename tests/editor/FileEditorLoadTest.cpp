@@ -79,12 +79,10 @@ TEST(FileEditorLoad, FailuresGiveTheirMessageAndAnInvalidEditor) {
       {dir / "sub", epReadError},
       {dir / "huge", epNoMemory},
   };
-  if (::geteuid() != 0) {
-    // Read-only files are refused too: the editor could not save them back.
-    WriteText(dir / "ro.txt", "text");
-    ::chmod((dir / "ro.txt").c_str(), 0444);
-    cases.push_back({dir / "ro.txt", epReadError});
-  }
+  // Read-only files are refused too, also for root, who could write them.
+  WriteText(dir / "ro.txt", "text");
+  ::chmod((dir / "ro.txt").c_str(), 0444);
+  cases.push_back({dir / "ro.txt", epReadError});
   for (const TCase& c : cases) {
     TPromptLog prompt;
     auto ed = Open(c.Name);

@@ -1,7 +1,9 @@
 // Saving: backups, read-only targets, failed writes, links, Save As, and
 // the question asked before a modified text is closed.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -119,25 +121,32 @@ TEST(FileEditorSave, ReadOnlyTargetWithBackupsMovesAsideWithoutAsking) {
 }
 
 TEST(FileEditorSave, FailedWriteChangesNothingOnDisk) {
-  for (uint32_t backups : {0u, goBackupFiles}) {
-    SCOPED_TRACE(backups);
-    TTempDir dir;
-    TOptionsGuard options(backups);
-    const std::string name = dir / "a.txt";
-    WriteText(name, "old text");
-    WriteText(dir / "a.BAK", "old backup");
-    auto ed = Edited(name, "a much longer new text, ");
-    TPromptLog prompt;
-    sys::FailWritesAfter(5);
-    bool saved = ed->SaveFile();
-    sys::FailWritesAfter(-1);
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(prompt.Asked, (std::vector<TPromptLog::TRequest>{{epWriteError, name}}));
-    EXPECT_TRUE(ed->Modified);
-    EXPECT_EQ(ReadText(name), "old text");
-    EXPECT_EQ(ReadText(dir / "a.BAK"), "old backup");
-    EXPECT_EQ(Listing(dir), (std::vector<std::string>{"a.BAK", "a.txt"}));
-  }
+  for (uint32_t backups : {0u, goBackupFiles})
+    for (bool readOnly : {false, true}) {
+      SCOPED_TRACE(testing::Message() << backups << readOnly);
+      TTempDir dir;
+      TOptionsGuard options(backups);
+      const std::string name = dir / "a.txt";
+      WriteText(name, "old text");
+      WriteText(dir / "a.BAK", "old backup");
+      auto ed = Edited(name, "a much longer new text, ");
+      if (readOnly) ::chmod(name.c_str(), 0444);
+      TPromptLog prompt;
+      prompt.Answers = {cmYes};
+      sys::FailWritesAfter(5);
+      bool saved = ed->SaveFile();
+      sys::FailWritesAfter(-1);
+      EXPECT_FALSE(saved);
+      std::vector<TPromptLog::TRequest> asked = {{epWriteError, name}};
+      // Only without backups is the read-only question asked before writing.
+      if (readOnly && !backups) asked.insert(asked.begin(), {epReadOnly, name});
+      EXPECT_EQ(prompt.Asked, asked);
+      EXPECT_TRUE(ed->Modified);
+      EXPECT_EQ(ReadText(name), "old text");
+      EXPECT_EQ(ReadOnly(name), readOnly);
+      EXPECT_EQ(ReadText(dir / "a.BAK"), "old backup");
+      EXPECT_EQ(Listing(dir), (std::vector<std::string>{"a.BAK", "a.txt"}));
+    }
 }
 
 TEST(FileEditorSave, MissingDirectoryIsACreateError) {
@@ -149,6 +158,30 @@ TEST(FileEditorSave, MissingDirectoryIsACreateError) {
   EXPECT_FALSE(ed->Save());
   EXPECT_EQ(prompt.Asked.back(), (TPromptLog::TRequest{epCreateError, dir / "nowhere/x.txt"}));
   EXPECT_TRUE(ed->Modified);
+}
+
+TEST(FileEditorSave, DirectoriesAndPipesAreNotReplaced) {
+  TTempDir dir;
+  TOptionsGuard options(goBackupFiles);
+  fs::create_directory(dir / "sub");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  // A reader, so that opening the pipe for writing does not wait.
+  int reader = ::open((dir / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  TPromptLog prompt;
+  auto ed = Open("");
+  ed->InsertChars("text", 4, false);
+  prompt.SaveAsNames = {dir / "sub", dir / "pipe"};
+  EXPECT_FALSE(ed->SaveAs());
+  EXPECT_EQ(prompt.Asked.back(), (TPromptLog::TRequest{epCreateError, dir / "sub"}));
+  EXPECT_TRUE(fs::is_directory(dir / "sub"));
+  EXPECT_TRUE(ed->SaveAs());
+  char got[8] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 4);
+  ::close(reader);
+  EXPECT_EQ(std::string(got), "text");
+  EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+  EXPECT_EQ(Listing(dir), (std::vector<std::string>{"pipe", "sub"}));
 }
 
 TEST(FileEditorSave, SymbolicLinkStaysALink) {

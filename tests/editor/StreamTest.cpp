@@ -45,6 +45,7 @@ TEST(EditorStream, StoreAndLoadKeepTheRecord) {
   memo.UndoEnabled = false;
   memo.Reserved[0] = 7;
   memo.Reserved[74] = 9;
+  memo.ToggleOverwrite();  // overwrite mode and its block cursor are not kept
   TMemoryStream s;
   s.Put(&memo);
   ASSERT_TRUE(s.Ok());
@@ -59,6 +60,8 @@ TEST(EditorStream, StoreAndLoadKeepTheRecord) {
   EXPECT_EQ(back->Reserved[74], 9);
   EXPECT_EQ(back->Text(), "hello");
   EXPECT_EQ(back->CursorOffset, 0);
+  EXPECT_FALSE(back->OverwriteMode);
+  EXPECT_FALSE(back->GetState(sfCursorIns));
   // A loaded editor has taken no options.
   EXPECT_FALSE(back->AutoWrap);
   EXPECT_EQ(back->AppliedOptionsMask, 0u);

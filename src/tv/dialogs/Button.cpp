@@ -150,7 +150,8 @@ void TButton::MakeDefault(bool enable) {
 
 void TButton::Press() {
   if (State & sfDisabled) return;
-  if (Owner) Message(Owner, evBroadcast, cmRecordHistory, nullptr);
+  // What was typed into a dialog that is then cancelled is not remembered.
+  if (Owner && Command != cmCancel) Message(Owner, evBroadcast, cmRecordHistory, nullptr);
   if (Flags & bfBroadcast) {
     if (Owner) Message(Owner, evBroadcast, Command, this);
   } else {

@@ -31,7 +31,7 @@ TChDirDialog::TChDirDialog(uint16_t options, uint32_t historyId)
   DirList = Make<TDirListBox>(TRect(3, 6, 32, 16), bar);
   Make<TLabel>(TRect(2, 5, 17, 6), "Directory ~t~ree", DirList);
   Make<TButton>(TRect(35, 6, 45, 8), "O~K~", cmOK, bfDefault);
-  Make<TButton>(TRect(35, 9, 45, 11), "~C~hdir", cmChangeDirCmd, bfNormal);
+  DirList->ChDirButton = Make<TButton>(TRect(35, 9, 45, 11), "~C~hdir", cmChangeDirCmd, bfNormal);
   Make<TButton>(TRect(35, 12, 45, 14), "~R~evert", cmRevert, bfNormal);
   Make<TButton>(TRect(35, 15, 45, 17), "Cancel", cmCancel, bfNormal);
   if (options & cdHelpButton) Make<TButton>(TRect(24, 15, 34, 17), "Help", cmHelp, bfNormal);

@@ -1,6 +1,7 @@
 #include "tv/dialogs/DirListBox.h"
 
 #include "sys/DirectoryList.h"
+#include "tv/dialogs/Button.h"
 
 namespace {
 constexpr const char* Last = "\xC0\xC4";    // └─
@@ -10,6 +11,11 @@ constexpr const char* Middle = "\xC3\xC4";  // ├─
 TDirListBox::TDirListBox(const TRect& bounds, TScrollBar* scrollBar)
     : TListViewer(bounds, 1, nullptr, scrollBar) {
   SetRange(0);
+}
+
+void TDirListBox::SetState(uint16_t state, bool enable) {
+  TListViewer::SetState(state, enable);
+  if ((state & sfFocused) && ChDirButton) ChDirButton->MakeDefault(enable);
 }
 
 std::string TDirListBox::GetText(int item, int maxLen) {

@@ -136,6 +136,13 @@ bool TFileDialog::Valid(uint16_t command) {
 }
 
 void TFileDialog::HandleEvent(TEvent& event) {
+  // A pressed button asks the history to keep the line as typed; the name
+  // goes into the history as the full path once it is chosen (Valid), so
+  // the typed form would only stand there twice.
+  if (event.What == evBroadcast && event.Message.Command == cmRecordHistory) {
+    ClearEvent(event);
+    return;
+  }
   if (event.What == evCommand) {
     uint16_t c = event.Message.Command;
     if (c == cmFileOpen || c == cmFileSave || c == cmFileLoad || c == cmFileReplace ||

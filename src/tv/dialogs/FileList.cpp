@@ -57,8 +57,10 @@ void TFileList::SelectItem(int item) {
 }
 
 void TFileList::HandleEvent(TEvent& event) {
-  // A letter jumps to the next entry that begins with it.
-  if (event.What == evKeyDown && event.KeyDown.ControlKeyState == 0) {
+  // A letter (capitals too: Shift may come with them) jumps to the next
+  // entry that begins with it.
+  if (event.What == evKeyDown &&
+      (event.KeyDown.ControlKeyState & (kbCtrlShift | kbAltShift)) == 0) {
     uint8_t c = event.KeyDown.CharCode();
     if (c > ' ' && c < 0x7F && Range > 0) {
       int lower = std::tolower(c);

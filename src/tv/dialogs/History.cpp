@@ -24,8 +24,13 @@ void THistory::Draw() {
 
 void THistory::RecordHistory(const std::string& s) { HistoryAdd(HistoryId, s); }
 
+bool THistory::LinkAcceptable() const {
+  // A value that the line's validator refuses is no entry worth offering.
+  return Link && (!Link->Validator || Link->Validator->IsValid(Link->Data));
+}
+
 bool THistory::Valid(uint16_t command) {
-  if (Link && command != cmValid && command != cmCancel) RecordHistory(Link->Data);
+  if (command != cmValid && command != cmCancel && LinkAcceptable()) RecordHistory(Link->Data);
   return true;
 }
 
@@ -66,7 +71,8 @@ void THistory::HandleEvent(TEvent& event) {
        Link->GetState(sfFocused))) {
     ClearEvent(event);
     Open();
-  } else if (event.What == evBroadcast && event.Message.Command == cmRecordHistory && Link) {
+  } else if (event.What == evBroadcast && event.Message.Command == cmRecordHistory &&
+             LinkAcceptable()) {
     RecordHistory(Link->Data);
   }
 }

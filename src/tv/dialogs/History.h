@@ -2,7 +2,8 @@
 // history list. It is not selectable (Tab passes it); a click on it, or the
 // Down key in the linked line, opens the list, and the entry chosen there
 // replaces the line's text. The line's text goes into the list when the
-// dialog ends with anything but Cancel, and on the cmRecordHistory broadcast.
+// dialog ends with anything but Cancel, and on the cmRecordHistory broadcast
+// (a pressed button other than Cancel), unless its validator refuses it.
 #pragma once
 #include <memory>
 
@@ -25,5 +26,6 @@ class THistory : public TView {
   uint32_t HistoryId;
 
  private:
+  bool LinkAcceptable() const;
   void Open();
 };

@@ -91,6 +91,7 @@ TCursesDriver::TCursesDriver() {
   typeahead(-1);  // input is read here, not by curses
   curs_set(0);
   InitColours();
+  InitCursorShapes();
   InitGlyphs();
 
   if (pipe(WakePipe) == 0) {

@@ -39,6 +39,7 @@ class TCursesDriver : public TDriver {
  private:
   enum class TColourMode { Colours16, Colours8, Mono };
   void InitColours();
+  void InitCursorShapes();
   void InitGlyphs();
   int PairOf(uint8_t attr, unsigned& attrs) const;
   void HandleResize();
@@ -59,4 +60,6 @@ class TCursesDriver : public TDriver {
   TScreenBuffer Shown;  // what the terminal shows
   bool Redraw = true;
   int ShownCursorShape = -1;  // DECSCUSR sent last, -1 none
+  // The Linux console knows no DECSCUSR; its "very visible" cursor is the block.
+  bool BlockByVisibility = false;
 };

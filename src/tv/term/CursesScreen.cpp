@@ -2,6 +2,10 @@
 #include <unistd.h>
 
 #include <ncursesw/curses.h>
+#include <ncursesw/term.h>
+
+#include <cstdlib>
+#include <cstring>
 
 #include <string>
 #include <vector>
@@ -35,6 +39,13 @@ wchar_t AsciiStandIn(uint8_t byte) {
 }
 
 }  // namespace
+
+void TCursesDriver::InitCursorShapes() {
+  const char* shape = tigetstr(const_cast<char*>("Ss"));
+  const bool decscusr = shape && shape != reinterpret_cast<char*>(-1);
+  const char* term = std::getenv("TERM");
+  BlockByVisibility = !decscusr && term && std::strncmp(term, "linux", 5) == 0;
+}
 
 void TCursesDriver::InitColours() {
   ColourMode = TColourMode::Mono;
@@ -120,9 +131,12 @@ void TCursesDriver::Present(const TScreenBuffer& screen, TPoint cursor, TCursorS
   const bool visible = shape != TCursorShape::Hidden && cursor.X >= 0 && cursor.Y >= 0 &&
                        cursor.X < size.X && cursor.Y < size.Y;
   if (visible) move(cursor.Y, cursor.X);
-  curs_set(visible ? 1 : 0);
+  if (BlockByVisibility)
+    curs_set(!visible ? 0 : shape == TCursorShape::Block ? 2 : 1);
+  else
+    curs_set(visible ? 1 : 0);
   refresh();
-  if (visible) SetCursorShape(shape);
+  if (visible && !BlockByVisibility) SetCursorShape(shape);
 }
 
 void TCursesDriver::SetCursorShape(TCursorShape shape) {

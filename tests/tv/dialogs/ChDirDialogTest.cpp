@@ -59,6 +59,19 @@ TEST_F(ChDirDialogTest, TreeChdirRevertAndOk) {
   EXPECT_EQ(sys::CurrentDirectory(), Dir + "beta/");
 }
 
+TEST_F(ChDirDialogTest, EnterInTheTreeMovesIntoTheFocusedDirectory) {
+  auto d = std::make_unique<TChDirDialog>(cdNormal, 0);
+  TChDirDialog* dialog = d.get();
+  std::string shown;
+  // Enter in the tree works as Chdir and keeps the dialog open; once the
+  // focus leaves the tree, Enter presses OK again.
+  drv.Press("Tab Ctrl-PgDn Enter").Then([&] { shown = dialog->DirList->Dir; });
+  drv.Press("Tab Enter");
+  EXPECT_EQ(app.ExecuteDialog(std::move(d)), cmOK);
+  EXPECT_EQ(shown, Dir + "beta/");
+  EXPECT_EQ(sys::CurrentDirectory(), Dir + "beta/");
+}
+
 TEST_F(ChDirDialogTest, InvalidDirectoryIsReportedAndTheDialogStays) {
   std::string reported;
   MessageBoxHook = [&](std::string_view text, uint16_t) {

@@ -101,7 +101,9 @@ TEST_F(FileDialogTest, TypedDirectoryAndPatternKeepItOpenAndFileEndsIt) {
   EXPECT_EQ(listedInSub, Dir + "sub/");
   EXPECT_EQ(wildcardInSub, "*.txt");
   EXPECT_EQ(rec.Str(), Dir + "sub/inner.txt");
+  // Only the chosen file, as a full path: not the typed forms as well.
   EXPECT_EQ(HistoryStr(100, 0), Dir + "sub/inner.txt");
+  EXPECT_EQ(HistoryCount(100), 1);
 }
 
 TEST_F(FileDialogTest, ChoosingInTheListChangesDirectoryAndPicksAFile) {
@@ -117,6 +119,21 @@ TEST_F(FileDialogTest, ChoosingInTheListChangesDirectoryAndPicksAFile) {
   EXPECT_EQ(inSub, Dir + "sub/");
   EXPECT_EQ(result, cmFileOpen);
   EXPECT_EQ(rec.Str(), Dir + "sub/inner.txt");
+}
+
+TEST_F(FileDialogTest, LettersJumpInTheListAlsoWithShift) {
+  auto d = Dialog("*.*");
+  TFileNameRec rec(Dir + "*.*");
+  d->SetData(&rec);
+  TFileList* list = d->FileList;  // ../ sub/ a.txt b.PAL c.pal
+  struct Case { uint16_t code; uint16_t shift; int focused; };
+  const Case cases[] = {{'s', 0, 1}, {'B', kbShift, 3}, {'a', 0, 2}, {'x', 0, 2}};
+  for (const Case& c : cases) {
+    TEvent e = TEvent::Key(c.code, c.shift);
+    list->HandleEvent(e);
+    EXPECT_EQ(list->Focused, c.focused) << char(c.code);
+    EXPECT_EQ(e.What, evNothing) << "the list takes every letter";
+  }
 }
 
 TEST_F(FileDialogTest, CancelLeavesTheRecordAlone) {

@@ -7,6 +7,8 @@
 #include "tv/dialogs/Dialog.h"
 #include "tv/dialogs/HistoryBlock.h"
 #include "tv/dialogs/InputLine.h"
+#include "tv/dialogs/MessageBox.h"
+#include "tv/dialogs/RangeValidator.h"
 #include "tv/term/HeadlessDriver.h"
 
 namespace {
@@ -62,6 +64,39 @@ TEST(HistoryTest, ClickOnTheArrowAndCancelKeepTheHistory) {
   EXPECT_EQ(f.app.ExecuteDialog(std::move(f.dialog)), cmCancel);
   EXPECT_EQ(inLine, "new");             // Esc in the list leaves the line alone
   EXPECT_EQ(HistoryStr(9, 0), "new");   // opening the list records the line
+}
+
+TEST(HistoryTest, RefusedAndCancelledValuesAreNotRecorded) {
+  THeadlessDriver drv{80, 25};
+  TApplication app{drv};
+  app.InitScreen();
+  ClearHistory();
+  int errors = 0;
+  MessageBoxHook = [&](std::string_view, uint16_t) {
+    ++errors;
+    return cmOK;
+  };
+  auto make = [] {
+    auto d = std::make_unique<TDialog>(TRect(10, 2, 50, 10), "Goto line");
+    TInputLine* line = d->Make<TInputLine>(TRect(2, 2, 14, 3), 10,
+                                           std::make_unique<TRangeValidator>(1, 99));
+    d->Make<THistory>(TRect(14, 2, 17, 3), line, 1);
+    d->Make<TButton>(TRect(2, 4, 12, 6), "~O~k", cmOK, bfDefault);
+    d->Make<TButton>(TRect(12, 4, 22, 6), "Cancel", cmCancel, bfNormal);
+    line->Select();
+    return d;
+  };
+  // 0 is refused (the dialog stays), then a value typed and cancelled.
+  drv.Type("0\n").Press("Backspace").Type("5").Press("Tab Tab Enter");
+  EXPECT_EQ(app.ExecuteDialog(make()), cmCancel);
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(HistoryCount(1), 0);
+  drv.Type("7\n");
+  EXPECT_EQ(app.ExecuteDialog(make()), cmOK);
+  EXPECT_EQ(HistoryCount(1), 1);
+  EXPECT_EQ(HistoryStr(1, 0), "7");
+  MessageBoxHook = nullptr;
+  ClearHistory();
 }
 
 }  // namespace

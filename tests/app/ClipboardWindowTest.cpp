@@ -1,0 +1,35 @@
+// The clipboard window: hidden from the start, shown by Ctrl-E C from an
+// editor, hidden again when closed.
+#include <gtest/gtest.h>
+
+#include "app/Files.h"
+#include "app/QuarnApp.h"
+#include "editor/EditorGlobals.h"
+#include "editor/FileEditorFixture.h"
+#include "editor/TextEditWindow.h"
+#include "editor/TextFileEditor.h"
+#include "support/HeadlessApp.h"
+
+namespace {
+
+TEST(ClipboardWindow, CtrlECShowsItAndCloseHidesIt) {
+  TTempDir dir;
+  WriteText(dir / "a.txt", "alpha");
+  THeadlessApp<TQuarnApp> t(80, 25);
+  ASSERT_TRUE(ClipWindow);
+  EXPECT_FALSE(ClipWindow->GetState(sfVisible));
+  TTextEditWindow* w = OpenEditor(dir / "a.txt", true);
+  ASSERT_TRUE(w);
+  t.Driver.Press("Shift-End Ctrl-Ins Ctrl-E C");
+  t.Run();
+  EXPECT_TRUE(ClipWindow->GetState(sfVisible));
+  EXPECT_TRUE(ClipWindow->GetState(sfActive));
+  EXPECT_EQ(Clipboard->Text(), "alpha");
+  EXPECT_NE(t.Driver.Text(1).find("Clipboard"), std::string::npos);
+  t.Driver.Press("Alt-F3");
+  t.Run();
+  EXPECT_FALSE(ClipWindow->GetState(sfVisible));
+  EXPECT_TRUE(w->GetState(sfActive));
+}
+
+}  // namespace
