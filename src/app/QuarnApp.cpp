@@ -2,6 +2,7 @@
 
 #include "app/Commands.h"
 #include "app/Files.h"
+#include "app/GlobalOptionsDialog.h"
 #include "app/Menus.h"
 #include "app/Registration.h"
 #include "editor/EditorGlobals.h"
@@ -100,6 +101,9 @@ void TQuarnApp::HandleEvent(TEvent& event) {
         ClipWindow->Show();
         ClipWindow->Select();
       }
+      break;
+    case cmGlobalOptions:
+      GlobalOptionsDialog();
       break;
     case cmChangeDir:
       ExecuteDialog(std::make_unique<TChDirDialog>(cdNormal, 0));
