@@ -36,12 +36,12 @@ TEST(Wrap, TypingPastTheMargin) {
        "  " + std::string(68, 'x') + "y|"},
       // The break position counts the tab as one: "word" ends at column 77
       // but at the count of 70, so it stays.
-      {"a tab counts as one", "\t" + Words(13) + "abcd|", "e", false,
-       "\t" + Words(12) + "word\r\nabcde|"},
+      {"a tab counts as one", std::string("\t") + Words(13) + "abcd|", "e", false,
+       std::string("\t") + Words(12) + "word\r\nabcde|"},
       // Where the column is past the margin but the count is not, the word
       // being typed moves whole; it is never split at the cursor.
-      {"a tab line never splits the word typed", "\t" + Words(12) + "ab|", "cd", false,
-       "\t" + Words(11) + "word\r\nabcd|"},
+      {"a tab line never splits the word typed", std::string("\t") + Words(12) + "ab|", "cd", false,
+       std::string("\t") + Words(11) + "word\r\nabcd|"},
       {"typing inside the line keeps the cursor", Words(14) + "|  end", "ab", false,
        Words(13) + "word\r\nab|  end"},
       {"blanks trimmed behind the cursor do not move it", Words(14) + "|x   ", "ab", false,
