@@ -1,9 +1,11 @@
 #include "app/QuarnApp.h"
 
 #include "app/Commands.h"
+#include "app/Desktop.h"
 #include "app/Files.h"
 #include "app/GlobalOptionsDialog.h"
 #include "app/Menus.h"
+#include "app/Palette.h"
 #include "app/Registration.h"
 #include "editor/EditorGlobals.h"
 #include "editor/EditorOptions.h"
@@ -34,6 +36,11 @@ TQuarnApp::TQuarnApp(TDriver& driver, std::vector<std::string> args) : TApplicat
   // 7. Where the settings live.
   ProgramDir = sys::ProgramDir();
   DesktopFileName = ProgramDir + "QUARNPAD.DSK";
+  LoadingAtStartup = true;
+  // 9. The saved desktop, when there is one.
+  if (FileExists(DesktopFileName)) LoadDesktopCommand();
+  // 10.
+  LoadingAtStartup = false;
   // 11. The command-line files, each in its own window.
   OpenCommandLineFiles(args);
 }
@@ -101,6 +108,21 @@ void TQuarnApp::HandleEvent(TEvent& event) {
         ClipWindow->Show();
         ClipWindow->Select();
       }
+      break;
+    case cmSaveDesktop:
+      SaveDesktopCommand();
+      break;
+    case cmLoadDesktop:
+      LoadDesktopCommand();
+      break;
+    case cmColors:
+      ColorsCommand();
+      break;
+    case cmSavePalette:
+      SavePaletteCommand();
+      break;
+    case cmLoadPalette:
+      LoadPaletteCommand();
       break;
     case cmGlobalOptions:
       GlobalOptionsDialog();

@@ -1,0 +1,130 @@
+#include "app/Desktop.h"
+
+#include <vector>
+
+#include "app/Palette.h"
+#include "app/QuarnApp.h"
+#include "editor/EditorOptions.h"
+#include "editor/GlobalOptions.h"
+#include "sys/AtomicFileWriter.h"
+#include "tv/Background.h"
+#include "tv/DeskTop.h"
+#include "tv/Program.h"
+#include "tv/dialogs/ColorDialog.h"
+#include "tv/dialogs/HistoryBlock.h"
+#include "tv/dialogs/MessageBox.h"
+#include "tv/objects/BufStream.h"
+#include "tv/objects/MemoryStream.h"
+#include "tv/objects/SafetyPool.h"
+
+namespace {
+// The ten flags in the order of the options dialog's check boxes.
+std::vector<uint8_t*> OptionFlags(TEditorOptions& o) {
+  return {&o.AutoWrap,        &o.JustifyOnWrap,   &o.AutoIndent,      &o.VerticalBlocks,
+          &o.BackspaceUnindent, &o.SyntaxHighlight, &o.LineHighlight, &o.ColumnHighlight,
+          &o.AutoBrackets,    &o.CursorThroughTabs};
+}
+
+void StoreEditorOptions(TStream& s) {
+  for (uint8_t* flag : OptionFlags(EditorOptions)) s.Write8(*flag ? 1 : 0);
+  s.Write32(EditorOptions.OptionMask);
+}
+
+// All fourteen bytes are read before any is taken, so a damaged end of file
+// leaves the options as they were.
+void LoadEditorOptions(TStream& s) {
+  TEditorOptions read;
+  for (uint8_t* flag : OptionFlags(read)) *flag = s.Read8() != 0;
+  read.OptionMask = s.Read32();
+  if (s.Ok()) EditorOptions = read;
+}
+
+// The views that Put stores: all of the desktop's but its background.
+std::vector<TView*> StoredViews(const TDeskTop& desk) {
+  std::vector<TView*> views;
+  desk.FirstThat([&](TView* v) {
+    if (v != desk.Background) views.push_back(v);
+    return false;
+  });
+  return views;
+}
+
+// Closes every window (the clipboard's only hides) and reads the stored
+// views in their place, each behind those read before it.
+void ReplaceViews(TStream& s, TDeskTop& desk) {
+  for (TView* v : StoredViews(desk))
+    if (desk.IndexOf(v) != SIZE_MAX) Message(v, evCommand, cmClose, nullptr);
+  TView* front = nullptr;
+  while (s.Ok()) {
+    std::unique_ptr<TView> view = s.Get<TView>();
+    if (!view) break;  // the closing 0, or an error
+    view = Application->ValidView(std::move(view));
+    if (!view) continue;  // its file is gone, untitled, the clipboard
+    TView* p = view.get();
+    desk.InsertBefore(std::move(view), desk.Background);
+    if (!front) front = p;
+  }
+  if (front && (front->State & sfVisible)) front->Select();
+}
+}  // namespace
+
+void StoreDesktop(TStream& s) {
+  s.Write(DesktopSignature.data(), DesktopSignature.size());
+  s.Write8(static_cast<uint8_t>(GlobalOptions & 0xFF));
+  if (Application && Application->DeskTop)
+    for (TView* v : StoredViews(*Application->DeskTop)) s.Put(v);
+  s.Put(nullptr);
+  s.WriteStr(ApplicationPalette());
+  StoreIndexes(s);
+  StoreHistory(s);
+  StoreEditorOptions(s);
+}
+
+bool LoadDesktop(TStream& s) {
+  const uint8_t options = s.Read8();
+  if (!s.Ok()) return false;
+  GlobalOptions = (GlobalOptions & ~0xFFu) | options;
+  if (!(GlobalOptions & goLoadDesktop)) return false;
+  TDeskTop* desk = Application ? Application->DeskTop : nullptr;
+  // A window that keeps its modified text stops the restore here: the later
+  // fields lie behind the views and are not read from a wrong place.
+  if (!desk || !desk->Valid(cmClose)) return false;
+  ReplaceViews(s, *desk);
+  // After an error every read delivers nothing: the palette and selection
+  // stay, the history empties and the editor options stay.
+  SetApplicationPalette(s.ReadStr());
+  LoadIndexes(s);
+  LoadHistory(s);
+  LoadEditorOptions(s);
+  return true;
+}
+
+void SaveDesktopCommand() {
+  // Low memory: nothing is written and nothing shown.
+  if (LowMemory()) return;
+  TMemoryStream s;
+  StoreDesktop(s);
+  // An unregistered view fails the whole save; the old file stays.
+  const std::string& bytes = s.Bytes();
+  if (!s.Ok() || !sys::WriteFileAtomic(DesktopFileName, {sys::TByteSpan(bytes)}))
+    MessageBox("Could not create QUARNPAD.DSK.", mfError | mfOKButton);
+}
+
+void LoadDesktopCommand() {
+  TBufStream s(DesktopFileName, stOpenRead, 1024);
+  char signature[DesktopSignature.size()] = {};
+  if (LowMemory()) {
+    if (Application) Application->OutOfMemory();
+  } else if (!s.Ok()) {
+    MessageBox("\x03" "Could not open desktop file", mfError | mfOKButton);
+  } else if (s.Read(signature, sizeof signature),
+             !s.Ok() || std::string_view(signature, sizeof signature) != DesktopSignature) {
+    MessageBox("\x03" "Error: Invalid Desktop file.", mfError | mfOKButton);
+  } else {
+    LoadDesktop(s);
+    if (!s.Ok() && !LoadingAtStartup)
+      MessageBox("\x03" "Error reading desktop file", mfError | mfOKButton);
+  }
+  LoadingAtStartup = false;
+  s.Close();
+}

@@ -1,0 +1,250 @@
+// The desktop file: what a save writes and a restore brings back, and how a
+// restore copes with damaged files and windows that cannot come back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "app/Desktop.h"
+#include "app/Files.h"
+#include "app/QuarnApp.h"
+#include "app/Registration.h"
+#include "editor/EditorGlobals.h"
+#include "editor/EditorOptions.h"
+#include "editor/FileEditorFixture.h"
+#include "editor/TextEditWindow.h"
+#include "editor/TextFileEditor.h"
+#include "support/HeadlessApp.h"
+#include "tv/dialogs/ColorDialog.h"
+#include "tv/dialogs/HistoryBlock.h"
+#include "tv/dialogs/MessageBox.h"
+#include "tv/objects/MemoryStream.h"
+
+namespace {
+
+struct DesktopTest : ::testing::Test {
+  DesktopTest() {
+    RegisterQuarnTypes();
+    DesktopFileName = Dir / "QUARNPAD.DSK";
+    MessageBoxHook = [this](std::string_view text, uint16_t) -> uint16_t {
+      Messages.emplace_back(text);
+      return cmOK;
+    };
+  }
+  ~DesktopTest() override {
+    MessageBoxHook = nullptr;
+    ClipWindow = nullptr;
+    Clipboard = nullptr;
+    EditorOptions = TEditorOptions();
+    ColorIndexes.reset();
+    ClearHistory();
+    LoadingAtStartup = false;
+  }
+  TTextEditWindow* Open(const std::string& name, TRect bounds) {
+    WriteText(Dir / name, name + " text");
+    TTextEditWindow* w = OpenEditor(Dir / name, true);
+    w->Locate(bounds);
+    return w;
+  }
+  // The titles of the visible windows, front-most first.
+  std::vector<std::string> Titles() const {
+    std::vector<std::string> titles;
+    T.App->DeskTop->FirstThat([&](TView* v) {
+      if (auto* w = dynamic_cast<TWindow*>(v); w && w->GetState(sfVisible))
+        titles.push_back(w->GetTitle(0));
+      return false;
+    });
+    return titles;
+  }
+  std::string& Palette() { return T.App->Palettes[T.App->AppPalette]; }
+  void WindowsGone() {
+    CloseAllCommand();
+    T.Run();  // closed windows are destroyed after the event
+  }
+
+  TTempDir Dir;
+  TPromptLog Prompt;
+  TOptionsGuard Options{15};
+  THeadlessApp<> T;
+  std::vector<std::string> Messages;
+};
+
+TEST_F(DesktopTest, RestoresWindowsInOrderWithEverySetting) {
+  OpenClipWindow();
+  Open("c.txt", TRect(10, 5, 50, 15));
+  Open("b.txt", TRect(5, 3, 45, 13));
+  TTextEditWindow* a = Open("a.txt", TRect(0, 0, 40, 10));
+  a->Editor->SetBlock(2, 5, false);
+  OpenEditor("", true);  // untitled: not restored
+  T.Run();
+  const std::vector<std::string> saved = Titles();
+  GlobalOptions = goLoadDesktop | goBackupFiles;
+  const std::string palette = Palette();
+  Palette()[0] = 0x1F;
+  ColorIndexes = TColorIndexes{2, {0, 1, 2, 3, 4, 5}};
+  HistoryAdd(100, "/tmp/x.txt");
+  EditorOptions.AutoWrap = 0;
+  EditorOptions.OptionMask = 0x1234;
+  SaveDesktopCommand();
+  const std::string file = ReadText(DesktopFileName);
+  ASSERT_GE(file.size(), 23u);
+  EXPECT_EQ(file.substr(0, 22), DesktopSignature);
+  EXPECT_EQ(file[22], goLoadDesktop | goBackupFiles);
+
+  WindowsGone();
+  GlobalOptions = 15;
+  Palette() = palette;
+  ColorIndexes.reset();
+  ClearHistory();
+  EditorOptions = TEditorOptions();
+  LoadDesktopCommand();
+  T.Run();
+
+  EXPECT_TRUE(Messages.empty()) << Messages[0];
+  EXPECT_EQ(saved, (std::vector<std::string>{"Untitled", Dir / "a.txt", Dir / "b.txt", Dir / "c.txt"}));
+  EXPECT_EQ(Titles(), (std::vector<std::string>{Dir / "a.txt", Dir / "b.txt", Dir / "c.txt"}));
+  auto* front = dynamic_cast<TTextEditWindow*>(T.App->DeskTop->Current);
+  ASSERT_TRUE(front);
+  EXPECT_EQ(front->GetBounds(), TRect(0, 0, 40, 10));
+  EXPECT_EQ(front->Editor->BlockStart, 2);
+  EXPECT_EQ(front->Editor->BlockEnd, 5);
+  // The clipboard's window stays the one it was, hidden.
+  ASSERT_TRUE(ClipWindow);
+  EXPECT_EQ(T.App->DeskTop->IndexOf(ClipWindow) != SIZE_MAX, true);
+  EXPECT_FALSE(ClipWindow->GetState(sfVisible));
+  EXPECT_EQ(GlobalOptions, goLoadDesktop | goBackupFiles);
+  EXPECT_EQ(static_cast<uint8_t>(Palette()[0]), 0x1F);
+  EXPECT_EQ(Palette().size(), palette.size());
+  ASSERT_TRUE(ColorIndexes);
+  EXPECT_EQ(ColorIndexes->GroupIndex, 2);
+  EXPECT_EQ(HistoryStr(100, 0), "/tmp/x.txt");
+  EXPECT_EQ(EditorOptions.AutoWrap, 0);
+  EXPECT_EQ(EditorOptions.AutoIndent, 1);
+  EXPECT_EQ(EditorOptions.OptionMask, 0x1234u);
+}
+
+TEST_F(DesktopTest, WithoutLoadDesktopOnlyTheOptionsComeBack) {
+  Open("a.txt", TRect(0, 0, 40, 10));
+  GlobalOptions = goSaveDesktop;
+  SaveDesktopCommand();
+  WindowsGone();
+  GlobalOptions = 15;
+  const std::string palette = Palette();
+  Palette()[0] = 0x2E;
+  LoadDesktopCommand();
+  EXPECT_EQ(GlobalOptions, goSaveDesktop);
+  EXPECT_TRUE(Titles().empty());
+  EXPECT_EQ(static_cast<uint8_t>(Palette()[0]), 0x2E);
+  EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(DesktopTest, AWindowWhoseFileIsGoneIsDroppedAndTheOthersCome) {
+  Open("b.txt", TRect(0, 0, 40, 10));
+  Open("a.txt", TRect(0, 0, 40, 10));
+  SaveDesktopCommand();
+  WindowsGone();
+  std::filesystem::remove(Dir / "a.txt");
+  LoadDesktopCommand();
+  EXPECT_EQ(Titles(), std::vector<std::string>{Dir / "b.txt"});
+  EXPECT_EQ(Prompt.Asked, (std::vector<TPromptLog::TRequest>{{epReadError, Dir / "a.txt"}}));
+  EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(DesktopTest, AKeptModifiedTextStopsTheRestoreAfterTheOptions) {
+  SaveDesktopCommand();  // no windows
+  TTextEditWindow* w = Open("a.txt", TRect(0, 0, 40, 10));
+  w->Editor->InsertChars("x", 1, false);
+  Prompt.Answers = {cmCancel};
+  GlobalOptions = goLoadDesktop;
+  Palette()[0] = 0x2E;
+  LoadDesktopCommand();
+  EXPECT_EQ(Prompt.Codes(), std::vector<int>{epSaveModified});
+  EXPECT_EQ(Titles(), std::vector<std::string>{Dir / "a.txt"});
+  EXPECT_EQ(GlobalOptions, 15u);
+  EXPECT_EQ(static_cast<uint8_t>(Palette()[0]), 0x2E);
+  EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(DesktopTest, BrokenFilesAreReported) {
+  Open("a.txt", TRect(0, 0, 40, 10));
+  HistoryAdd(100, "kept");
+  SaveDesktopCommand();
+  const std::string good = ReadText(DesktopFileName);
+  std::string badSignature = good;
+  badSignature[3] ^= 1;
+  // Cut inside the palette: the window is back, the rest is not taken.
+  const std::string cut = good.substr(0, good.size() - 100);
+  struct TCase {
+    const char* Name;
+    std::optional<std::string> Bytes;  // none: no file
+    bool AtStartup;
+    std::vector<std::string> Expected;
+    size_t Windows;
+  } cases[] = {
+      {"missing", std::nullopt, false, {"\x03" "Could not open desktop file"}, 0},
+      {"signature", badSignature, false, {"\x03" "Error: Invalid Desktop file."}, 0},
+      {"short", good.substr(0, 10), true, {"\x03" "Error: Invalid Desktop file."}, 0},
+      {"no options byte", good.substr(0, 22), false, {"\x03" "Error reading desktop file"}, 0},
+      {"cut", cut, false, {"\x03" "Error reading desktop file"}, 1},
+      {"cut at start-up", cut, true, {}, 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    WindowsGone();
+    Messages.clear();
+    GlobalOptions = 15;
+    EditorOptions.AutoWrap = 0;
+    HistoryAdd(100, "kept");
+    std::filesystem::remove(DesktopFileName);
+    if (c.Bytes) WriteText(DesktopFileName, *c.Bytes);
+    LoadingAtStartup = c.AtStartup;
+    LoadDesktopCommand();
+    EXPECT_FALSE(LoadingAtStartup);
+    EXPECT_EQ(Messages, c.Expected);
+    EXPECT_EQ(Titles().size(), c.Windows);
+    EXPECT_EQ(GlobalOptions, 15u);
+    EXPECT_EQ(EditorOptions.AutoWrap, 0);
+    // A read error past the views empties the history lists.
+    EXPECT_EQ(HistoryCount(100), c.Windows ? 0 : 1);
+  }
+}
+
+// A hostile file: too long a palette and too long a history.
+TEST_F(DesktopTest, OversizedFieldsStayInsideTheirBlocks) {
+  TMemoryStream s;
+  s.Write(DesktopSignature.data(), DesktopSignature.size());
+  s.Write8(15);
+  s.Put(nullptr);
+  s.WriteStr(std::string(200, '\x4E'));
+  s.Write8(0);
+  s.Write32(HistoryBlockSize + 1);
+  s.Write(std::string(HistoryBlockSize + 1, '\x01').data(), HistoryBlockSize + 1);
+  WriteText(DesktopFileName, s.Bytes());
+  const size_t size = Palette().size();
+  LoadDesktopCommand();
+  EXPECT_EQ(Palette(), std::string(size, '\x4E'));
+  EXPECT_EQ(HistoryBytes().size(), 0u);
+  EXPECT_EQ(Messages, std::vector<std::string>{"\x03" "Error reading desktop file"});
+}
+
+struct TUnstorable : TView {
+  TUnstorable() : TView(TRect(0, 0, 1, 1)) {}
+  uint32_t StreamType() const override { return 0xBAD; }
+};
+
+TEST_F(DesktopTest, AFailedSaveKeepsThePreviousFile) {
+  SaveDesktopCommand();
+  const std::string before = ReadText(DesktopFileName);
+  T.App->DeskTop->Insert(std::make_unique<TUnstorable>());
+  SaveDesktopCommand();
+  EXPECT_EQ(ReadText(DesktopFileName), before);
+  EXPECT_EQ(Messages, std::vector<std::string>{"Could not create QUARNPAD.DSK."});
+  // A directory that is not there.
+  Messages.clear();
+  DesktopFileName = Dir / "none/QUARNPAD.DSK";
+  SaveDesktopCommand();
+  EXPECT_EQ(Messages, std::vector<std::string>{"Could not create QUARNPAD.DSK."});
+  EXPECT_EQ(std::filesystem::directory_iterator(Dir.Path)->path().filename(), "QUARNPAD.DSK");
+}
+
+}  // namespace
