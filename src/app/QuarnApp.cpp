@@ -7,6 +7,7 @@
 #include "app/Menus.h"
 #include "app/Palette.h"
 #include "app/Registration.h"
+#include "convert/Convert.h"
 #include "editor/EditorGlobals.h"
 #include "editor/EditorOptions.h"
 #include "editor/EditorPrompt.h"
@@ -36,6 +37,7 @@ TQuarnApp::TQuarnApp(TDriver& driver, std::vector<std::string> args) : TApplicat
   // 7. Where the settings live.
   ProgramDir = sys::ProgramDir();
   DesktopFileName = ProgramDir + "QUARNPAD.DSK";
+  SetupConvert(ProgramDir, OpenEditor);
   LoadingAtStartup = true;
   // 9. The saved desktop, when there is one.
   if (FileExists(DesktopFileName)) LoadDesktopCommand();
@@ -66,7 +68,10 @@ void TQuarnApp::OutOfMemory() {
   MessageBox("Not enough memory for this operation.", mfError | mfOKButton);
 }
 
-void TQuarnApp::Idle() { TApplication::Idle(); }
+void TQuarnApp::Idle() {
+  TApplication::Idle();
+  TableCommandRule();
+}
 
 void TQuarnApp::ExitSequence() {
   if (GlobalOptions & goConfirmExit) {
@@ -108,6 +113,9 @@ void TQuarnApp::HandleEvent(TEvent& event) {
         ClipWindow->Show();
         ClipWindow->Select();
       }
+      break;
+    case cmConvert:
+      ConvertCommand();
       break;
     case cmSaveDesktop:
       SaveDesktopCommand();

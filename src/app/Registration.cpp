@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "convert/TableStore.h"
 #include "editor/EditorStream.h"
 #include "editor/TextEditWindow.h"
 #include "tv/ViewStream.h"
@@ -10,4 +11,5 @@ void RegisterQuarnTypes() {
   RegisterDialogTypes();
   RegisterEditorTypes();
   RegisterFileEditorTypes();
+  RegisterConvertTypes();
 }

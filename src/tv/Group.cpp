@@ -127,17 +127,17 @@ TView* TGroup::FirstMatch(uint16_t state, uint16_t options) const {
 
 // ---- selection -------------------------------------------------------------
 
-void TGroup::SetCurrent(TView* view, bool) {
+void TGroup::SetCurrent(TView* view, TSelectMode mode) {
   if (Current == view) return;
   TView* old = Current;
   if (old) {
     if (State & sfFocused) old->SetState(sfFocused, false);
     // The old view may have been removed by a focus handler.
-    if (IndexOf(old) != SIZE_MAX) old->SetState(sfSelected, false);
+    if (mode != TSelectMode::Enter && IndexOf(old) != SIZE_MAX) old->SetState(sfSelected, false);
   }
   Current = view;
   if (view) {
-    view->SetState(sfSelected, true);
+    if (mode != TSelectMode::Leave) view->SetState(sfSelected, true);
     if ((State & sfFocused) && Current == view) view->SetState(sfFocused, true);
   }
 }
@@ -281,10 +281,14 @@ uint16_t TGroup::ExecView(TView* p) {
   TView* saveCurrent = Current;
   TheTopView = p;
   p->SetState(sfModal, true);
-  SetCurrent(p);
+  SetCurrent(p, TSelectMode::Enter);
   uint16_t result = p->Execute();
   if (IndexOf(p) != SIZE_MAX) p->SetState(sfModal, false);
-  if (saveCurrent && saveCurrent != p && IndexOf(saveCurrent) != SIZE_MAX) SetCurrent(saveCurrent);
+  if (saveCurrent && saveCurrent != p && IndexOf(saveCurrent) != SIZE_MAX) {
+    SetCurrent(saveCurrent, TSelectMode::Leave);
+    // The view behind kept its selection, but the modal one let it go.
+    if (IndexOf(p) != SIZE_MAX) p->SetState(sfSelected, false);
+  }
   TheTopView = saveTop;
   return result;
 }

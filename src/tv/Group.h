@@ -7,6 +7,11 @@
 
 #include "tv/View.h"
 
+// How SetCurrent treats the views: a modal view enters without taking the
+// selection from the view behind it (its window stays active), and leaves
+// without selecting that view anew.
+enum class TSelectMode : uint8_t { Normal, Enter, Leave };
+
 // Phases of focused events (pre-process, focused view, post-process).
 enum class TPhase : uint8_t { Focused, PreProcess, PostProcess };
 
@@ -48,7 +53,7 @@ class TGroup : public TView {
   // it has no owner and taken out again after.
   uint16_t ExecView(TView* view);
 
-  void SetCurrent(TView* view, bool normalSelect = true);
+  void SetCurrent(TView* view, TSelectMode mode = TSelectMode::Normal);
   void SelectNext(bool forwards);
   bool FocusNext(bool forwards);
   void MoveToFront(TView* view);

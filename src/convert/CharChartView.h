@@ -1,0 +1,28 @@
+// TCharChartView: the 16 x 16 chart of a table being edited. Each code has
+// a cell of three columns: its own glyph, the glyph it becomes, a blank.
+// A double click on one mapped glyph picks it, one on another swaps the two
+// targets; dragging after a double click picks and swaps along the way.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "tv/View.h"
+
+class TCharChartView : public TView {
+ public:
+  explicit TCharChartView(const TRect& bounds);
+  void Draw() override;
+  void HandleEvent(TEvent& event) override;
+
+  bool Picked = false;      // a mapped glyph waits for its partner
+  TPoint PickPos;           // where it was picked, view-local
+  uint8_t Map[256];         // entry c is the code that c becomes
+  std::string Description;  // empty for a new table
+  bool Modified = false;
+
+ private:
+  // One position of the tracking loop, view-local.
+  void TrackAt(TPoint local);
+  // Tells the info line what lies under the chart's current position.
+  void ReportPosition();
+};

@@ -1,0 +1,77 @@
+#include "convert/Convert.h"
+
+#include <cstring>
+
+#include "convert/ConvertCommands.h"
+#include "convert/TableListDialog.h"
+#include "convert/TableStore.h"
+#include "editor/TextEditWindow.h"
+#include "editor/TextFileEditor.h"
+#include "sys/FileAttributes.h"
+#include "tv/DeskTop.h"
+#include "tv/Program.h"
+#include "tv/dialogs/MessageBox.h"
+
+using namespace convert;
+
+TOpenEditorHook ConvertOpenEditor;
+uint8_t ConvertTable[256];
+
+void SetupConvert(const std::string& programDir, TOpenEditorHook openEditor) {
+  TableStoreDir = programDir;
+  ConvertOpenEditor = std::move(openEditor);
+}
+
+namespace {
+TTextEditWindow* CurrentEditWindow() {
+  if (!Application || !Application->DeskTop) return nullptr;
+  return dynamic_cast<TTextEditWindow*>(Application->DeskTop->Current);
+}
+}  // namespace
+
+void ConvertCommand() {
+  if (!Application) return;
+  LoadTables();
+  ReleaseRetiredTables();
+  int chosen = -1;
+  auto dialog = std::make_unique<TTableListDialog>(TView::CommandEnabled(cmConvertFile), &chosen);
+  uint16_t result = Application->ExecuteDialog(std::move(dialog));
+  ReleaseRetiredTables();
+  if (result != cmConvertFile || chosen < 0 || !CharTables) return;
+  const TCharTable* t = CharTables->At(chosen);
+  if (!t) return;
+  std::memcpy(ConvertTable, t->Map, sizeof ConvertTable);
+  ConvertActiveFile(ConvertTable);
+}
+
+void ConvertActiveFile(const uint8_t* map) {
+  TTextEditWindow* source = CurrentEditWindow();
+  std::string name = source && source->Editor ? source->Editor->FileName : std::string();
+  if (name.empty() || !sys::FileExists(name)) {
+    if (Application) Application->Bell();
+    MessageBox(
+        "\x03"
+        "Before convert, file must be \n\x03"
+        " saved on disk!\n",
+        mfInformation | mfOKButton);
+    return;
+  }
+  source->Locate(TRect(0, 0, 80, 12));
+  TTextEditWindow* result = ConvertOpenEditor ? ConvertOpenEditor(name, false) : nullptr;
+  if (!result || !result->Editor) return;
+  result->Locate(TRect(0, 12, 80, 23));
+  result->Editor->SetConvertMap(map);
+  result->Editor->TranslateText();
+  result->Editor->FileName.clear();
+  result->Show();
+  result->Select();
+}
+
+void TableCommandRule() {
+  if (NoTables) {
+    for (uint16_t c : {cmConvertFile, cmDeleteTable, cmEditTable}) TView::DisableCommand(c);
+  } else {
+    TView::EnableCommand(cmDeleteTable);
+    TView::EnableCommand(cmEditTable);
+  }
+}
