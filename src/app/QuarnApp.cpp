@@ -7,6 +7,7 @@
 #include "app/Menus.h"
 #include "app/Palette.h"
 #include "app/Registration.h"
+#include "app/Utilities.h"
 #include "convert/Convert.h"
 #include "editor/EditorGlobals.h"
 #include "editor/EditorOptions.h"
@@ -38,10 +39,13 @@ TQuarnApp::TQuarnApp(TDriver& driver, std::vector<std::string> args) : TApplicat
   ProgramDir = sys::ProgramDir();
   DesktopFileName = ProgramDir + "QUARNPAD.DSK";
   SetupConvert(ProgramDir, OpenEditor);
+  // 8. The clock in the menu-bar row, free memory in the status-line row.
+  Clock = InsertClock(*this);
+  Heap = InsertHeap(*this);
   LoadingAtStartup = true;
   // 9. The saved desktop, when there is one.
   if (FileExists(DesktopFileName)) LoadDesktopCommand();
-  // 10.
+  // 10. The start-up restore is over.
   LoadingAtStartup = false;
   // 11. The command-line files, each in its own window.
   OpenCommandLineFiles(args);
@@ -71,6 +75,7 @@ void TQuarnApp::OutOfMemory() {
 void TQuarnApp::Idle() {
   TApplication::Idle();
   TableCommandRule();
+  UpdateGadgets(Clock, Heap);
 }
 
 void TQuarnApp::ExitSequence() {
@@ -113,6 +118,18 @@ void TQuarnApp::HandleEvent(TEvent& event) {
         ClipWindow->Show();
         ClipWindow->Select();
       }
+      break;
+    case cmCalculator:
+      CalculatorCommand();
+      break;
+    case cmCalendar:
+      CalendarCommand();
+      break;
+    case cmMouseOptions:
+      MouseOptionsCommand();
+      break;
+    case cmDayNotes:
+      DayNotesCommand(event);
       break;
     case cmConvert:
       ConvertCommand();

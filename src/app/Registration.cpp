@@ -1,5 +1,7 @@
 #include "app/Registration.h"
 
+#include "app/Utilities.h"
+
 #include "convert/TableStore.h"
 #include "editor/EditorStream.h"
 #include "editor/TextEditWindow.h"
@@ -12,4 +14,5 @@ void RegisterQuarnTypes() {
   RegisterEditorTypes();
   RegisterFileEditorTypes();
   RegisterConvertTypes();
+  RegisterUtilityTypes();
 }
