@@ -15,6 +15,7 @@
 #include "editor/GlobalOptions.h"
 #include "editor/StdEditorPrompt.h"
 #include "editor/TextEditWindow.h"
+#include "spell/Spelling.h"
 #include "sys/ProgramDir.h"
 #include "tv/dialogs/ChDirDialog.h"
 #include "tv/dialogs/MessageBox.h"
@@ -39,6 +40,7 @@ TQuarnApp::TQuarnApp(TDriver& driver, std::vector<std::string> args) : TApplicat
   ProgramDir = sys::ProgramDir();
   DesktopFileName = ProgramDir + "QUARNPAD.DSK";
   SetupConvert(ProgramDir, OpenEditor);
+  InstallSpelling(ProgramDir);
   // 8. The clock in the menu-bar row, free memory in the status-line row.
   Clock = InsertClock(*this);
   Heap = InsertHeap(*this);

@@ -4,6 +4,7 @@
 
 #include "convert/TableStore.h"
 #include "editor/EditorStream.h"
+#include "spell/Spelling.h"
 #include "editor/TextEditWindow.h"
 #include "tv/ViewStream.h"
 #include "tv/dialogs/DialogStream.h"
@@ -15,4 +16,5 @@ void RegisterQuarnTypes() {
   RegisterFileEditorTypes();
   RegisterConvertTypes();
   RegisterUtilityTypes();
+  RegisterSpellTypes();
 }

@@ -1,0 +1,19 @@
+// TColorText: a static text drawn in one fixed attribute of its own (with the
+// colour palette; otherwise in the static text's palette colour).
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "tv/dialogs/StaticText.h"
+
+class TColorText : public TStaticText {
+ public:
+  TColorText(const TRect& bounds, std::string text, uint8_t color)
+      : TStaticText(bounds, std::move(text)), Color(color) {}
+
+  void Draw() override;
+  // The attribute the text is drawn in.
+  virtual uint8_t GetTextColor() const;
+
+  uint8_t Color;
+};

@@ -1,0 +1,98 @@
+#include "spell/SpellCheck.h"
+
+#include <string>
+
+#include "editor/EditorGlobals.h"
+#include "editor/SearchState.h"
+#include "editor/TextEditor.h"
+#include "spell/SpellOptions.h"
+#include "spell/SpellWords.h"
+#include "spell/UserDictionary.h"
+
+namespace {
+
+// Shows the token S..E selected, the cursor at its start and its line in
+// the middle of the window.
+void ShowToken(TTextEditor& editor, int32_t s, int32_t e) {
+  editor.LockUpdates();
+  editor.SetBlock(s, e, true);
+  editor.KeepCursorVisible(true);
+  editor.UnlockUpdates();
+}
+
+// Replaces the selected token; false when the text did not fit.
+bool ReplaceToken(TTextEditor& editor, const std::string& key, const std::string& newText) {
+  SearchText = key.substr(0, SearchTextMax);
+  ReplaceText = newText.substr(0, SearchTextMax);
+  SearchOptions = (SearchOptions | soDoReplace) & ~soPromptReplace;
+  editor.LockUpdates();
+  const bool done =
+      editor.InsertChars(ReplaceText.data(), static_cast<int32_t>(ReplaceText.size()), false);
+  editor.KeepCursorVisible(false);
+  editor.RequestUpdate(upView);
+  editor.UnlockUpdates();
+  return done;
+}
+
+}  // namespace
+
+void CheckSpelling(TTextEditor& editor, const TSpellAsk& ask) {
+  if (!editor.Buffer) return;
+  if (!DictionaryLoaded || !SpellDictionary) {
+    LoadDictionary();
+    DictionaryLoaded = true;
+  }
+  TSpellDictionary skipList;
+  bool added = false;
+  editor.SetBlock(0, 0, false);
+
+  int32_t p = 0;
+  while (p < editor.TextLength) {
+    if (IsSeparator(editor.CharAt(p))) {
+      ++p;
+      continue;
+    }
+    const int32_t s = p;
+    while (p < editor.TextLength && !IsSeparator(editor.CharAt(p))) ++p;
+    const int32_t e = p;
+    if (e - s > MaxSpellToken) continue;
+
+    std::string token;
+    token.reserve(static_cast<size_t>(e - s));
+    for (int32_t i = s; i < e; ++i) token += static_cast<char>(editor.CharAt(i));
+    const std::string w = TrimWord(token);
+    if (SkipWord(SpellOptions, w)) continue;
+    const std::string key = DictionaryKey(w);
+    if (skipList.Contains(key) || SpellDictionary->Contains(key)) continue;
+
+    ShowToken(editor, s, e);
+    TSpellAnswer answer;
+    if (SpellOptions & spoAutoAdd)
+      answer.Outcome = TSpellOutcome::Add;
+    else
+      answer = ask(w, SpellDictionary->Count());
+
+    bool stop = false;
+    switch (answer.Outcome) {
+      case TSpellOutcome::Add:
+        if (SpellDictionary->Add(key)) added = true;
+        break;
+      case TSpellOutcome::Skip:
+        break;
+      case TSpellOutcome::SkipAll:
+        skipList.Add(key);
+        break;
+      case TSpellOutcome::Cancel:
+        stop = true;
+        break;
+      case TSpellOutcome::Replace:
+        // The replacement itself is checked next; a replacement that did
+        // not fit leaves the token, and the walk goes on behind it.
+        if (ReplaceToken(editor, key, answer.NewText)) p = s;
+        break;
+    }
+    if (stop) break;
+  }
+
+  if (added) SaveDictionary();
+}

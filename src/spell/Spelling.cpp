@@ -1,0 +1,20 @@
+#include "spell/Spelling.h"
+
+#include "editor/EditorGlobals.h"
+#include "spell/SpellCheck.h"
+#include "spell/SpellOptionsDialog.h"
+#include "spell/UserDictionary.h"
+#include "tv/objects/TypeRegistry.h"
+
+void RegisterSpellTypes() {
+  RegisterType(idSpellDictionary, TSpellDictionary::Build);
+  RegisterType(idSpellWord, TSpellWord::Build);
+}
+
+void InstallSpelling(std::string programDir) {
+  if (!programDir.empty() && programDir.back() != '/') programDir += '/';
+  SpellProgramDir = std::move(programDir);
+  RegisterSpellTypes();
+  SpellCheckHook = [](TTextEditor& editor) { CheckSpelling(editor); };
+  SpellOptionsHook = [](TTextEditor&) { SpellOptionsDialog(); };
+}

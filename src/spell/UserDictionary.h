@@ -1,0 +1,36 @@
+// The user dictionary: read from quarnpad.dic in the program directory by
+// the first check of a run, rewritten whole at the end of a check run that
+// added words, and kept in memory until the program ends.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "spell/SpellDictionary.h"
+
+class TStream;
+
+// The directory the dictionary lies in, with its trailing "/"; set by
+// InstallSpelling (tests point it elsewhere).
+extern std::string SpellProgramDir;
+
+extern std::unique_ptr<TSpellDictionary> SpellDictionary;
+extern bool DictionaryLoaded;
+extern std::string DictionaryFile;
+// The file on disk could not be read as a dictionary; the first save moves
+// it aside to DictionaryFile + ".bad" rather than overwrite its words.
+extern bool DictionaryDamaged;
+
+// One dictionary object from the stream, or nullptr (with the stream in
+// error) when the bytes hold none: another type, truncated, impossible.
+std::unique_ptr<TSpellDictionary> ReadDictionary(TStream& s);
+
+// Sets DictionaryFile and reads SpellDictionary from it. A file that cannot
+// be opened for reading and writing gives an empty dictionary silently; a
+// file that is not a dictionary gives an empty one and an error box.
+void LoadDictionary();
+// Writes SpellDictionary to DictionaryFile whole or not at all. Failure is
+// silent for the user (false here); a read-only file is never replaced.
+bool SaveDictionary();
+
+// Forgets the dictionary in memory, so that the next check loads it again.
+void ResetDictionary();

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "spell/SpellDictionary.h"
+#include "spell/SpellFixture.h"
+#include "spell/UserDictionary.h"
+#include "tv/objects/MemoryStream.h"
+
+namespace {
+
+std::string Le32(uint32_t v) {
+  std::string s(4, '\0');
+  for (int i = 0; i < 4; ++i) s[i] = static_cast<char>(v >> (8 * i));
+  return s;
+}
+
+std::string Words(const TSpellDictionary& d) {
+  std::string out;
+  for (const TSpellWord* w : d) out += w->Word + "=" + std::to_string(w->Value) + " ";
+  return out;
+}
+
+TEST(DictionaryKey, LowersCyrillicCapitalsOnly) {
+  struct Case {
+    std::string Word, Key;
+  } cases[] = {
+      {Cp866("Слово"), Cp866("слово")},
+      {Cp866("АПРЯ"), Cp866("апря")},  // both halves of the alphabet
+      {Cp866("Ёлка"), Cp866("Ёлка")},  // Ё keeps its case
+      {"Word", "Word"},                // Latin letters keep theirs
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DictionaryKey(c.Word), c.Key) << c.Word;
+}
+
+TEST(SpellDictionary, KeepsStringOrderWithoutDuplicates) {
+  TSpellDictionary d;
+  EXPECT_TRUE(d.Add("b"));
+  EXPECT_TRUE(d.Add("ab"));
+  EXPECT_TRUE(d.Add("a"));
+  EXPECT_TRUE(d.Add("\xE0"));  // р sorts after Latin letters: bytes are unsigned
+  EXPECT_FALSE(d.Add("ab"));
+  EXPECT_EQ(Words(d), "a=0 ab=0 b=0 \xE0=0 ");
+  EXPECT_TRUE(d.Contains("ab"));
+  EXPECT_FALSE(d.Contains("abc"));
+  EXPECT_FALSE(d.Add(std::string(256, 'x')));
+}
+
+TEST(SpellDictionary, StoresInTheDictionaryFormat) {
+  TSpellDir dir;  // registers the types
+  TSpellDictionary d;
+  d.Add("ab");
+  d.Insert(new TSpellWord("c", -2));
+  TMemoryStream s;
+  s.Put(&d);
+  const std::string expected = Le32(7000) + Le32(2) + Le32(5) + Le32(5) +  //
+                               Le32(7001) +
+                               "\x02"
+                               "ab" +
+                               Le32(0) +  //
+                               Le32(7001) +
+                               "\x01"
+                               "c" +
+                               Le32(0xFFFFFFFE) + std::string(1, '\0');
+  EXPECT_EQ(s.Bytes(), expected);
+}
+
+TEST(UserDictionary, MissingFileGivesEmptyDictionaryAndSaveCreatesIt) {
+  TSpellDir dir;
+  LoadDictionary();
+  EXPECT_EQ(DictionaryFile, dir.File());
+  ASSERT_TRUE(SpellDictionary);
+  EXPECT_EQ(SpellDictionary->Count(), 0);
+  EXPECT_EQ(dir.Messages, "");
+  SpellDictionary->Add("zeta");
+  SpellDictionary->Add("alpha");
+  SpellDictionary->Insert(new TSpellWord("mid", 77));
+  ASSERT_TRUE(SaveDictionary());
+
+  const std::string before = Words(*SpellDictionary);
+  ResetDictionary();
+  LoadDictionary();
+  EXPECT_EQ(Words(*SpellDictionary), before);
+  EXPECT_EQ(SpellDictionary->Limit(), 5);
+  EXPECT_EQ(SpellDictionary->Delta, 5);
+}
+
+TEST(UserDictionary, ReadOnlyFileCountsAsMissingAndIsNeverReplaced) {
+  TSpellDir dir;
+  TSpellDictionary d;
+  d.Add("old");
+  TMemoryStream s;
+  s.Put(&d);
+  WriteBytes(dir.File(), s.Bytes());
+  ::chmod(dir.File().c_str(), 0444);
+
+  LoadDictionary();
+  EXPECT_EQ(SpellDictionary->Count(), 0);
+  SpellDictionary->Add("new");
+  EXPECT_FALSE(SaveDictionary());
+  EXPECT_EQ(ReadBytes(dir.File()), s.Bytes());
+  EXPECT_EQ(dir.Messages, "");
+}
+
+TEST(UserDictionary, DamagedFileIsReportedAndKeptAsideOnSave) {
+  TSpellDictionary good;
+  good.Add("one");
+  good.Add("two");
+  TMemoryStream s;
+  {
+    TSpellDir registered;
+    s.Put(&good);
+  }
+  const std::string bytes = s.Bytes();
+  const std::string damaged[] = {
+      bytes.substr(0, bytes.size() - 3),                      // truncated
+      Le32(50) + bytes.substr(4),                             // another object type
+      Le32(7000) + Le32(0x7FFFFFFF) + bytes.substr(8),        // impossible count
+      bytes.substr(0, 20) + "\xFF" + bytes.substr(21),        // a word longer than the file
+      Le32(7000) + Le32(1) + Le32(5) + Le32(5) + Le32(7000),  // a list inside the list
+      Le32(0),                                                // no object at all
+      "",                                                     // empty file
+  };
+  for (const std::string& file : damaged) {
+    TSpellDir dir;
+    WriteBytes(dir.File(), file);
+    LoadDictionary();
+    EXPECT_EQ(SpellDictionary->Count(), 0);
+    EXPECT_NE(dir.Messages.find("damaged"), std::string::npos);
+    SpellDictionary->Add("new");
+    ASSERT_TRUE(SaveDictionary());
+    EXPECT_EQ(ReadBytes(dir.File() + ".bad"), file);
+    ResetDictionary();
+    dir.Messages.clear();
+    LoadDictionary();
+    EXPECT_EQ(Words(*SpellDictionary), "new=0 ");
+    EXPECT_EQ(dir.Messages, "");
+  }
+}
+
+TEST(UserDictionary, EntriesOutOfOrderOrDuplicatedAreSortedOnLoad) {
+  TSpellDir dir;
+  auto entry = [](std::string w) {
+    return Le32(7001) + std::string(1, char(w.size())) + w + Le32(1);
+  };
+  WriteBytes(dir.File(), Le32(7000) + Le32(4) + Le32(4) + Le32(5) + entry("b") + entry("a") +
+                             entry("b") + Le32(0) + std::string(1, '\1'));
+  LoadDictionary();
+  EXPECT_EQ(Words(*SpellDictionary), "a=1 b=1 ");
+  EXPECT_FALSE(SpellDictionary->Add("a"));  // no duplicates afterwards either
+  EXPECT_EQ(dir.Messages, "");
+}
+
+}  // namespace

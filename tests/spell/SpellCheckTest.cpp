@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "editor/SearchState.h"
+#include "spell/SpellCheck.h"
+#include "spell/SpellFixture.h"
+#include "spell/SpellOptions.h"
+
+namespace {
+
+// Answers from a list (Skip once it runs out) and records what was asked,
+// with the text the editor had selected at the time.
+struct TScriptedAsk {
+  std::vector<TSpellAnswer> Answers;
+  std::vector<std::string> Asked;
+  std::vector<std::string> Selected;
+  std::vector<int> Counts;
+  TTextEditor* Editor = nullptr;
+
+  TSpellAsk Ask() {
+    return [this](std::string_view w, int count) {
+      Asked.emplace_back(w);
+      Counts.push_back(count);
+      Selected.push_back(
+          Editor->Text().substr(static_cast<size_t>(Editor->BlockStart),
+                                static_cast<size_t>(Editor->BlockEnd - Editor->BlockStart)));
+      EXPECT_EQ(Editor->CursorOffset, Editor->BlockStart);
+      if (Answers.empty()) return TSpellAnswer{TSpellOutcome::Skip, {}};
+      TSpellAnswer a = Answers.front();
+      Answers.erase(Answers.begin());
+      return a;
+    };
+  }
+};
+
+std::vector<std::string> AskedIn(std::string_view text, uint32_t options = 60) {
+  TSpellFixture f(text);
+  SpellOptions = options;
+  TScriptedAsk ask;
+  ask.Editor = f.Editor;
+  CheckSpelling(*f.Editor, ask.Ask());
+  return ask.Asked;
+}
+
+using Words = std::vector<std::string>;
+
+TEST(CheckSpelling, CutsTokensAndAppliesTheSkipRules) {
+  // The default options less the Latin letter rule, so that Latin words are checked.
+  const uint32_t latin = spoSkipCapitals | spoSkipNumbers;
+  EXPECT_EQ(AskedIn("one two\r\nthree", latin), (Words{"one", "two", "three"}));  // last token too
+  EXPECT_EQ(AskedIn("one\ttwo three", 0), (Words{"one\ttwo", "three"}));          // a tab joins
+  EXPECT_EQ(AskedIn("one\ttwo three", latin), (Words{"three"}));
+  EXPECT_EQ(AskedIn("word, (other), \"third\". last", latin),
+            (Words{"word", "other", "third", "last"}));
+  EXPECT_EQ(AskedIn("i.e. x - y", latin), (Words{"x", "-", "y"}));
+  EXPECT_EQ(AskedIn("i.e. x2", 0), (Words{"i.e.", "x2"}));
+  EXPECT_EQ(AskedIn("  \r\n \n"), Words{});
+  // Default options: capitals, Latin letters and ё skip; a capitalised word is checked.
+  EXPECT_EQ(AskedIn(Cp866("СССР слoво ёлка Слово"), 60 & ~spoSkipAliens),
+            (Words{Cp866("слoво"), Cp866("Слово")}));
+  EXPECT_EQ(AskedIn(Cp866("СССР слoво ёлка Слово word")), (Words{Cp866("Слово")}));
+}
+
+TEST(CheckSpelling, SelectsTheWholeTokenAndPassesTheCount) {
+  TSpellFixture f(Cp866("(Слово), слово"));
+  SpellOptions = 0;
+  TScriptedAsk ask;
+  ask.Editor = f.Editor;
+  ask.Answers = {{TSpellOutcome::Add, {}}};
+  CheckSpelling(*f.Editor, ask.Ask());
+  // The small form is the same key: asked once, then known.
+  EXPECT_EQ(ask.Asked, (Words{Cp866("Слово")}));
+  EXPECT_EQ(ask.Selected, (Words{Cp866("(Слово),")}));
+  EXPECT_EQ(ask.Counts, (std::vector<int>{0}));
+}
+
+TEST(CheckSpelling, AddedWordsAreSavedAndKnownInLaterRuns) {
+  TSpellFixture f("alpha beta alpha gamma");
+  SpellOptions = 0;
+  TScriptedAsk ask;
+  ask.Editor = f.Editor;
+  ask.Answers = {{TSpellOutcome::Add, {}}, {TSpellOutcome::SkipAll, {}}};
+  CheckSpelling(*f.Editor, ask.Ask());
+  EXPECT_EQ(ask.Asked, (Words{"alpha", "beta", "gamma"}));
+  EXPECT_EQ(ask.Counts, (std::vector<int>{0, 1, 1}));
+  ASSERT_TRUE(std::filesystem::exists(f.File()));
+
+  // The next run forgets Skip All but knows the added word, also after a restart.
+  ResetDictionary();
+  ask.Asked.clear();
+  CheckSpelling(*f.Editor, ask.Ask());
+  EXPECT_EQ(ask.Asked, (Words{"beta", "gamma"}));
+}
+
+TEST(CheckSpelling, CancelStopsAndSavesOnlyWhenWordsWereAdded) {
+  {
+    TSpellFixture f("one two three");
+    SpellOptions = 0;
+    TScriptedAsk ask;
+    ask.Editor = f.Editor;
+    ask.Answers = {{TSpellOutcome::Skip, {}}, {TSpellOutcome::Cancel, {}}};
+    CheckSpelling(*f.Editor, ask.Ask());
+    EXPECT_EQ(ask.Asked, (Words{"one", "two"}));
+    EXPECT_FALSE(std::filesystem::exists(f.File()));
+    EXPECT_EQ(f.Editor->BlockStart, 4);  // the selection stays on the last word
+    EXPECT_EQ(f.Editor->BlockEnd, 7);
+  }
+  {
+    TSpellFixture f("one two three");
+    SpellOptions = 0;
+    TScriptedAsk ask;
+    ask.Editor = f.Editor;
+    ask.Answers = {{TSpellOutcome::Add, {}}, {TSpellOutcome::Cancel, {}}};
+    CheckSpelling(*f.Editor, ask.Ask());
+    ResetDictionary();
+    LoadDictionary();
+    EXPECT_TRUE(SpellDictionary->Contains("one"));
+    EXPECT_EQ(SpellDictionary->Count(), 1);
+  }
+}
+
+TEST(CheckSpelling, ReplaceChangesTheTokenAndChecksTheReplacement) {
+  TSpellFixture f("teh, cat");
+  SpellOptions = 0;
+  SearchOptions = soPromptReplace;
+  TScriptedAsk ask;
+  ask.Editor = f.Editor;
+  ask.Answers = {{TSpellOutcome::Replace, "the"}, {TSpellOutcome::Add, {}}};
+  CheckSpelling(*f.Editor, ask.Ask());
+  // The whole token went, its comma too; the replacement was asked next.
+  EXPECT_EQ(f.Editor->Text(), "the cat");
+  EXPECT_EQ(ask.Asked, (Words{"teh", "the", "cat"}));
+  EXPECT_EQ(SearchText, "teh");
+  EXPECT_EQ(ReplaceText, "the");
+  EXPECT_EQ(SearchOptions, soDoReplace);
+}
+
+TEST(CheckSpelling, ReplacementThatDoesNotFitLeavesTheToken) {
+  TSpellFixture f("ab cd", 5);  // the base editor's buffer never grows
+  SpellOptions = 0;
+  TScriptedAsk ask;
+  ask.Editor = f.Editor;
+  ask.Answers = {{TSpellOutcome::Replace, "longer"}};
+  CheckSpelling(*f.Editor, ask.Ask());
+  EXPECT_EQ(f.Editor->Text(), "ab cd");
+  EXPECT_EQ(ask.Asked, (Words{"ab", "cd"}));
+}
+
+TEST(CheckSpelling, AutoAddTakesEveryWordWithoutAsking) {
+  TSpellFixture f("one two one");
+  SpellOptions = spoAutoAdd;
+  TScriptedAsk ask;
+  ask.Editor = f.Editor;
+  CheckSpelling(*f.Editor, ask.Ask());
+  EXPECT_TRUE(ask.Asked.empty());
+  ResetDictionary();
+  LoadDictionary();
+  EXPECT_EQ(SpellDictionary->Count(), 2);
+}
+
+TEST(CheckSpelling, LongTokensAreNoWords) {
+  EXPECT_EQ(AskedIn(std::string(256, 'a') + " " + std::string(255, 'b'), 0),
+            (Words{std::string(255, 'b')}));
+}
+
+}  // namespace

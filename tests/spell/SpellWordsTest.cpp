@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "spell/SpellFixture.h"
+#include "spell/SpellOptions.h"
+#include "spell/SpellWords.h"
+
+namespace {
+
+TEST(TrimWord, CutsPunctuationAndQuotes) {
+  struct Case {
+    std::string Token, Word;
+  } cases[] = {
+      {"word,", "word"},      {"(word),", "word"}, {"\"word\".", "word"}, {"word!?", "word"},
+      {"\"word", "word"},     {"e.g.", "e.g."},  // a letter after the first full stop: kept whole
+      {"1,5", "1,5"},                            // no letter at all: kept whole
+      {"...", "..."},         {"-", "-"},        // the hyphen is a letter
+      {"((word))", "(word)"},                    // one quote or parenthesis at each end
+      {"word)x", "word)x"},   {"a\tb.", "a\tb"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TrimWord(c.Token), c.Word) << c.Token;
+}
+
+TEST(SkipWord, FollowsTheOptionBits) {
+  const uint32_t defaults = 60;
+  struct Case {
+    std::string Word;
+    uint32_t Options;
+    bool Skipped;
+  } cases[] = {
+      {Cp866("Слово"), defaults, false},  // capital first letter is checked
+      {Cp866("СССР"), defaults, true},    // inner capitals
+      {Cp866("СССР"), spoSkipNumbers, false},
+      {Cp866("слoво"), defaults, true},  // a Latin o inside
+      {Cp866("слoво"), spoSkipCapitals, false},
+      {Cp866("ёлка"), defaults, true},  // ё is no letter
+      {Cp866("ёлка"), spoSkipCapitals | spoSkipAliens, false},
+      {"e.g.", defaults, true},
+      {"a\tb", spoSkipNumbers, true},  // a tab is no letter
+      {"a\tb", 0, false},
+      {"-", defaults, false},
+      {"x2", spoSkipAliens, true},
+      {"x2", spoSkipCapitals, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SkipWord(c.Options, c.Word), c.Skipped) << c.Word << " options " << c.Options;
+}
+
+TEST(LetterChars, CoverTheCyrillicRangesButNotYo) {
+  for (int c = 0; c < 256; ++c) {
+    const bool letter = c == '-' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                        (c >= 128 && c <= 175) || (c >= 224 && c <= 239);
+    EXPECT_EQ(IsLetter(static_cast<uint8_t>(c)), letter) << c;
+  }
+}
+
+}  // namespace
