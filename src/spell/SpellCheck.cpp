@@ -12,11 +12,15 @@
 namespace {
 
 // Shows the token S..E selected, the cursor at its start and its line in
-// the middle of the window.
+// the middle of the window. Centring puts the cursor at the right edge when
+// the line is scrolled sideways, so the token's end is brought in first:
+// otherwise a word far to the right would show only its first letter.
 void ShowToken(TTextEditor& editor, int32_t s, int32_t e) {
   editor.LockUpdates();
-  editor.SetBlock(s, e, true);
+  editor.SetBlock(s, e, false);
   editor.KeepCursorVisible(true);
+  editor.SetBlock(s, e, true);
+  editor.KeepCursorVisible(false);
   editor.UnlockUpdates();
 }
 

@@ -75,6 +75,33 @@ TEST(CheckSpelling, SelectsTheWholeTokenAndPassesTheCount) {
   EXPECT_EQ(ask.Counts, (std::vector<int>{0}));
 }
 
+TEST(CheckSpelling, TheOfferedTokenIsWhollyInViewOnAMiddleLine) {
+  // A word on line 41, first far to the right of the window, then near the
+  // left edge: each time all of it shows, its line in the middle.
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "\r\n";
+  text += std::string(120, ' ') + "far\r\nnear" + std::string(40, '\r');
+  TSpellFixture f(text);
+  SpellOptions = 0;
+  struct TShown {
+    int32_t Left, Right, Line;
+  };
+  std::vector<TShown> shown;
+  TTextEditor& e = *f.Editor;
+  CheckSpelling(e, [&](std::string_view w, int) {
+    const int32_t start = e.CursorPoint.X, end = start + static_cast<int32_t>(w.size());
+    shown.push_back({start - e.ScrollPoint.X, e.ScrollPoint.X + e.Size.X - end,
+                     e.CursorPoint.Y - e.ScrollPoint.Y});
+    return TSpellAnswer{TSpellOutcome::Skip, {}};
+  });
+  ASSERT_EQ(shown.size(), 2u);
+  for (const TShown& s : shown) {
+    EXPECT_GE(s.Left, 0);   // the start is not scrolled off to the left
+    EXPECT_GE(s.Right, 0);  // nor the end off to the right
+    EXPECT_EQ(s.Line, e.Size.Y / 2);
+  }
+}
+
 TEST(CheckSpelling, AddedWordsAreSavedAndKnownInLaterRuns) {
   TSpellFixture f("alpha beta alpha gamma");
   SpellOptions = 0;
