@@ -311,7 +311,12 @@ uint16_t TProgram::ExecuteDialog(std::unique_ptr<TView> dialog, void* data) {
   TGroup* host = DeskTop ? static_cast<TGroup*>(DeskTop) : this;
   if (data) v->SetData(data);
   TView* d = v.get();
+  // Inserted as not selectable, so that it does not take the selection from
+  // the window behind: ExecView enters it and that window stays active.
+  const uint16_t options = d->Options;
+  d->Options &= static_cast<uint16_t>(~ofSelectable);
   host->Insert(std::move(v));
+  d->Options = options;
   uint16_t result = host->ExecView(d);
   if (result != cmCancel && data) d->GetData(data);
   host->Remove(d);

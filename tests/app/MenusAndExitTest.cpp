@@ -1,6 +1,8 @@
 // The application's menu bar, status line, command states and exit sequence.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/Commands.h"
 #include "app/QuarnApp.h"
 #include "editor/GlobalOptions.h"
@@ -99,6 +101,26 @@ TEST_F(QuarnAppTest, NextAndPreviousWindowDoNotAskToSaveAModifiedText) {
     EXPECT_EQ(D.Screen().find("Save?"), std::string::npos) << key;
   }
   EXPECT_EQ(T.App->DeskTop->Current, typedIn);  // F6 went away, Shift-F6 came back
+}
+
+TEST_F(QuarnAppTest, ExitSavesTheDesktopBeforeTheTextsAreAsked) {
+  std::filesystem::remove(DesktopFileName);
+  D.Press("Alt-N").Type("typed").Press("F10 N");  // No: nothing is written
+  T.Run();
+  EXPECT_FALSE(std::filesystem::exists(DesktopFileName));
+  bool writtenWhileAsked = false;
+  std::string asked;
+  // Yes, then Esc cancels the save question: the program goes on running
+  // with the desktop file already written; the next exit leaves unsaved.
+  D.Press("F10 Y").Then([&] {
+    writtenWhileAsked = std::filesystem::exists(DesktopFileName);
+    asked = D.Screen();
+  }).Press("Esc");
+  D.Press("F10 Y N");
+  EXPECT_EQ(T.App->Execute(), cmQuit);
+  EXPECT_TRUE(writtenWhileAsked);
+  EXPECT_NE(asked.find("Save untitled file?"), std::string::npos);
+  EXPECT_FALSE(D.Pending());
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ int TMenu::FindItem(char c) const {
   if (c == 0) return -1;
   const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   for (size_t i = 0; i < Items.size(); ++i)
-    if (!Items[i].IsSeparator() && HotKey(Items[i].Name) == up) return static_cast<int>(i);
+    // A dimmed item's letter is dead; it passes to a later item with the same letter.
+    if (!Items[i].IsSeparator() && Items[i].Enabled() && HotKey(Items[i].Name) == up)
+      return static_cast<int>(i);
   return -1;
 }
 

@@ -37,7 +37,7 @@ struct TMenu {
   }
   // The item of the hot key in this menu or any submenu, nullptr when none.
   const TMenuItem* FindHotKey(uint16_t keyCode) const;
-  // The index of the item whose "~" letter is c (any case), -1 when none.
+  // The index of the available item whose "~" letter is c (any case), -1 when none.
   int FindItem(char c) const;
 };
 

@@ -11,6 +11,7 @@
 #include "tv/dialogs/MessageBox.h"
 #include "tv/dialogs/RangeValidator.h"
 #include "tv/dialogs/ShortString.h"
+#include "tv/Window.h"
 
 namespace {
 
@@ -197,6 +198,27 @@ TEST(Dialog, CancelDoesNotAskTheValidator) {
   EXPECT_EQ(t.App->ExecuteDialog(std::move(d)), cmCancel);
   MessageBoxHook = nullptr;
   EXPECT_EQ(errors, 0);
+}
+
+TEST(Dialog, ADialogLeavesTheWindowBehindItActive) {
+  THeadlessApp<> t;
+  auto* w = t.App->InsertWindow(std::make_unique<TWindow>(TRect(0, 0, 40, 12), "Text", 0));
+  bool activeDuring = false, focusedDuring = true;
+  std::string frameDuring;
+  t.Driver.Then([&] {
+    t.App->Flush();
+    activeDuring = w->GetState(sfActive | sfSelected);
+    focusedDuring = w->GetState(sfFocused);
+    frameDuring = t.Driver.Text(1);
+  }).Press("Esc");
+  uint16_t r = t.App->ExecuteDialog(std::make_unique<TDialog>(TRect(20, 5, 50, 15), "Ask"));
+  t.Run();
+  EXPECT_EQ(r, cmCancel);
+  EXPECT_TRUE(activeDuring);    // its editor keeps its commands
+  EXPECT_FALSE(focusedDuring);  // but the keys go to the dialog
+  EXPECT_NE(frameDuring.find("╔"), std::string::npos) << frameDuring;
+  EXPECT_EQ(t.App->DeskTop->Current, w);
+  EXPECT_TRUE(w->GetState(sfActive | sfSelected | sfFocused));
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(MenuTest, DisabledItemIsDimmedCannotBeChosenAndItsHotKeyIsDead) {
     EXPECT_EQ(drv.Attr(TitleX[1] + 2, 2), AppAttr(6));  // Undo, highlighted and disabled
     EXPECT_EQ(drv.Attr(TitleX[1] + 2, 4), AppAttr(3));  // Cut
   });
-  drv.Press("Enter t").Then([&] {
+  drv.Press("Enter t Down").Then([&] {
     EXPECT_EQ(Cells(TitleX[1], 2, 6), "| Undo");  // still open
   });
   drv.Press("Esc Esc Shift-Del Alt-Backspace Ctrl-Del");
@@ -105,6 +105,19 @@ TEST_F(MenuTest, DisabledItemIsDimmedCannotBeChosenAndItsHotKeyIsDead) {
   drv.Press("Esc Esc Shift-Del");
   Run();
   EXPECT_EQ(app.Commands, std::vector<uint16_t>{cmCut});
+}
+
+// Options has two "S" items; while Spelling options is dimmed its letter
+// passes on to Save configuration, and comes back when it is enabled.
+TEST_F(MenuTest, LetterOfADisabledItemFallsToTheNextWithIt) {
+  drv.Press("Alt-O s");
+  Run();
+  EXPECT_EQ(app.Commands, std::vector<uint16_t>{cmSaveDesktop});
+  app.Commands.clear();
+  TView::EnableCommand(cmSpellOptions);
+  drv.Press("Alt-O s");
+  Run();
+  EXPECT_EQ(app.Commands, std::vector<uint16_t>{cmSpellOptions});
 }
 
 // A focused view gets a key before the menu's hot key.
