@@ -7,8 +7,7 @@ for b in "$dir"/bench_*; do
   echo "== $(basename "$b")"
   "$b" || exit 1
 done
-for s in bench/compare_*.sh; do
-  [ -x "$s" ] || continue
-  echo "== $(basename "$s")"
-  "$s" "$dir/quarnpad" || exit 1
-done
+echo "== compare_open.sh"
+bench/compare_open.sh "$dir/quarnpad" || exit 1
+echo "== compare_replace.sh"
+bench/compare_replace.sh "$dir/bench_search" || exit 1

@@ -16,7 +16,8 @@ need pkg-config command -v pkg-config
 need libncurses-dev pkg-config --exists ncursesw
 need libgtest-dev test -e /usr/include/gtest/gtest.h
 case $profile in bench | all)
-  need libbenchmark-dev test -e /usr/include/benchmark/benchmark.h ;;
+  need libbenchmark-dev test -e /usr/include/benchmark/benchmark.h
+  need bc command -v bc ;;
 esac
 case $profile in test | all)
   need tmux command -v tmux
