@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "tv/objects/Stream.h"
@@ -34,10 +35,13 @@ void TTextIndicator::Draw() {
   std::snprintf(text, sizeof text, " %d:%d ", Position.Y + 1, Position.X + 1);
   const std::string position = text;
   const int colon = static_cast<int>(position.find(':'));
-  // A line number too long for the colon to stay in its cell starts at
-  // the left edge, and the later fields move right as far as it needs.
-  const int start = std::max(0, ColonCell - colon);
-  const int shift = std::max(0, start + static_cast<int>(position.size()) - CodeCell);
+  const int size = static_cast<int>(position.size());
+  // A position too long for its place first shares its last blank with the
+  // code field, then moves left as far as the left edge; past that the later
+  // fields move right, so that no digit and no mark is lost.
+  int start = std::max(0, ColonCell - colon);
+  if (start + size - 1 > CodeCell) start = std::max(0, CodeCell + 1 - size);
+  const int codeAt = std::max(CodeCell, start + size - 1);
   b.MoveStr(start, position, color);
   // The modified mark goes in the first cell, also when a line number of
   // six digits or more brings the position's leading blank there.
@@ -47,10 +51,11 @@ void TTextIndicator::Draw() {
     std::snprintf(text, sizeof text, " [EOF] ");
   else
     std::snprintf(text, sizeof text, " [%03d] ", CharCode & 0xFF);
-  b.MoveStr(CodeCell + shift, text, color);
+  b.MoveStr(codeAt, text, color);
+  const int modeAt = std::max(ModeCell, codeAt + static_cast<int>(std::strlen(text)));
 
   const char mode[] = {'(', static_cast<char>(VerticalBlocks ? 18 : 29), ')'};
-  b.MoveStr(ModeCell + shift, std::string_view(mode, 3), color);
+  b.MoveStr(modeAt, std::string_view(mode, 3), color);
   WriteLine(0, 0, Size.X, 1, b);
 }
 

@@ -8,6 +8,8 @@
 #include "editor/EditorCommands.h"
 #include "editor/EditorGlobals.h"
 #include "editor/EditorOptions.h"
+#include "editor/SearchState.h"
+#include "editor/StdEditorPrompt.h"
 #include "editor/TextEditWindow.h"
 #include "editor/TextFileEditor.h"
 #include "editor/TextIndicator.h"
@@ -131,7 +133,11 @@ TEST(FileEditWindow, LongLineNumbersPushTheLaterFieldsRight) {
       {{0, 999998}, false, " 999999:1 === [EOF] =(h)"},  // the colon still in cell 7
       {{0, 1233}, false, "== 1234:1 === [EOF] =(h)"},
       {{9, 1233455}, false, " 1233456:10 = [EOF] =(h)"},     // from cell 0, nothing to move
-      {{99, 123345677}, false, " 123345678:100  [EOF] =("},  // the later fields move by 2
+      // Too long even from cell 0: the fields share their blanks and move right.
+      {{99, 123345677}, false, " 123345678:100 [EOF] (h)"},
+      // A long column moves the position left instead, the mode mark stays.
+      {{9999, 4}, false, "===== 5:10000 [EOF] =(h)"},
+      {{1000000, 1}, false, "=== 2:1000001 [EOF] =(h)"},
       // The modified mark is not covered by the position's leading blank.
       {{0, 999998}, true, "*999999:1 === [EOF] =(h)"},
       {{9, 1233455}, true, "*1233456:10 = [EOF] =(h)"},
@@ -156,6 +162,49 @@ TEST(FileEditWindow, IndicatorFollowsModeToggleAndDragging) {
   f.App.Run();
   EXPECT_EQ(f.Indicator(w).substr(0, 6), "----- ");
   w->SetState(sfDragging, false);
+}
+
+// The replace question stands in front of an edit window that stays active:
+// its scroll bars and indicator show the occurrence asked about, and after
+// the answer the same window goes on with its cursor.
+TEST(FileEditWindow, TheWindowBehindAQuestionStaysActive) {
+  TWindowFixture f;
+  auto* w = f.Open("");
+  auto* other = f.Open("");
+  w->Select();
+  f.App.Run();
+  const TEditorPrompt saved = EditorPrompt;
+  EditorPrompt = StdEditorPrompt;
+  w->Editor->InsertChars("one two one", 11, false);
+  w->Editor->SetBlock(0, 0, false);
+  SearchText = "two";
+  ReplaceText = "2";
+  SearchOptions = soPromptReplace | soDoReplace;
+  std::string indicator, screen;
+  bool active = false, bars = false;
+  f.App.Driver.Then([&] {
+    f.App.App->Flush();
+    screen = f.App.Driver.Screen();
+    indicator = f.Indicator(w);
+    active = w->GetState(sfActive) && w->Editor->GetState(sfActive);
+    bars = w->Editor->VertScrollBar->GetState(sfVisible) &&
+           w->Editor->HorzScrollBar->GetState(sfVisible);
+  });
+  f.App.Driver.Press("Esc");
+  w->Editor->RepeatSearch();
+  f.App.Run();
+  EditorPrompt = saved;
+  SearchText.clear();
+  ReplaceText.clear();
+  SearchOptions = soPromptReplace;
+  EXPECT_NE(screen.find("Replace this occurence?"), std::string::npos) << screen;
+  EXPECT_EQ(indicator, "*==== 1:8 === [032] =(h)");
+  EXPECT_TRUE(active);
+  EXPECT_TRUE(bars);
+  EXPECT_EQ(f.App.App->DeskTop->Current, w);
+  EXPECT_FALSE(other->GetState(sfActive));
+  EXPECT_TRUE(w->Editor->GetState(sfActive | sfFocused));
+  EXPECT_EQ(w->Editor->CursorOffset, 7);
 }
 
 TEST(FileEditWindow, ClosingAskedOfTheEditor) {
