@@ -204,11 +204,8 @@ bool TGroup::Valid(uint16_t command) {
   // leaves it; a window with a modified text is asked when it closes.
   if (command == cmReleasedFocus)
     return !Current || !(Current->Options & ofValidate) || Current->Valid(command);
-  bool ok = true;
-  ForEach([&](TView* v) {
-    if (ok && !v->Valid(command)) ok = false;
-  });
-  return ok;
+  // Front to back: the view the user sees first is asked first.
+  return FirstThat([&](TView* v) { return !v->Valid(command); }) == nullptr;
 }
 
 void TGroup::Awaken() {
