@@ -82,9 +82,11 @@ void TTextEditor::FlushUpdate() {
   // and a changed view both come down to asking for that repaint.
   if (PendingUpdate & (upView | upLine)) DrawView();
   if (HorzScrollBar)
-    HorzScrollBar->SetParams(ScrollPoint.X, 0, MaxLineWidth - Size.X, Size.X / 2, 1);
+    HorzScrollBar->SetParams(ScrollPoint.X, 0, MaxLineWidth - std::max(Size.X, 1), Size.X / 2,
+                             1);
   if (VertScrollBar)
-    VertScrollBar->SetParams(ScrollPoint.Y, 0, TextLimit.Y - Size.Y, Size.Y - 1, 1);
+    VertScrollBar->SetParams(ScrollPoint.Y, 0, TextLimit.Y - std::max(Size.Y, 1), Size.Y - 1,
+                             1);
   if (Indicator)
     Indicator->ShowStatus(CursorPoint, CursorOffset < TextLength ? CharAt(CursorOffset) : -1,
                           VerticalBlocks, Modified);
@@ -97,8 +99,8 @@ bool TTextEditor::CursorInView() const {
 }
 
 void TTextEditor::ScrollView(int32_t x, int32_t y) {
-  x = std::max(0, std::min(x, MaxLineWidth - Size.X));
-  y = std::max(0, std::min(y, TextLimit.Y - Size.Y));
+  x = std::max(0, std::min(x, MaxLineWidth - std::max(Size.X, 1)));
+  y = std::max(0, std::min(y, TextLimit.Y - std::max(Size.Y, 1)));
   if (x != ScrollPoint.X || y != ScrollPoint.Y) {
     ScrollPoint = {x, y};
     RequestUpdate(upView);
@@ -117,7 +119,7 @@ void TTextEditor::KeepCursorVisible(bool center) {
 
 void TTextEditor::ChangeBounds(const TRect& bounds) {
   TView::ChangeBounds(bounds);
-  ScrollPoint.X = std::max(0, std::min(ScrollPoint.X, MaxLineWidth - Size.X));
-  ScrollPoint.Y = std::max(0, std::min(ScrollPoint.Y, TextLimit.Y - Size.Y));
+  ScrollPoint.X = std::max(0, std::min(ScrollPoint.X, MaxLineWidth - std::max(Size.X, 1)));
+  ScrollPoint.Y = std::max(0, std::min(ScrollPoint.Y, TextLimit.Y - std::max(Size.Y, 1)));
   RequestUpdate(upView);
 }

@@ -75,7 +75,7 @@ bool TTextEditor::InsertBlock(const char* source, int32_t offset, int32_t length
     UndoInserted += length;
   }
   TextLimit.Y += nl - sl;
-  ScrollPoint.Y = std::max(0, std::min(ScrollPoint.Y, TextLimit.Y - Size.Y));
+  ScrollPoint.Y = std::max(0, std::min(ScrollPoint.Y, TextLimit.Y - std::max(Size.Y, 1)));
   if (!IsClipboard()) Modified = true;
   ResizeBuffer(TextLength + UndoDeleted);
   CheckInvariants();

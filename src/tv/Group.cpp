@@ -52,8 +52,9 @@ void TGroup::Insert(std::unique_ptr<TView> view) {
 void TGroup::InsertBefore(std::unique_ptr<TView> view, TView* target) {
   TView* p = view.get();
   if (!p) return;
-  if (p->Options & ofCenterX) p->Origin.X = (Size.X - p->Size.X) / 2;
-  if (p->Options & ofCenterY) p->Origin.Y = (Size.Y - p->Size.Y) / 2;
+  // Too big for the group, a centred view shows its top left corner.
+  if (p->Options & ofCenterX) p->Origin.X = std::max(0, (Size.X - p->Size.X) / 2);
+  if (p->Options & ofCenterY) p->Origin.Y = std::max(0, (Size.Y - p->Size.Y) / 2);
   bool visible = p->State & sfVisible;
   p->State &= static_cast<uint16_t>(~sfVisible);
   p->Owner = this;

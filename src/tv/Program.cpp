@@ -1,5 +1,6 @@
 #include "tv/Program.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +16,7 @@ namespace {
 constexpr int IdleWaitMs = 31;
 constexpr uint64_t TickMs = 55;         // one tick of the old PC clock
 constexpr uint64_t AutoRepeatMs = 50;   // between two automatic repeats
+constexpr uint64_t StreamFlushMs = 40;  // between two repaints while input streams in
 }  // namespace
 
 TProgram::TProgram(TDriver& driver)
@@ -69,6 +71,29 @@ std::unique_ptr<TView> TProgram::InitStatusLine(TRect) { return nullptr; }
 std::unique_ptr<TView> TProgram::InitMenuBar(TRect) { return nullptr; }
 std::unique_ptr<TDeskTop> TProgram::InitDeskTop(TRect bounds) {
   return std::make_unique<TDeskTop>(bounds);
+}
+
+void TProgram::ChangeBounds(const TRect& bounds) {
+  const TPoint delta = (bounds.B - bounds.A) - Size;
+  SetBounds(bounds);
+  // The menu bar, status line and desktop are placed from the new extent, not by
+  // growth: a screen of one or two rows leaves the desktop no room, and the rows
+  // it lost there would otherwise be lost for good when the screen grows back.
+  // The desktop keeps at least one row (off screen then), so that its windows,
+  // scaled by its size, still have a size to scale from.
+  const TRect r = GetExtent();
+  const int top = r.A.Y + 1;
+  const int bottom = std::max(top + 1, r.B.Y - 1);
+  ForEach([&](TView* v) {
+    TRect place;
+    if (v == MenuBar) place = TRect(r.A.X, r.A.Y, r.B.X, r.A.Y + 1);
+    else if (v == StatusLine) place = TRect(r.A.X, r.B.Y - 1, r.B.X, r.B.Y);
+    else if (v == DeskTop) place = TRect(r.A.X, top, r.B.X, bottom);
+    else if (delta.X != 0 || delta.Y != 0) v->CalcBounds(place, delta);
+    else return;
+    if (place != v->GetBounds()) v->ChangeBounds(place);
+  });
+  DrawView();
 }
 
 TPalette TProgram::GetPalette() const { return Palettes[AppPalette]; }
@@ -163,7 +188,9 @@ void TProgram::GetEvent(TEvent& event) {
     event = Pending;
     HasPending = false;
   } else {
-    Flush();
+    // While a paste or held keys stream in, the screen follows a few times a
+    // second instead of after every key.
+    if (!Driver.InputReady() || Driver.NowMs() - LastFlushMs >= StreamFlushMs) Flush();
     if (!NextRawEvent(event, 0)) {
       Idle();
       Flush();
@@ -247,6 +274,7 @@ bool CellVisible(const TView* v, TPoint global) {
 }  // namespace
 
 void TProgram::Flush() {
+  LastFlushMs = Driver.NowMs();
   if (RepaintNeeded) {
     RepaintNeeded = false;
     Painting = true;
@@ -317,6 +345,15 @@ uint16_t TProgram::ExecuteDialog(std::unique_ptr<TView> dialog, void* data) {
   d->Options &= static_cast<uint16_t>(~ofSelectable);
   host->Insert(std::move(v));
   d->Options = options;
+  // A dialog laid out for a bigger screen is moved into view, its top left
+  // corner first; its size stays (a smaller screen clips it).
+  TRect b = d->GetBounds();
+  const int x = std::max(0, std::min(b.A.X, host->Size.X - d->Size.X));
+  const int y = std::max(0, std::min(b.A.Y, host->Size.Y - d->Size.Y));
+  if (x != b.A.X || y != b.A.Y) {
+    b.Move(x - b.A.X, y - b.A.Y);
+    d->ChangeBounds(b);
+  }
   uint16_t result = host->ExecView(d);
   if (result != cmCancel && data) d->GetData(data);
   host->Remove(d);

@@ -30,6 +30,7 @@ class TProgram : public TGroup {
   void Run();
   void HandleEvent(TEvent& event) override;
   void Draw() override;
+  void ChangeBounds(const TRect& bounds) override;
   TPalette GetPalette() const override;
   virtual void GetEvent(TEvent& event);
   void PutEvent(const TEvent& event);
@@ -85,6 +86,7 @@ class TProgram : public TGroup {
   bool LastDownDouble = false;
   uint8_t LastButtonsDown = 0;
   uint64_t AutoTime = 0;
+  uint64_t LastFlushMs = 0;
   TEvent LastMouse;
 };
 

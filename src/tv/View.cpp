@@ -299,10 +299,15 @@ void TView::CalcBounds(TRect& bounds, TPoint delta) {
   if (GrowMode & gfGrowHiX) grow(bounds.B.X, sx, delta.X);
   if (GrowMode & gfGrowLoY) grow(bounds.A.Y, sy, delta.Y);
   if (GrowMode & gfGrowHiY) grow(bounds.B.Y, sy, delta.Y);
+  // Limits apply only to a size that followed the owner: a dialog, a menu box or a
+  // gadget of fixed size keeps it on a smaller screen (clipped) and is whole again
+  // when the screen grows back.
   TPoint min, max;
   SizeLimits(min, max);
-  bounds.B.X = bounds.A.X + std::clamp(bounds.B.X - bounds.A.X, min.X, std::max(min.X, max.X));
-  bounds.B.Y = bounds.A.Y + std::clamp(bounds.B.Y - bounds.A.Y, min.Y, std::max(min.Y, max.Y));
+  if (bounds.B.X - bounds.A.X != Size.X)
+    bounds.B.X = bounds.A.X + std::clamp(bounds.B.X - bounds.A.X, min.X, std::max(min.X, max.X));
+  if (bounds.B.Y - bounds.A.Y != Size.Y)
+    bounds.B.Y = bounds.A.Y + std::clamp(bounds.B.Y - bounds.A.Y, min.Y, std::max(min.Y, max.Y));
 }
 
 void TView::Locate(TRect bounds) {

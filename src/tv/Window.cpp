@@ -1,5 +1,7 @@
 #include "tv/Window.h"
 
+#include <algorithm>
+
 #include "tv/Frame.h"
 #include "tv/Program.h"
 #include "tv/ScrollBar.h"
@@ -53,6 +55,29 @@ void TWindow::Zoom() {
 void TWindow::SizeLimits(TPoint& min, TPoint& max) {
   TView::SizeLimits(min, max);
   min = {16, 6};
+}
+
+void TWindow::CalcBounds(TRect& bounds, TPoint delta) {
+  TView::CalcBounds(bounds, delta);
+  if (!Owner) return;
+  const TPoint s = Owner->Size;
+  const int w = bounds.B.X - bounds.A.X, h = bounds.B.Y - bounds.A.Y;
+  int x = bounds.A.X, y = bounds.A.Y;
+  if (GrowMode != 0) {
+    // Scaled down to a tiny screen, a window may come out beyond the edge; its
+    // top left corner is kept inside, or it would never be seen again.
+    if (x >= s.X) x = std::max(0, s.X - w);
+    if (y >= s.Y) y = std::max(0, s.Y - h);
+    bounds.Move(x - bounds.A.X, y - bounds.A.Y);
+    return;
+  }
+  // A window of fixed place (a dialog) is kept on a smaller screen as far as it
+  // fits, its top left corner first; a centred one is centred again.
+  if (Options & ofCenterX) x = (s.X - w) / 2;
+  if (Options & ofCenterY) y = (s.Y - h) / 2;
+  x = std::max(0, std::min(x, s.X - w));
+  y = std::max(0, std::min(y, s.Y - h));
+  bounds.Move(x - bounds.A.X, y - bounds.A.Y);
 }
 
 void TWindow::HandleEvent(TEvent& event) {

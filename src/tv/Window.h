@@ -30,6 +30,7 @@ class TWindow : public TGroup {
   void SetState(uint16_t state, bool enable) override;
   TPalette GetPalette() const override;
   void SizeLimits(TPoint& min, TPoint& max) override;
+  void CalcBounds(TRect& bounds, TPoint delta) override;
   virtual const std::string& GetTitle(int16_t maxSize) const;
   virtual void Close();
   virtual void Zoom();

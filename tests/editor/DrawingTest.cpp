@@ -133,4 +133,20 @@ TEST(Drawing, ResizingTallerThanTheTextMovesTheViewUp) {
   EXPECT_EQ(ed.ScrollPoint.Y, 31 - 28);
 }
 
+// A window shrunk to nothing leaves its editor without rows; the view still
+// scrolls no further than the last line, so the drawn line stays the one
+// the editor keeps track of.
+TEST(Drawing, AViewWithoutRowsScrollsNoFurtherThanTheLastLine) {
+  TEditorFixture f("a\r\nb\r\n|c");
+  TTextEditor& ed = *f.Editor;
+  TRect r = ed.GetBounds();
+  ed.ChangeBounds(TRect(r.A.X, r.A.Y, r.B.X, r.A.Y));
+  f.Keys("Ctrl-PgDn");
+  ed.ScrollView(0, 50);
+  f.App.Run();
+  EXPECT_EQ(ed.ScrollPoint.Y, 2);
+  std::string why;
+  EXPECT_TRUE(ed.InvariantsHold(&why)) << why;
+}
+
 }  // namespace

@@ -76,6 +76,72 @@ TEST(Core, ResizeFollowsTheTerminal) {
   EXPECT_EQ(t.App->DeskTop->Size, (TPoint{132, 41}));
 }
 
+TEST(Core, ATinyScreenLosesNothingWhenItGrowsBack) {
+  THeadlessApp<> t;
+  // An ordinary window, scaled with the desktop.
+  auto* scaled = t.App->InsertWindow(std::make_unique<TWindow>(TRect(10, 14, 50, 22), "Scaled", 1));
+  // A centred dialog-like window of fixed size and a gadget kept at the right edge.
+  auto fixed = std::make_unique<TWindow>(TRect(0, 0, 48, 18), "Fixed", 0);
+  fixed->GrowMode = 0;
+  fixed->Options |= ofCentered;
+  auto* w = t.App->DeskTop->Insert(std::move(fixed));
+  struct TGadget : TView {
+    using TView::TView;
+  };
+  auto* gadget = t.App->Make<TGadget>(TRect(71, 0, 80, 1));
+  gadget->GrowMode = gfGrowLoX | gfGrowHiX;
+  TRect onSmallScreen;
+  t.Driver.Resize(40, 12).Resize(30, 8).Then([&] { onSmallScreen = w->GetBounds(); });
+  t.Driver.Resize(1, 1).Resize(1, 2).Resize(80, 25);
+  t.Run();
+  // Too big for the screen, it shows its top left corner, whole in size.
+  EXPECT_EQ(onSmallScreen, TRect(0, 0, 48, 18));
+  EXPECT_EQ(w->GetBounds(), TRect(16, 2, 64, 20));
+  EXPECT_EQ(gadget->GetBounds(), TRect(71, 0, 80, 1));
+  EXPECT_EQ(t.App->DeskTop->GetBounds(), TRect(0, 1, 80, 24));
+  EXPECT_NE(t.Driver.Text(3).find(" Fixed "), std::string::npos) << t.Driver.Text(3);
+  const TRect seen = scaled->GetBounds();
+  EXPECT_TRUE(seen.A.X >= 0 && seen.A.X < 80 - 16 && seen.A.Y >= 0 && seen.A.Y < 23 - 6)
+      << seen.A.X << "," << seen.A.Y << " " << seen.B.X << "," << seen.B.Y;
+}
+
+TEST(Core, ADialogLaidOutForABiggerScreenIsMovedIntoView) {
+  THeadlessApp<> t(40, 12);
+  TRect during;
+  auto d = std::make_unique<TWindow>(TRect(20, 4, 60, 20), "Options", 0);
+  TView* dialog = d.get();
+  t.Driver.Then([&] {
+    during = dialog->GetBounds();
+    dialog->EndModal(cmCancel);
+  });
+  t.Driver.Press("Esc");
+  t.App->ExecuteDialog(std::move(d));
+  EXPECT_EQ(during, TRect(0, 0, 40, 16));
+}
+
+TEST(Core, StreamingInputIsNotRepaintedKeyByKey) {
+  // A driver whose script stands for bytes already waiting in the terminal.
+  struct TStreamingDriver : THeadlessDriver {
+    using THeadlessDriver::THeadlessDriver;
+    bool InputReady() override { return Pending(); }
+    void Present(const TScreenBuffer& s, TPoint c, TCursorShape shape) override {
+      ++Presents;
+      THeadlessDriver::Present(s, c, shape);
+    }
+    int Presents = 0;
+  };
+  TStreamingDriver drv(80, 25);
+  TApplication app(drv);
+  app.InitScreen();
+  auto* w = app.InsertWindow(std::make_unique<TWindow>(TRect(0, 0, 40, 10), "W", 0));
+  auto* r = w->Insert(std::make_unique<TRecorder>(TRect(1, 1, 10, 2)));
+  drv.Type(std::string(300, 'x'));
+  while (drv.Pending()) app.ProcessEvent();
+  app.Flush();
+  EXPECT_EQ(r->Keys.size(), 300u);
+  EXPECT_LT(drv.Presents, 10);
+}
+
 TEST(Core, KeyboardMoveOfAWindow) {
   THeadlessApp<> t;
   auto* w = t.App->InsertWindow(std::make_unique<TWindow>(TRect(0, 0, 30, 10), "W", 0));

@@ -1,5 +1,7 @@
 #include "tv/dialogs/Dialog.h"
 
+#include "tv/dialogs/InputLine.h"
+
 namespace {
 // Dialog entries 1..32 map to the application's 32..63 (gray), 64..95
 // (blue) or 96..127 (cyan).
@@ -32,7 +34,26 @@ TPalette TDialog::GetPalette() const {
   }
 }
 
+bool TDialog::FilterPaste(TEvent& event) {
+  if (event.What != evKeyDown || !(event.KeyDown.ControlKeyState & kbInsState)) {
+    if (event.What & (evKeyDown | evMouseDown)) PasteLineEnded = false;
+    return false;
+  }
+  if (PasteLineEnded || !dynamic_cast<TInputLine*>(Current)) {
+    ClearEvent(event);
+    return true;
+  }
+  if (event.KeyDown.KeyCode == kbEnter) {
+    PasteLineEnded = true;
+    ClearEvent(event);
+    return true;
+  }
+  if (event.KeyDown.KeyCode == kbTab) event.KeyDown.KeyCode = ' ';
+  return false;
+}
+
 void TDialog::HandleEvent(TEvent& event) {
+  if (FilterPaste(event)) return;
   // The window turns the close box of a modal dialog into cmCancel and
   // moves the focus with Tab and Shift-Tab.
   TWindow::HandleEvent(event);

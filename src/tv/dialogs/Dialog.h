@@ -16,4 +16,11 @@ class TDialog : public TWindow {
   void HandleEvent(TEvent& event) override;
   bool Valid(uint16_t command) override;
   uint32_t StreamType() const override { return 10; }
+
+ private:
+  // Pasted text (keys marked kbInsState) is taken by an input line only, and only
+  // its first line: pasted line breaks, tabs and letters never press buttons,
+  // move the focus or answer a question.
+  bool FilterPaste(TEvent& event);
+  bool PasteLineEnded = false;
 };

@@ -93,7 +93,8 @@ TRect MessageBoxBounds(std::string_view text, uint16_t options) {
   int height = std::max(kMinHeight, static_cast<int>(lines.size()) + 6);
   height = std::min(height, std::max(kMinHeight, desk.Y));
   TRect r(0, 0, width, height);
-  r.Move((desk.X - width) / 2, (desk.Y - height) / 2);
+  // On a screen smaller than the box its top left corner stays in view.
+  r.Move(std::max(0, (desk.X - width) / 2), std::max(0, (desk.Y - height) / 2));
   return r;
 }
 

@@ -88,6 +88,8 @@ uint16_t TMenuBar::Track(int index, bool open) {
       hasPending = false;
     } else {
       GetEvent(e);
+      // A menu is never driven by pasted text.
+      if (e.What == evKeyDown && (e.KeyDown.ControlKeyState & kbInsState)) continue;
     }
     if (e.What == evKeyDown) {
       const uint16_t code = e.KeyDown.KeyCode;

@@ -188,6 +188,8 @@ TMenuOutcome TMenuBox::Run() {
       hasPending = false;
     } else {
       GetEvent(e);
+      // A menu is never driven by pasted text.
+      if (e.What == evKeyDown && (e.KeyDown.ControlKeyState & kbInsState)) continue;
     }
     if (e.What == evKeyDown) {
       done = HandleKey(e, out, &pending, hasPending);

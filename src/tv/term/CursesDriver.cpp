@@ -80,6 +80,15 @@ TCursesDriver::TCursesDriver() {
     throw std::runtime_error("The terminal type is unknown; set TERM.");
   }
   set_term(Screen);
+  // A terminal that cannot place the cursor (TERM=dumb) would show only garbage.
+  if (const char* move = tigetstr("cup"); !move || move == reinterpret_cast<char*>(-1)) {
+    endwin();
+    delscreen(Screen);
+    Screen = nullptr;
+    TTerminalGuard::RestoreNow();
+    TTerminalGuard::Disarm();
+    throw std::runtime_error("The terminal cannot place the cursor; set TERM to a full-screen type.");
+  }
   std::string reset(ModesOff);
   reset += "\x1b[0m\x1b[?25h";
   if (const char* leave = tigetstr("rmcup"); leave && leave != reinterpret_cast<char*>(-1))
@@ -191,6 +200,13 @@ void TCursesDriver::ReadInput() {
   LastInput = std::chrono::steady_clock::now();
   Parser.Feed(Charset->ToUtf8(std::string_view(buffer, static_cast<size_t>(n))));
   if (Parser.TakeDropped() > 0) Bell();
+}
+
+bool TCursesDriver::InputReady() {
+  if (!Active || Suspended) return false;
+  if (Parser.HasEvents()) return true;
+  pollfd fd{STDIN_FILENO, POLLIN, 0};
+  return poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN);
 }
 
 bool TCursesDriver::GetEvent(TEvent& event, int timeoutMs) {

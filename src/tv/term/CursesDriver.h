@@ -25,6 +25,7 @@ class TCursesDriver : public TDriver {
 
   TPoint Size() const override;
   bool GetEvent(TEvent& event, int timeoutMs) override;
+  bool InputReady() override;
   void Present(const TScreenBuffer& screen, TPoint cursor, TCursorShape shape) override;
   void Invalidate() override;
   void Bell() override;

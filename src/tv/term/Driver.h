@@ -12,6 +12,9 @@ class TDriver {
   // event: keys, mouse presses, releases, moves and wheel, or evResize.
   // Double clicks and auto-repeat are made by the framework from these.
   virtual bool GetEvent(TEvent& event, int timeoutMs) = 0;
+  // Whether input has arrived that GetEvent would hand out without waiting
+  // (a paste or held keys stream in: the screen need not follow every key).
+  virtual bool InputReady() { return false; }
   // Shows the buffer; only cells that changed since the last call are sent.
   virtual void Present(const TScreenBuffer& screen, TPoint cursor, TCursorShape shape) = 0;
   // Forgets what the terminal shows, so the next Present sends every cell.

@@ -10,7 +10,10 @@
 
 namespace {
 
-constexpr int FatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTERM, SIGHUP, SIGINT};
+// Every signal whose default action ends the program.
+constexpr int FatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS,  SIGFPE,  SIGILL,    SIGTERM,
+                                SIGHUP,  SIGINT,  SIGQUIT, SIGTRAP, SIGSYS,    SIGXCPU,
+                                SIGXFSZ, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF};
 constexpr int SignalCount = sizeof FatalSignals / sizeof FatalSignals[0];
 
 // Prepared beforehand: a signal handler may not allocate.

@@ -64,6 +64,45 @@ TEST(Dialog, KeysThatEndIt) {
   }
 }
 
+// Pasted text as the terminal delivers it: each key marked kbInsState.
+void Paste(THeadlessDriver& drv, std::string_view text) {
+  for (char c : text) {
+    const uint16_t code = c == '\r' ? kbEnter : c == '\t' ? kbTab : static_cast<uint8_t>(c);
+    drv.Post(TEvent::Key(code, kbInsState));
+  }
+}
+
+TEST(Dialog, PasteFillsOnlyAnInputLineAndOnlyWithItsFirstLine) {
+  // Focus on the input line: tabs become blanks, the second line is dropped and
+  // the pasted Enter does not press the default button.
+  {
+    THeadlessApp<> t;
+    auto d = std::make_unique<TDialog>(TRect(10, 3, 60, 12), "Find");
+    auto* input = d->Make<TInputLine>(TRect(3, 2, 40, 3), 30);
+    d->Make<TButton>(TRect(3, 5, 13, 7), "~O~K", cmOK, bfDefault);
+    input->Select();
+    Paste(t.Driver, "ab\tc\r\nline 2\r\n");
+    t.Driver.Then([&] { EXPECT_EQ(input->Data, "ab c"); }).Press("Enter");
+    EXPECT_EQ(t.App->ExecuteDialog(std::move(d)), cmOK);
+  }
+  // Focus on the check boxes: a paste toggles nothing and presses no button.
+  {
+    THeadlessApp<> t;
+    uint32_t word = 0;
+    Paste(t.Driver, "ab\r");
+    t.Driver.Press("Esc");
+    EXPECT_EQ(t.App->ExecuteDialog(OptionsDialog(), &word), cmCancel);
+    EXPECT_EQ(word, 0u);
+  }
+  // A question is never answered by pasted text.
+  {
+    THeadlessApp<> t;
+    Paste(t.Driver, "yes\r");
+    t.Driver.Press("n");
+    EXPECT_EQ(MessageBox("Quit?", mfConfirmation | mfYesButton | mfNoButton), cmNo);
+  }
+}
+
 TEST(Dialog, HotLetterOfAnItemTogglesItWhileTheBoxesHaveTheFocus) {
   THeadlessApp<> t;
   uint32_t word = 0;

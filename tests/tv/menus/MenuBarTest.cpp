@@ -85,6 +85,15 @@ TEST_F(MenuTest, ChosenItemPutsItsCommandIntoTheQueue) {
   EXPECT_EQ(app.Commands, (std::vector<uint16_t>{cmOpen, cmNext, cmLoadDesktop}));
 }
 
+TEST_F(MenuTest, PastedTextDrivesNoMenu) {
+  drv.Press("F9");
+  for (uint16_t code : {uint16_t('o'), uint16_t(kbDown), uint16_t(kbEnter)})
+    drv.Post(TEvent::Key(code, kbInsState));
+  drv.Press("Esc Esc");
+  Run();
+  EXPECT_TRUE(app.Commands.empty()) << app.Commands.front();
+}
+
 TEST_F(MenuTest, DisabledItemIsDimmedCannotBeChosenAndItsHotKeyIsDead) {
   drv.Press("Alt-E").Then([&] {
     EXPECT_EQ(drv.Attr(TitleX[1] + 2, 2), AppAttr(6));  // Undo, highlighted and disabled
