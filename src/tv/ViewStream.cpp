@@ -178,37 +178,26 @@ void TWindow::LoadWindow(TStream& s) {
   if (Palette > wpGrayWindow) Palette = wpBlueWindow;
 }
 
-namespace {
-template <class T, class Make, class Load>
-void Register(uint32_t id, Make make, Load load) {
-  RegisterType(id, [make, load](TStream& s) -> std::unique_ptr<TObject> {
-    std::unique_ptr<T> v = make();
-    load(*v, s);
-    return v;
-  });
-}
-}  // namespace
-
 void RegisterViewTypes() {
-  Register<TView>(
+  RegisterViewType<TView>(
       1, [] { return std::make_unique<TView>(TRect()); },
       [](TView& v, TStream& s) { v.LoadView(s); });
-  Register<TFrame>(
+  RegisterViewType<TFrame>(
       2, [] { return std::make_unique<TFrame>(TRect()); },
       [](TFrame& v, TStream& s) { v.LoadView(s); });
-  Register<TWindow>(
+  RegisterViewType<TWindow>(
       3, [] { return std::make_unique<TWindow>(TRect(0, 0, 16, 6), "", 0); },
       [](TWindow& v, TStream& s) { v.LoadWindow(s); });
-  Register<TScrollBar>(
+  RegisterViewType<TScrollBar>(
       4, [] { return std::make_unique<TScrollBar>(TRect(0, 0, 1, 3)); },
       [](TScrollBar& v, TStream& s) {
         v.LoadView(s);
         v.LoadScrollBar(s);
       });
-  Register<TGroup>(
+  RegisterViewType<TGroup>(
       5, [] { return std::make_unique<TGroup>(TRect()); },
       [](TGroup& v, TStream& s) { v.LoadGroup(s); });
-  Register<TBackground>(
+  RegisterViewType<TBackground>(
       6, [] { return std::make_unique<TBackground>(TRect(), uint8_t{0xB0}); },
       [](TBackground& v, TStream& s) {
         v.LoadView(s);

@@ -1,7 +1,10 @@
 // Stored records of the framework's views, and references between the
 // subviews of one group (scroll bars of an editor, say).
 #pragma once
+#include <memory>
+
 #include "tv/objects/Stream.h"
+#include "tv/objects/TypeRegistry.h"
 
 class TGroup;
 class TView;
@@ -25,6 +28,16 @@ T* GetSubViewPtr(TStream& s, const TGroup& group) {
   T* typed = dynamic_cast<T*>(v);
   if (v && !typed) s.Error(stGetError);
   return typed;
+}
+// Registers a stream type whose object is made by `make` and then reads its
+// record with `load`.
+template <class T, class Make, class Load>
+void RegisterViewType(uint32_t id, Make make, Load load) {
+  RegisterType(id, [make, load](TStream& s) -> std::unique_ptr<TObject> {
+    std::unique_ptr<T> v = make();
+    load(*v, s);
+    return v;
+  });
 }
 // Registers the framework's own view types with the stream.
 void RegisterViewTypes();

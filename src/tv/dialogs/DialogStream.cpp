@@ -26,14 +26,6 @@ constexpr int32_t MaxItems = 1024;
 
 std::string Cut(const std::string& s) { return s.size() > 255 ? s.substr(0, 255) : s; }
 
-template <class T, class Make, class Load>
-void Register(uint32_t id, Make make, Load load) {
-  RegisterType(id, [make, load](TStream& s) -> std::unique_ptr<TObject> {
-    std::unique_ptr<T> v = make();
-    load(*v, s);
-    return v;
-  });
-}
 }  // namespace
 
 void TButton::Store(TStream& s) const {
@@ -122,25 +114,25 @@ void TCluster::LoadCluster(TStream& s) {
 }
 
 void RegisterDialogTypes() {
-  Register<TDialog>(
+  RegisterViewType<TDialog>(
       10, [] { return std::make_unique<TDialog>(TRect(0, 0, 16, 6), ""); },
       [](TDialog& v, TStream& s) { v.LoadWindow(s); });
-  Register<TButton>(
+  RegisterViewType<TButton>(
       11, [] { return std::make_unique<TButton>(TRect(0, 0, 10, 2), "", cmOK, bfNormal); },
       [](TButton& v, TStream& s) { v.LoadButton(s); });
-  Register<TStaticText>(
+  RegisterViewType<TStaticText>(
       12, [] { return std::make_unique<TStaticText>(TRect(), ""); },
       [](TStaticText& v, TStream& s) { v.LoadStaticText(s); });
-  Register<TLabel>(
+  RegisterViewType<TLabel>(
       13, [] { return std::make_unique<TLabel>(TRect(), "", nullptr); },
       [](TLabel& v, TStream& s) { v.LoadLabel(s); });
-  Register<TInputLine>(
+  RegisterViewType<TInputLine>(
       14, [] { return std::make_unique<TInputLine>(TRect(0, 0, 3, 1), 0); },
       [](TInputLine& v, TStream& s) { v.LoadInputLine(s); });
-  Register<TCheckBoxes>(
+  RegisterViewType<TCheckBoxes>(
       15, [] { return std::make_unique<TCheckBoxes>(TRect(), std::vector<std::string>{}); },
       [](TCheckBoxes& v, TStream& s) { v.LoadCluster(s); });
-  Register<TRadioButtons>(
+  RegisterViewType<TRadioButtons>(
       16, [] { return std::make_unique<TRadioButtons>(TRect(), std::vector<std::string>{}); },
       [](TRadioButtons& v, TStream& s) { v.LoadCluster(s); });
 }

@@ -7,7 +7,7 @@
 #include "tv/term/Cp866.h"
 #include "tv/term/KeyNames.h"
 #include "tv/term/Keys.h"
-#include "tv/term/SpecialKeys.h"
+#include "tv/term/NamedKeys.h"
 
 THeadlessDriver::THeadlessDriver(int width, int height) : ScreenSize{width, height} {}
 

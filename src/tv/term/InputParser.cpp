@@ -2,7 +2,7 @@
 
 #include "tv/term/Cp866.h"
 #include "tv/term/Keys.h"
-#include "tv/term/SpecialKeys.h"
+#include "tv/term/NamedKeys.h"
 
 namespace {
 

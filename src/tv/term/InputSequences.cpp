@@ -1,7 +1,7 @@
 // What the complete CSI and SS3 sequences and mouse reports mean.
 #include "tv/term/InputParser.h"
 #include "tv/term/Keys.h"
-#include "tv/term/SpecialKeys.h"
+#include "tv/term/NamedKeys.h"
 
 namespace {
 

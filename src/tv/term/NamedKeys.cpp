@@ -1,4 +1,4 @@
-#include "tv/term/SpecialKeys.h"
+#include "tv/term/NamedKeys.h"
 
 #include "tv/term/Keys.h"
 
