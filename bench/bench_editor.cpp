@@ -210,7 +210,7 @@ void PageDown100(benchmark::State& state) {
 }
 
 // Fewer rounds for the large text, whose every round takes milliseconds.
-#define QP_RATIO_BENCH(name)                                                          \
+#define QP_RATIO_BENCH(name)                                                                \
   BENCHMARK(name)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(500); \
   BENCHMARK(name)->Arg(100)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20)
 QP_RATIO_BENCH(SetTextLengthBench);
@@ -247,8 +247,8 @@ bool PrintSummary(const std::vector<benchmark::BenchmarkReporter::Run>& runs) {
                 pass ? "ok" : "OVER");
   };
   for (const char* size : {"1", "100"}) {
-    for (auto [name, limit] : {std::pair{"SetTextLengthBench", 1.3}, {"CursorToEnd", 1.5},
-                               {"CursorToStart", 1.5}}) {
+    for (auto [name, limit] :
+         {std::pair{"SetTextLengthBench", 1.3}, {"CursorToEnd", 1.5}, {"CursorToStart", 1.5}}) {
       std::string full = std::string(name) + "/" + size;
       for (const auto& r : runs) {
         if (!IsRun(r, name, size)) continue;

@@ -2,7 +2,7 @@
 # Checks what the build needs and installs what is missing from Debian's
 # packages when run as root; otherwise says what to install.
 # Usage: deps.sh [run|test|bench|all]: "run" needs only the compiler and libraries,
-# "test" adds tmux and clang's fuzzer runtime, "bench" Google Benchmark.
+# "test" adds tmux, clang-format and clang's fuzzer runtime, "bench" Google Benchmark.
 profile=${1:-all}
 missing=""
 need() { # package, test command
@@ -21,6 +21,7 @@ case $profile in bench | all)
 esac
 case $profile in test | all)
   need tmux command -v tmux
+  need clang-format command -v clang-format
   need clang command -v clang++
   need libclang-rt-14-dev sh -c 'ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a' ;;
 esac

@@ -20,9 +20,9 @@
 namespace {
 // The ten flags in the order of the options dialog's check boxes.
 std::vector<uint8_t*> OptionFlags(TEditorOptions& o) {
-  return {&o.AutoWrap,        &o.JustifyOnWrap,   &o.AutoIndent,      &o.VerticalBlocks,
-          &o.BackspaceUnindent, &o.SyntaxHighlight, &o.LineHighlight, &o.ColumnHighlight,
-          &o.AutoBrackets,    &o.CursorThroughTabs};
+  return {&o.AutoWrap,          &o.JustifyOnWrap,    &o.AutoIndent,    &o.VerticalBlocks,
+          &o.BackspaceUnindent, &o.SyntaxHighlight,  &o.LineHighlight, &o.ColumnHighlight,
+          &o.AutoBrackets,      &o.CursorThroughTabs};
 }
 
 void StoreEditorOptions(TStream& s) {
@@ -116,14 +116,23 @@ void LoadDesktopCommand() {
   if (LowMemory()) {
     if (Application) Application->OutOfMemory();
   } else if (!s.Ok()) {
-    MessageBox("\x03" "Could not open desktop file", mfError | mfOKButton);
+    MessageBox(
+        "\x03"
+        "Could not open desktop file",
+        mfError | mfOKButton);
   } else if (s.Read(signature, sizeof signature),
              !s.Ok() || std::string_view(signature, sizeof signature) != DesktopSignature) {
-    MessageBox("\x03" "Error: Invalid Desktop file.", mfError | mfOKButton);
+    MessageBox(
+        "\x03"
+        "Error: Invalid Desktop file.",
+        mfError | mfOKButton);
   } else {
     LoadDesktop(s);
     if (!s.Ok() && !LoadingAtStartup)
-      MessageBox("\x03" "Error reading desktop file", mfError | mfOKButton);
+      MessageBox(
+          "\x03"
+          "Error reading desktop file",
+          mfError | mfOKButton);
   }
   LoadingAtStartup = false;
   s.Close();

@@ -4,28 +4,23 @@
 
 namespace {
 TMenu FileMenu() {
-  return NewMenu(NewItem("~N~ew", "Alt-N", kbAltN, cmNew),
-                 NewItem("~O~pen...", "F3", kbF3, cmOpen),
-                 NewItem("~S~ave", "F2", kbF2, cmSave),
-                 NewItem("S~a~ve as...", "", kbNoKey, cmSaveAs),
-                 NewItem("Save a~l~l", "", kbNoKey, cmSaveAll),
-                 NewLine(),
-                 NewItem("~C~hange dir...", "", kbNoKey, cmChangeDir),
-                 NewItem("OS/2 s~h~ell", "", kbNoKey, cmDosShell),
-                 NewItem("E~x~it", "F10", kbF10, cmExit));
+  return NewMenu(
+      NewItem("~N~ew", "Alt-N", kbAltN, cmNew), NewItem("~O~pen...", "F3", kbF3, cmOpen),
+      NewItem("~S~ave", "F2", kbF2, cmSave), NewItem("S~a~ve as...", "", kbNoKey, cmSaveAs),
+      NewItem("Save a~l~l", "", kbNoKey, cmSaveAll), NewLine(),
+      NewItem("~C~hange dir...", "", kbNoKey, cmChangeDir),
+      NewItem("OS/2 s~h~ell", "", kbNoKey, cmDosShell), NewItem("E~x~it", "F10", kbF10, cmExit));
 }
 
 // The key labels of Copy to... and Paste from... only remind of editor keys.
 TMenu EditMenu() {
-  return NewMenu(NewItem("~U~ndo", "", kbAltBack, cmUndo),
-                 NewLine(),
+  return NewMenu(NewItem("~U~ndo", "", kbAltBack, cmUndo), NewLine(),
                  NewItem("Cu~t~", "Shift+Del", kbShiftDel, cmCut),
                  NewItem("~C~opy to local ClipBoard", "Ctrl+Ins", kbCtrlIns, cmCopy),
                  NewItem("~P~aste from local ClipBoard", "Shift+Ins", kbShiftIns, cmPaste),
                  NewItem("C~l~ear local ClipBoard", "", kbNoKey, cmClear),
                  NewItem("C~o~py to...", "Ctrl-K W", kbNoKey, cmCopyToFile),
-                 NewItem("P~a~ste from...", "Ctrl-K R", kbNoKey, cmPasteFromFile),
-                 NewLine(),
+                 NewItem("P~a~ste from...", "Ctrl-K R", kbNoKey, cmPasteFromFile), NewLine(),
                  NewItem("Copy to OS/2 ClipBoard", "", kbNoKey, cmCopyToOS2Clip),
                  NewItem("Paste from OS/2 ClipBoard ", "", kbNoKey, cmPasteFromOS2Clip),
                  NewItem("Clear OS/2 ClipBoard", "Ctrl-Del", kbCtrlDel, cmClearOS2Clip));
@@ -46,15 +41,12 @@ TMenu ServiceMenu() {
 }
 
 TMenu WindowsMenu() {
-  return NewMenu(NewItem("~T~ile", "", kbNoKey, cmTile),
-                 NewItem("C~a~scade", "", kbNoKey, cmCascade),
-                 NewItem("Cl~o~se all", "", kbNoKey, cmCloseAll),
-                 NewLine(),
-                 NewItem("~S~ize/Move", "Ctrl+F5", kbCtrlF5, cmResize),
-                 NewItem("~Z~oom", "F5", kbF5, cmZoom),
-                 NewItem("~N~ext", "F6", kbF6, cmNext),
-                 NewItem("~P~revious", "Shift+F6", kbShiftF6, cmPrev),
-                 NewItem("~C~lose", "Alt+F3", kbAltF3, cmClose));
+  return NewMenu(
+      NewItem("~T~ile", "", kbNoKey, cmTile), NewItem("C~a~scade", "", kbNoKey, cmCascade),
+      NewItem("Cl~o~se all", "", kbNoKey, cmCloseAll), NewLine(),
+      NewItem("~S~ize/Move", "Ctrl+F5", kbCtrlF5, cmResize), NewItem("~Z~oom", "F5", kbF5, cmZoom),
+      NewItem("~N~ext", "F6", kbF6, cmNext), NewItem("~P~revious", "Shift+F6", kbShiftF6, cmPrev),
+      NewItem("~C~lose", "Alt+F3", kbAltF3, cmClose));
 }
 
 TMenu OptionsMenu() {
@@ -62,11 +54,9 @@ TMenu OptionsMenu() {
                  NewItem("~E~ditor...", "", kbNoKey, cmEditorOptions),
                  NewItem("~M~ouse...", "", kbNoKey, cmMouseOptions),
                  NewItem("~S~pelling options...", "Shift-F4", kbShiftF4, cmSpellOptions),
-                 NewItem("Global options...", "Shift-F5", kbShiftF5, cmGlobalOptions),
-                 NewLine(),
+                 NewItem("Global options...", "Shift-F5", kbShiftF5, cmGlobalOptions), NewLine(),
                  NewItem("Sa~v~e palette...", "", kbNoKey, cmSavePalette),
-                 NewItem("~L~oad palette...", "", kbNoKey, cmLoadPalette),
-                 NewLine(),
+                 NewItem("~L~oad palette...", "", kbNoKey, cmLoadPalette), NewLine(),
                  NewItem("~S~ave configuration", "", kbNoKey, cmSaveDesktop),
                  NewItem("~R~etrieve configuration", "", kbNoKey, cmLoadDesktop));
 }
@@ -75,16 +65,16 @@ TMenu OptionsMenu() {
 std::unique_ptr<TMenuBar> MakeQuarnMenuBar(TRect bounds) {
   bounds.B.Y = bounds.A.Y + 1;
   return std::make_unique<TMenuBar>(
-      bounds, NewMenu(NewSubMenu("~F~ile", FileMenu()), NewSubMenu("~E~dit", EditMenu()),
-                      NewSubMenu("~S~earch", SearchMenu()),
-                      NewSubMenu("Servi~c~e", ServiceMenu()),
-                      NewSubMenu("~W~indows", WindowsMenu()),
-                      NewSubMenu("~O~ptions", OptionsMenu())));
+      bounds,
+      NewMenu(NewSubMenu("~F~ile", FileMenu()), NewSubMenu("~E~dit", EditMenu()),
+              NewSubMenu("~S~earch", SearchMenu()), NewSubMenu("Servi~c~e", ServiceMenu()),
+              NewSubMenu("~W~indows", WindowsMenu()), NewSubMenu("~O~ptions", OptionsMenu())));
 }
 
 std::unique_ptr<TStatusLine> MakeQuarnStatusLine(TRect bounds) {
   bounds.A.Y = bounds.B.Y - 1;
-  TStatusDef def{0, 0xFFFF,
+  TStatusDef def{0,
+                 0xFFFF,
                  {{"~F2~ Save", kbF2, cmSave},
                   {"~F3~ Open", kbF3, cmOpen},
                   {"~Alt-F3~ Close", kbAltF3, cmClose},
@@ -98,10 +88,28 @@ std::unique_ptr<TStatusLine> MakeQuarnStatusLine(TRect bounds) {
 }
 
 TCommandSet DisabledAtStart() {
-  return {cmCut,          cmCopy,          cmPaste,          cmUndo,
-          cmClear,        cmSave,          cmSaveAs,         cmSaveAll,
-          cmFind,         cmReplace,       cmSearchAgain,    cmConvertFile,
-          cmGotoLine,     cmSpellCheck,    cmSpellOptions,   cmGotoLineHelp,
-          cmEditorOptionsHelp, cmSpellOptionsHelp, cmPasteFromFile, cmCopyToFile,
-          cmGlobalOptionsHelp, cmClearOS2Clip,  cmCopyToOS2Clip,  cmPasteFromOS2Clip};
+  return {cmCut,
+          cmCopy,
+          cmPaste,
+          cmUndo,
+          cmClear,
+          cmSave,
+          cmSaveAs,
+          cmSaveAll,
+          cmFind,
+          cmReplace,
+          cmSearchAgain,
+          cmConvertFile,
+          cmGotoLine,
+          cmSpellCheck,
+          cmSpellOptions,
+          cmGotoLineHelp,
+          cmEditorOptionsHelp,
+          cmSpellOptionsHelp,
+          cmPasteFromFile,
+          cmCopyToFile,
+          cmGlobalOptionsHelp,
+          cmClearOS2Clip,
+          cmCopyToOS2Clip,
+          cmPasteFromOS2Clip};
 }

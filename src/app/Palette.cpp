@@ -16,8 +16,8 @@ std::vector<TColorGroup> QuarnColorGroups() {
   std::vector<TColorItem> calendar = WindowColorItems(16);
   // The calendar marks today with its selected-text colour.
   calendar.push_back({"Current day", 22});
-  return {{"Desktop", DesktopColorItems()},     {"Menus", MenuColorItems()},
-          {"Dialogs/Calc", DialogColorItems()}, {"Editor", WindowColorItems(8)},
+  return {{"Desktop", DesktopColorItems()},      {"Menus", MenuColorItems()},
+          {"Dialogs/Calc", DialogColorItems()},  {"Editor", WindowColorItems(8)},
           {"Ascii table", WindowColorItems(24)}, {"Calendar", std::move(calendar)}};
 }
 
@@ -47,7 +47,8 @@ void SavePaletteFile(const std::string& fileName) {
   const std::string pal = ApplicationPalette();
   const uint8_t length = static_cast<uint8_t>(std::min<size_t>(pal.size(), 255));
   // Written whole through a file beside it, or the old file stays.
-  if (!sys::WriteFileAtomic(fileName, {sys::TByteSpan(&length, 1), sys::TByteSpan(pal.data(), length)}))
+  if (!sys::WriteFileAtomic(fileName,
+                            {sys::TByteSpan(&length, 1), sys::TByteSpan(pal.data(), length)}))
     MessageBox("Could not create file palette", mfError | mfOKButton);
 }
 
@@ -71,8 +72,8 @@ namespace {
 // The palette file dialog, opened in the settings directory; empty when cancelled.
 std::string ChoosePaletteFile(const char* title, uint16_t button) {
   TFileNameRec rec(ProgramDir + "*.PAL");
-  if (Application->ExecuteDialog(std::make_unique<TFileDialog>("*.PAL", title, "~N~ame", button, 100),
-                                 &rec) == cmCancel)
+  if (Application->ExecuteDialog(
+          std::make_unique<TFileDialog>("*.PAL", title, "~N~ame", button, 100), &rec) == cmCancel)
     return {};
   return rec.Str();
 }

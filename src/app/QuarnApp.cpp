@@ -82,8 +82,9 @@ void TQuarnApp::Idle() {
 
 void TQuarnApp::ExitSequence() {
   if (GlobalOptions & goConfirmExit) {
-    if (MessageBox("\x03" "Do you wish to quit Quarn? ", mfConfirmation | mfYesButton | mfNoButton) !=
-        cmYes)
+    if (MessageBox("\x03"
+                   "Do you wish to quit Quarn? ",
+                   mfConfirmation | mfYesButton | mfNoButton) != cmYes)
       return;
   }
   if (GlobalOptions & goSaveDesktop) {

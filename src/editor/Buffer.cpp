@@ -102,8 +102,7 @@ bool TTextEditor::InvariantsHold(std::string* why) const {
   // The counting checks cost the whole text; they run on small texts only,
   // so that a debug build stays usable on large files.
   if (TextLength <= (1 << 16)) {
-    if (TextLimit.Y != CountLineBreaksIn(0, TextLength) + 1)
-      return fail("lines = CR count + 1");
+    if (TextLimit.Y != CountLineBreaksIn(0, TextLength) + 1) return fail("lines = CR count + 1");
     if (CursorPoint.Y != CountLineBreaksIn(0, CursorOffset))
       return fail("cursor line = CR count before the cursor");
     int32_t start = LineStartOf(CursorOffset);

@@ -82,11 +82,9 @@ void TTextEditor::FlushUpdate() {
   // and a changed view both come down to asking for that repaint.
   if (PendingUpdate & (upView | upLine)) DrawView();
   if (HorzScrollBar)
-    HorzScrollBar->SetParams(ScrollPoint.X, 0, MaxLineWidth - std::max(Size.X, 1), Size.X / 2,
-                             1);
+    HorzScrollBar->SetParams(ScrollPoint.X, 0, MaxLineWidth - std::max(Size.X, 1), Size.X / 2, 1);
   if (VertScrollBar)
-    VertScrollBar->SetParams(ScrollPoint.Y, 0, TextLimit.Y - std::max(Size.Y, 1), Size.Y - 1,
-                             1);
+    VertScrollBar->SetParams(ScrollPoint.Y, 0, TextLimit.Y - std::max(Size.Y, 1), Size.Y - 1, 1);
   if (Indicator)
     Indicator->ShowStatus(CursorPoint, CursorOffset < TextLength ? CharAt(CursorOffset) : -1,
                           VerticalBlocks, Modified);

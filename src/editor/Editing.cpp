@@ -6,8 +6,8 @@
 #include "editor/EditorPrompt.h"
 #include "editor/TextEditor.h"
 
-bool TTextEditor::InsertBlock(const char* source, int32_t offset, int32_t length,
-                              bool allowUndo, bool selectNew) {
+bool TTextEditor::InsertBlock(const char* source, int32_t offset, int32_t length, bool allowUndo,
+                              bool selectNew) {
   BlockMarking = false;
   int32_t l = BlockEnd - BlockStart;
   if (l == 0 && length <= 0) return true;

@@ -14,8 +14,8 @@ void TTextEditor::HandleEvent(TEvent& event) {
   uint16_t keyState = event.What == evKeyDown ? event.KeyDown.ControlKeyState : 0;
   TranslateKey(event);
   bool center = !CursorInView();
-  bool shift = (keyState & kbShift) ||
-               ((event.What & evMouse) && (event.Mouse.ControlKeyState & kbShift));
+  bool shift =
+      (keyState & kbShift) || ((event.What & evMouse) && (event.Mouse.ControlKeyState & kbShift));
   bool pasted = keyState & kbInsState;
   uint8_t mode = (BlockMarking || shift) ? selExtend : 0;
 
@@ -40,15 +40,32 @@ void TTextEditor::HandleEvent(TEvent& event) {
     case evCommand: {
       uint16_t command = event.Message.Command;
       switch (command) {
-        case cmFind: Find(); break;
-        case cmReplace: Replace(); break;
-        case cmSearchAgain: RepeatSearch(); break;
-        case cmGotoLine: GotoLine(); break;
-        case cmSpellCheck: if (SpellCheckHook) SpellCheckHook(*this); break;
-        case cmSpellOptions: if (SpellOptionsHook) SpellOptionsHook(*this); break;
-        case cmPasteFromFile: PasteFromFile(); break;
-        case cmCopyToFile: CopyToFile(); break;
-        case cmClearOS2Clip: break;
+        case cmFind:
+          Find();
+          break;
+        case cmReplace:
+          Replace();
+          break;
+        case cmSearchAgain:
+          RepeatSearch();
+          break;
+        case cmGotoLine:
+          GotoLine();
+          break;
+        case cmSpellCheck:
+          if (SpellCheckHook) SpellCheckHook(*this);
+          break;
+        case cmSpellOptions:
+          if (SpellOptionsHook) SpellOptionsHook(*this);
+          break;
+        case cmPasteFromFile:
+          PasteFromFile();
+          break;
+        case cmCopyToFile:
+          CopyToFile();
+          break;
+        case cmClearOS2Clip:
+          break;
         default: {
           LockUpdates();
           bool handled = RunEditingCommand(command, mode, pasted);
@@ -89,23 +106,57 @@ bool TTextEditor::RunEditingCommand(uint16_t command, uint8_t mode, bool pasted)
   const int32_t page = std::max(Size.Y - 1, 1);
   const int32_t c = CursorOffset;
   switch (command) {
-    case cmCut: CutToClipboard(); break;
-    case cmCopy: CopyToClipboard(); break;
-    case cmPaste: PasteFromClipboard(); break;
-    case cmUndo: Undo(); break;
-    case cmClear: DeleteBlock(); break;
-    case cmGoCharLeft: MoveCursor(PrevCharOf(c), mode); break;
-    case cmGoCharRight: MoveCursor(NextCharOf(c), mode); break;
-    case cmGoWordLeft: MoveCursor(PrevWordOf(c), mode); break;
-    case cmGoWordRight: MoveCursor(NextWordOf(c), mode); break;
-    case cmGoLineStart: MoveCursor(LineStartOf(c), mode); break;
-    case cmGoLineEnd: MoveCursor(LineEndOf(c), mode); break;
-    case cmGoLineUp: MoveCursor(MoveByLines(c, -1), mode); break;
-    case cmGoLineDown: MoveCursor(MoveByLines(c, 1), mode); break;
-    case cmGoPageUp: MoveCursor(MoveByLines(c, -page), mode); break;
-    case cmGoPageDown: MoveCursor(MoveByLines(c, page), mode); break;
-    case cmGoTextStart: MoveCursor(0, mode); break;
-    case cmGoTextEnd: MoveCursor(TextLength, mode); break;
+    case cmCut:
+      CutToClipboard();
+      break;
+    case cmCopy:
+      CopyToClipboard();
+      break;
+    case cmPaste:
+      PasteFromClipboard();
+      break;
+    case cmUndo:
+      Undo();
+      break;
+    case cmClear:
+      DeleteBlock();
+      break;
+    case cmGoCharLeft:
+      MoveCursor(PrevCharOf(c), mode);
+      break;
+    case cmGoCharRight:
+      MoveCursor(NextCharOf(c), mode);
+      break;
+    case cmGoWordLeft:
+      MoveCursor(PrevWordOf(c), mode);
+      break;
+    case cmGoWordRight:
+      MoveCursor(NextWordOf(c), mode);
+      break;
+    case cmGoLineStart:
+      MoveCursor(LineStartOf(c), mode);
+      break;
+    case cmGoLineEnd:
+      MoveCursor(LineEndOf(c), mode);
+      break;
+    case cmGoLineUp:
+      MoveCursor(MoveByLines(c, -1), mode);
+      break;
+    case cmGoLineDown:
+      MoveCursor(MoveByLines(c, 1), mode);
+      break;
+    case cmGoPageUp:
+      MoveCursor(MoveByLines(c, -page), mode);
+      break;
+    case cmGoPageDown:
+      MoveCursor(MoveByLines(c, page), mode);
+      break;
+    case cmGoTextStart:
+      MoveCursor(0, mode);
+      break;
+    case cmGoTextEnd:
+      MoveCursor(TextLength, mode);
+      break;
     case cmBreakLine: {
       // A pasted line break keeps the pasted indentation as it is.
       bool indent = AutoIndent;
@@ -114,15 +165,33 @@ bool TTextEditor::RunEditingCommand(uint16_t command, uint8_t mode, bool pasted)
       AutoIndent = indent;
       break;
     }
-    case cmDeleteBack: DeleteSpan(PrevCharOf(c), c, true); break;
-    case cmDeleteChar: DeleteSpan(c, NextCharOf(c), true); break;
-    case cmDeleteWord: DeleteSpan(c, NextWordOf(c), false); break;
-    case cmDeleteToLineStart: DeleteSpan(LineStartOf(c), c, false); break;
-    case cmDeleteToLineEnd: DeleteSpan(c, LineEndOf(c), false); break;
-    case cmDeleteLine: DeleteSpan(LineStartOf(c), NextLineOf(c), false); break;
-    case cmToggleOverwrite: ToggleOverwrite(); break;
-    case cmBeginBlock: BeginBlock(); break;
-    case cmHideBlock: HideBlock(); break;
+    case cmDeleteBack:
+      DeleteSpan(PrevCharOf(c), c, true);
+      break;
+    case cmDeleteChar:
+      DeleteSpan(c, NextCharOf(c), true);
+      break;
+    case cmDeleteWord:
+      DeleteSpan(c, NextWordOf(c), false);
+      break;
+    case cmDeleteToLineStart:
+      DeleteSpan(LineStartOf(c), c, false);
+      break;
+    case cmDeleteToLineEnd:
+      DeleteSpan(c, LineEndOf(c), false);
+      break;
+    case cmDeleteLine:
+      DeleteSpan(LineStartOf(c), NextLineOf(c), false);
+      break;
+    case cmToggleOverwrite:
+      ToggleOverwrite();
+      break;
+    case cmBeginBlock:
+      BeginBlock();
+      break;
+    case cmHideBlock:
+      HideBlock();
+      break;
     case cmToggleAutoIndent:
       AutoIndent = !AutoIndent;
       EditorOptions.AutoIndent = AutoIndent;
@@ -139,8 +208,11 @@ bool TTextEditor::RunEditingCommand(uint16_t command, uint8_t mode, bool pasted)
       EditorOptions.AutoWrap = AutoWrap;
       RequestUpdate(upCursor | upView);
       break;
-    case cmEditorOptionsKey: EditorOptionsDialog(EditorOptions); break;
-    default: return false;
+    case cmEditorOptionsKey:
+      EditorOptionsDialog(EditorOptions);
+      break;
+    default:
+      return false;
   }
   return true;
 }

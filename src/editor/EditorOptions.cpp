@@ -5,8 +5,8 @@
 TEditorOptions EditorOptions;
 
 uint32_t TEditorOptions::ComputeMask() const {
-  const uint8_t flags[] = {AutoWrap,          JustifyOnWrap,   AutoIndent,      VerticalBlocks,
-                           BackspaceUnindent, SyntaxHighlight, LineHighlight,   ColumnHighlight,
+  const uint8_t flags[] = {AutoWrap,          JustifyOnWrap,    AutoIndent,    VerticalBlocks,
+                           BackspaceUnindent, SyntaxHighlight,  LineHighlight, ColumnHighlight,
                            AutoBrackets,      CursorThroughTabs};
   uint32_t mask = 0;
   for (int k = 0; k < 10; ++k)
@@ -15,8 +15,8 @@ uint32_t TEditorOptions::ComputeMask() const {
 }
 
 void TEditorOptions::SetFromMask(uint32_t mask) {
-  uint8_t* flags[] = {&AutoWrap,          &JustifyOnWrap,   &AutoIndent,    &VerticalBlocks,
-                      &BackspaceUnindent, &SyntaxHighlight, &LineHighlight, &ColumnHighlight,
+  uint8_t* flags[] = {&AutoWrap,          &JustifyOnWrap,    &AutoIndent,    &VerticalBlocks,
+                      &BackspaceUnindent, &SyntaxHighlight,  &LineHighlight, &ColumnHighlight,
                       &AutoBrackets,      &CursorThroughTabs};
   for (int k = 0; k < 10; ++k) *flags[k] = (mask >> k) & 1;
   OptionMask = mask & 0x3FF;

@@ -7,19 +7,19 @@
 
 // Request codes; the info pointer each one takes is noted beside it. A file
 // name is passed as a std::string* (epSaveAs writes the chosen name into it).
-constexpr int epNoMemory = 0;        // none
-constexpr int epReadError = 1;       // file name
-constexpr int epWriteError = 2;      // file name
-constexpr int epCreateError = 3;     // file name
-constexpr int epSaveModified = 4;    // file name
-constexpr int epSaveUntitled = 5;    // none
-constexpr int epSaveAs = 6;          // file-name string to fill
-constexpr int epFind = 7;            // Find dialog record
-constexpr int epNotFound = 8;        // none
-constexpr int epReplace = 9;         // Replace dialog record
-constexpr int epConfirmReplace = 10; // the cursor in screen coordinates (TPoint)
-constexpr int epReadOnly = 12;       // file name
-constexpr int epFileExists = 13;     // file name
+constexpr int epNoMemory = 0;         // none
+constexpr int epReadError = 1;        // file name
+constexpr int epWriteError = 2;       // file name
+constexpr int epCreateError = 3;      // file name
+constexpr int epSaveModified = 4;     // file name
+constexpr int epSaveUntitled = 5;     // none
+constexpr int epSaveAs = 6;           // file-name string to fill
+constexpr int epFind = 7;             // Find dialog record
+constexpr int epNotFound = 8;         // none
+constexpr int epReplace = 9;          // Replace dialog record
+constexpr int epConfirmReplace = 10;  // the cursor in screen coordinates (TPoint)
+constexpr int epReadOnly = 12;        // file name
+constexpr int epFileExists = 13;      // file name
 
 // Returns cmOK, cmCancel, cmYes or cmNo.
 using TEditorPrompt = std::function<uint16_t(int request, void* info)>;

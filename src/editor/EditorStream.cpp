@@ -1,9 +1,10 @@
 // The stored records of the editor (type 70) and the memo (type 71). The
 // text is not part of the editor's record; a memo stores its own.
+#include "editor/EditorStream.h"
+
 #include <cstring>
 
 #include "editor/EditorGlobals.h"
-#include "editor/EditorStream.h"
 #include "editor/IndicatorSink.h"
 #include "editor/TextMemo.h"
 #include "tv/ScrollBar.h"
@@ -79,8 +80,7 @@ std::unique_ptr<TTextMemo> TTextMemo::Load(TStream& s) {
 }
 
 void RegisterEditorTypes() {
-  RegisterType(70, [](TStream& s) -> std::unique_ptr<TObject> {
-    return std::make_unique<TTextEditor>(s);
-  });
+  RegisterType(
+      70, [](TStream& s) -> std::unique_ptr<TObject> { return std::make_unique<TTextEditor>(s); });
   RegisterType(71, [](TStream& s) -> std::unique_ptr<TObject> { return TTextMemo::Load(s); });
 }

@@ -9,10 +9,14 @@ void TTextEditor::HandleMouse(TEvent& event, uint8_t mode) {
     if (event.What == evMouseAuto) {
       TPoint mouse = MakeLocal(event.Mouse.Where);
       TPoint d = ScrollPoint;
-      if (mouse.X < 0) --d.X;
-      else if (mouse.X >= Size.X) ++d.X;
-      if (mouse.Y < 0) --d.Y;
-      else if (mouse.Y >= Size.Y) ++d.Y;
+      if (mouse.X < 0)
+        --d.X;
+      else if (mouse.X >= Size.X)
+        ++d.X;
+      if (mouse.Y < 0)
+        --d.Y;
+      else if (mouse.Y >= Size.Y)
+        ++d.Y;
       ScrollView(d.X, d.Y);
     }
     MoveCursor(OffsetAtPoint(event.Mouse.Where), mode);

@@ -60,12 +60,22 @@ class TCommandSet {
     for (uint16_t c : commands) Add(c);
   }
   bool Has(uint16_t command) const { return command > 255 || Bits[command]; }
-  void Add(uint16_t command) { if (command <= 255) Bits[command] = true; }
-  void Remove(uint16_t command) { if (command <= 255) Bits[command] = false; }
+  void Add(uint16_t command) {
+    if (command <= 255) Bits[command] = true;
+  }
+  void Remove(uint16_t command) {
+    if (command <= 255) Bits[command] = false;
+  }
   void AddAll() { Bits.set(); }
   bool Empty() const { return Bits.none(); }
-  TCommandSet& operator+=(const TCommandSet& o) { Bits |= o.Bits; return *this; }
-  TCommandSet& operator-=(const TCommandSet& o) { Bits &= ~o.Bits; return *this; }
+  TCommandSet& operator+=(const TCommandSet& o) {
+    Bits |= o.Bits;
+    return *this;
+  }
+  TCommandSet& operator-=(const TCommandSet& o) {
+    Bits &= ~o.Bits;
+    return *this;
+  }
   friend bool operator==(const TCommandSet&, const TCommandSet&) = default;
 
  private:

@@ -14,9 +14,7 @@ TDeskTop::TDeskTop(const TRect& bounds) : TGroup(bounds) {
 }
 
 namespace {
-bool Tileable(const TView* v) {
-  return (v->Options & ofTileable) && (v->State & sfVisible);
-}
+bool Tileable(const TView* v) { return (v->Options & ofTileable) && (v->State & sfVisible); }
 }  // namespace
 
 bool TDeskTop::CanTile() const { return FirstThat(Tileable) != nullptr; }

@@ -4,10 +4,10 @@
 
 namespace {
 // Code page 866 box characters.
-constexpr uint8_t SingleH = 0xC4, SingleV = 0xB3, SingleTL = 0xDA, SingleTR = 0xBF,
-                  SingleBL = 0xC0, SingleBR = 0xD9;
-constexpr uint8_t DoubleH = 0xCD, DoubleV = 0xBA, DoubleTL = 0xC9, DoubleTR = 0xBB,
-                  DoubleBL = 0xC8, DoubleBR = 0xBC;
+constexpr uint8_t SingleH = 0xC4, SingleV = 0xB3, SingleTL = 0xDA, SingleTR = 0xBF, SingleBL = 0xC0,
+                  SingleBR = 0xD9;
+constexpr uint8_t DoubleH = 0xCD, DoubleV = 0xBA, DoubleTL = 0xC9, DoubleTR = 0xBB, DoubleBL = 0xC8,
+                  DoubleBR = 0xBC;
 constexpr uint8_t CloseIcon = 0xFE, ZoomIcon = 0x18, UnzoomIcon = 0x12;
 }  // namespace
 
@@ -102,8 +102,8 @@ void TFrame::HandleEvent(TEvent& event) {
       ClearEvent(event);
       return;
     }
-    if ((w->Flags & wfZoom) && (event.Mouse.Double || (active && m.X >= Size.X - 5 &&
-                                                       m.X <= Size.X - 3))) {
+    if ((w->Flags & wfZoom) &&
+        (event.Mouse.Double || (active && m.X >= Size.X - 5 && m.X <= Size.X - 3))) {
       PutEvent(TEvent::Command(cmZoom, w));
       ClearEvent(event);
       return;

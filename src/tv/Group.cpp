@@ -121,9 +121,8 @@ void TGroup::ForEach(const std::function<void(TView*)>& action) const {
 }
 
 TView* TGroup::FirstMatch(uint16_t state, uint16_t options) const {
-  return FirstThat([&](TView* v) {
-    return (v->State & state) == state && (v->Options & options) == options;
-  });
+  return FirstThat(
+      [&](TView* v) { return (v->State & state) == state && (v->Options & options) == options; });
 }
 
 // ---- selection -------------------------------------------------------------

@@ -61,7 +61,7 @@ class TGroup : public TView {
   void PutInFrontOf(TView* view, TView* target);  // view in front of target
 
   TView* FirstThat(const std::function<bool(TView*)>& test) const;  // front to back
-  void ForEach(const std::function<void(TView*)>& action) const;  // back to front
+  void ForEach(const std::function<void(TView*)>& action) const;    // back to front
   TView* FirstMatch(uint16_t state, uint16_t options) const;
   size_t IndexOf(const TView* view) const;  // SIZE_MAX when not a subview
   TView* At(size_t index) const { return Subviews[index].get(); }

@@ -86,11 +86,16 @@ void TProgram::ChangeBounds(const TRect& bounds) {
   const int bottom = std::max(top + 1, r.B.Y - 1);
   ForEach([&](TView* v) {
     TRect place;
-    if (v == MenuBar) place = TRect(r.A.X, r.A.Y, r.B.X, r.A.Y + 1);
-    else if (v == StatusLine) place = TRect(r.A.X, r.B.Y - 1, r.B.X, r.B.Y);
-    else if (v == DeskTop) place = TRect(r.A.X, top, r.B.X, bottom);
-    else if (delta.X != 0 || delta.Y != 0) v->CalcBounds(place, delta);
-    else return;
+    if (v == MenuBar)
+      place = TRect(r.A.X, r.A.Y, r.B.X, r.A.Y + 1);
+    else if (v == StatusLine)
+      place = TRect(r.A.X, r.B.Y - 1, r.B.X, r.B.Y);
+    else if (v == DeskTop)
+      place = TRect(r.A.X, top, r.B.X, bottom);
+    else if (delta.X != 0 || delta.Y != 0)
+      v->CalcBounds(place, delta);
+    else
+      return;
     if (place != v->GetBounds()) v->ChangeBounds(place);
   });
   DrawView();

@@ -56,7 +56,7 @@ class TProgram : public TGroup {
   void Flush();
   void Redraw();  // repaints everything, the terminal included
   void Bell();
-  void Shell();   // the command shell
+  void Shell();  // the command shell
 
   TDriver& Driver;
   TScreenBuffer Screen;
@@ -66,10 +66,10 @@ class TProgram : public TGroup {
   TView* StatusLine = nullptr;
   TView* MenuBar = nullptr;
   TAppPalette AppPalette = apColor;
-  std::string Palettes[3];  // colour, black and white, monochrome: 128 attributes each
-  uint16_t DoubleDelay = 8;     // in 1/18 s, as the mouse options dialog sets it
+  std::string Palettes[3];   // colour, black and white, monochrome: 128 attributes each
+  uint16_t DoubleDelay = 8;  // in 1/18 s, as the mouse options dialog sets it
   bool ReverseMouse = false;
-  uint16_t RepeatDelay = 8;     // in 1/18 s before the first auto-repeat
+  uint16_t RepeatDelay = 8;  // in 1/18 s before the first auto-repeat
 
  private:
   friend class TView;

@@ -54,7 +54,8 @@ int ThumbPos(const TScrollBar& bar) {
   int range = bar.Max - bar.Min;
   if (range <= 0) return 1;
   long long s = BarLength(bar) - 3;
-  return static_cast<int>((static_cast<long long>(bar.Value - bar.Min) * s + range / 2) / range) + 1;
+  return static_cast<int>((static_cast<long long>(bar.Value - bar.Min) * s + range / 2) / range) +
+         1;
 }
 
 }  // namespace
@@ -144,7 +145,8 @@ void TScrollBar::HandleEvent(TEvent& event) {
       if (part < 0) break;
       if (part != sbIndicator) {
         do {
-          if (PartAt(*this, MakeLocal(event.Mouse.Where)) == part) SetValue(Value + ScrollStep(part));
+          if (PartAt(*this, MakeLocal(event.Mouse.Where)) == part)
+            SetValue(Value + ScrollStep(part));
         } while (MouseEvent(event, evMouseAuto));
       } else {
         // The thumb follows the pointer and the value with it.
@@ -165,8 +167,10 @@ void TScrollBar::HandleEvent(TEvent& event) {
     case evMouseWheel: {
       bool vertical = IsVertical(*this);
       int step = vertical ? WheelLines * ArStep : ArStep;
-      if (event.Mouse.Wheel & mwUp) SetValue(Value - step);
-      else if (event.Mouse.Wheel & mwDown) SetValue(Value + step);
+      if (event.Mouse.Wheel & mwUp)
+        SetValue(Value - step);
+      else if (event.Mouse.Wheel & mwDown)
+        SetValue(Value + step);
       ClearEvent(event);
       break;
     }
@@ -178,23 +182,49 @@ void TScrollBar::HandleEvent(TEvent& event) {
       uint16_t key = event.KeyDown.KeyCode;
       if (IsVertical(*this)) {
         switch (key) {
-          case kbUp: part = sbUpArrow; break;
-          case kbDown: part = sbDownArrow; break;
-          case kbPgUp: part = sbPageUp; break;
-          case kbPgDn: part = sbPageDown; break;
-          case kbCtrlPgUp: target = Min; break;
-          case kbCtrlPgDn: target = Max; break;
-          default: handled = false;
+          case kbUp:
+            part = sbUpArrow;
+            break;
+          case kbDown:
+            part = sbDownArrow;
+            break;
+          case kbPgUp:
+            part = sbPageUp;
+            break;
+          case kbPgDn:
+            part = sbPageDown;
+            break;
+          case kbCtrlPgUp:
+            target = Min;
+            break;
+          case kbCtrlPgDn:
+            target = Max;
+            break;
+          default:
+            handled = false;
         }
       } else {
         switch (key) {
-          case kbLeft: part = sbLeftArrow; break;
-          case kbRight: part = sbRightArrow; break;
-          case kbCtrlLeft: part = sbPageLeft; break;
-          case kbCtrlRight: part = sbPageRight; break;
-          case kbHome: target = Min; break;
-          case kbEnd: target = Max; break;
-          default: handled = false;
+          case kbLeft:
+            part = sbLeftArrow;
+            break;
+          case kbRight:
+            part = sbRightArrow;
+            break;
+          case kbCtrlLeft:
+            part = sbPageLeft;
+            break;
+          case kbCtrlRight:
+            part = sbPageRight;
+            break;
+          case kbHome:
+            target = Min;
+            break;
+          case kbEnd:
+            target = Max;
+            break;
+          default:
+            handled = false;
         }
       }
       if (!handled) break;

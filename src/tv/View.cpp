@@ -362,19 +362,45 @@ void TView::DragView(TEvent& event, uint8_t mode, TRect limits, TPoint minSize, 
       uint16_t key = event.KeyDown.KeyCode;
       int dx = 0, dy = 0;
       switch (key) {
-        case kbLeft: dx = -1; break;
-        case kbRight: dx = 1; break;
-        case kbUp: dy = -1; break;
-        case kbDown: dy = 1; break;
-        case kbCtrlLeft: dx = -8; break;
-        case kbCtrlRight: dx = 8; break;
-        case kbHome: if (!shift) p.X = limits.A.X; break;
-        case kbEnd: if (!shift) p.X = limits.B.X - s.X; break;
-        case kbPgUp: if (!shift) p.Y = limits.A.Y; break;
-        case kbPgDn: if (!shift) p.Y = limits.B.Y - s.Y; break;
-        case kbEnter: SetState(sfDragging, false); return;
-        case kbEsc: Locate(saved); SetState(sfDragging, false); return;
-        default: break;
+        case kbLeft:
+          dx = -1;
+          break;
+        case kbRight:
+          dx = 1;
+          break;
+        case kbUp:
+          dy = -1;
+          break;
+        case kbDown:
+          dy = 1;
+          break;
+        case kbCtrlLeft:
+          dx = -8;
+          break;
+        case kbCtrlRight:
+          dx = 8;
+          break;
+        case kbHome:
+          if (!shift) p.X = limits.A.X;
+          break;
+        case kbEnd:
+          if (!shift) p.X = limits.B.X - s.X;
+          break;
+        case kbPgUp:
+          if (!shift) p.Y = limits.A.Y;
+          break;
+        case kbPgDn:
+          if (!shift) p.Y = limits.B.Y - s.Y;
+          break;
+        case kbEnter:
+          SetState(sfDragging, false);
+          return;
+        case kbEsc:
+          Locate(saved);
+          SetState(sfDragging, false);
+          return;
+        default:
+          break;
       }
       if (shift && (mode & dmDragGrow)) {
         s.X += dx;

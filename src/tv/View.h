@@ -116,8 +116,8 @@ class TView : public TObject {
 
   // Geometry.
   TRect GetBounds() const;
-  TRect GetExtent() const;   // (0,0) to Size
-  TRect GetClipRect() const; // the part of the bounds inside the owner, local coordinates
+  TRect GetExtent() const;    // (0,0) to Size
+  TRect GetClipRect() const;  // the part of the bounds inside the owner, local coordinates
   virtual void ChangeBounds(const TRect& bounds);
   virtual void SizeLimits(TPoint& min, TPoint& max);
   virtual void CalcBounds(TRect& bounds, TPoint delta);
@@ -151,8 +151,8 @@ class TView : public TObject {
   static void SetCmdState(const TCommandSet& commands, bool enable);
 
   // Links in the owner's list (back to front order).
-  TView* NextView() const;   // the view in front of this one, or nullptr
-  TView* PrevView() const;   // the view behind this one, or nullptr
+  TView* NextView() const;  // the view in front of this one, or nullptr
+  TView* PrevView() const;  // the view behind this one, or nullptr
   // The view that runs the innermost modal loop.
   TView* TopView();
 

@@ -33,8 +33,7 @@ constexpr int32_t MaxCoordinate = 1 << 15;
 constexpr int32_t MaxSubviews = 1 << 16;
 
 bool Plausible(TPoint p) {
-  return p.X > -MaxCoordinate && p.X < MaxCoordinate && p.Y > -MaxCoordinate &&
-         p.Y < MaxCoordinate;
+  return p.X > -MaxCoordinate && p.X < MaxCoordinate && p.Y > -MaxCoordinate && p.Y < MaxCoordinate;
 }
 
 TPoint ReadPoint(TStream& s) {

@@ -24,9 +24,12 @@ TPalette TWindow::GetPalette() const {
   static const char cyan[] = "\x10\x11\x12\x13\x14\x15\x16\x17";
   static const char gray[] = "\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F";
   switch (Palette) {
-    case wpCyanWindow: return {cyan, 8};
-    case wpGrayWindow: return {gray, 8};
-    default: return {blue, 8};
+    case wpCyanWindow:
+      return {cyan, 8};
+    case wpGrayWindow:
+      return {gray, 8};
+    default:
+      return {blue, 8};
   }
 }
 
@@ -36,8 +39,7 @@ void TWindow::Close() {
   if (!Valid(cmClose)) return;
   if (Owner) {
     std::unique_ptr<TView> self = Owner->Remove(this);
-    if (Application)
-      Application->DestroyLater(std::move(self));
+    if (Application) Application->DestroyLater(std::move(self));
   }
 }
 
@@ -111,8 +113,7 @@ void TWindow::HandleEvent(TEvent& event) {
       ClearEvent(event);
     }
   } else if (event.What == evBroadcast && event.Message.Command == cmSelectWindowNum &&
-             event.Message.InfoInt() == Number && (Options & ofSelectable) &&
-             (State & sfVisible)) {
+             event.Message.InfoInt() == Number && (Options & ofSelectable) && (State & sfVisible)) {
     Select();
     ClearEvent(event);
   }

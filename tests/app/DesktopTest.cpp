@@ -101,7 +101,8 @@ TEST_F(DesktopTest, RestoresWindowsInOrderWithEverySetting) {
   T.Run();
 
   EXPECT_TRUE(Messages.empty()) << Messages[0];
-  EXPECT_EQ(saved, (std::vector<std::string>{"Untitled", Dir / "a.txt", Dir / "b.txt", Dir / "c.txt"}));
+  EXPECT_EQ(saved,
+            (std::vector<std::string>{"Untitled", Dir / "a.txt", Dir / "b.txt", Dir / "c.txt"}));
   EXPECT_EQ(Titles(), (std::vector<std::string>{Dir / "a.txt", Dir / "b.txt", Dir / "c.txt"}));
   auto* front = dynamic_cast<TTextEditWindow*>(T.App->DeskTop->Current);
   ASSERT_TRUE(front);
@@ -181,11 +182,36 @@ TEST_F(DesktopTest, BrokenFilesAreReported) {
     std::vector<std::string> Expected;
     size_t Windows;
   } cases[] = {
-      {"missing", std::nullopt, false, {"\x03" "Could not open desktop file"}, 0},
-      {"signature", badSignature, false, {"\x03" "Error: Invalid Desktop file."}, 0},
-      {"short", good.substr(0, 10), true, {"\x03" "Error: Invalid Desktop file."}, 0},
-      {"no options byte", good.substr(0, 22), false, {"\x03" "Error reading desktop file"}, 0},
-      {"cut", cut, false, {"\x03" "Error reading desktop file"}, 1},
+      {"missing",
+       std::nullopt,
+       false,
+       {"\x03"
+        "Could not open desktop file"},
+       0},
+      {"signature",
+       badSignature,
+       false,
+       {"\x03"
+        "Error: Invalid Desktop file."},
+       0},
+      {"short",
+       good.substr(0, 10),
+       true,
+       {"\x03"
+        "Error: Invalid Desktop file."},
+       0},
+      {"no options byte",
+       good.substr(0, 22),
+       false,
+       {"\x03"
+        "Error reading desktop file"},
+       0},
+      {"cut",
+       cut,
+       false,
+       {"\x03"
+        "Error reading desktop file"},
+       1},
       {"cut at start-up", cut, true, {}, 1},
   };
   for (const TCase& c : cases) {
@@ -224,7 +250,8 @@ TEST_F(DesktopTest, OversizedFieldsStayInsideTheirBlocks) {
   LoadDesktopCommand();
   EXPECT_EQ(Palette(), std::string(size, '\x4E'));
   EXPECT_EQ(HistoryBytes().size(), 0u);
-  EXPECT_EQ(Messages, std::vector<std::string>{"\x03" "Error reading desktop file"});
+  EXPECT_EQ(Messages, std::vector<std::string>{"\x03"
+                                               "Error reading desktop file"});
 }
 
 struct TUnstorable : TView {

@@ -18,9 +18,9 @@ TEST_F(GlobalOptionsTest, ShowsTheOptionsAndEnterCancels) {
   std::string screen;
   T.Driver.Press("Shift-F5").Then([&] { screen = T.Driver.Screen(); }).Press("Space Enter");
   T.Run();
-  for (const char* text : {"Global options of editor:", "[X] Create backup files",
-                           "[X] Load desktop on startup", "[X] Save desktop on exit",
-                           "[X] Confirm on exit", "OK", "Cancel", "Help"})
+  for (const char* text :
+       {"Global options of editor:", "[X] Create backup files", "[X] Load desktop on startup",
+        "[X] Save desktop on exit", "[X] Confirm on exit", "OK", "Cancel", "Help"})
     EXPECT_NE(screen.find(text), std::string::npos) << text;
   EXPECT_EQ(GlobalOptions, 15u);  // Enter pressed the default Cancel
   EXPECT_EQ(T.Driver.BellCount(), 0);

@@ -30,24 +30,42 @@ TEST_F(QuarnAppTest, ScreenShowsMenuBarAndStatusLine) {
 
 TEST_F(QuarnAppTest, EditorCommandsAreDisabledWithoutAnEditor) {
   T.Run();
-  for (uint16_t c : {cmSave, cmSaveAs, cmSaveAll, cmUndo, cmCut, cmCopy, cmPaste, cmClear,
-                     cmCopyToFile, cmPasteFromFile, cmFind, cmReplace, cmSearchAgain,
-                     cmGotoLine, cmSpellCheck, cmSpellOptions, cmClearOS2Clip,
-                     cmCopyToOS2Clip, cmPasteFromOS2Clip, cmGotoLineHelp})
+  for (uint16_t c : {cmSave,
+                     cmSaveAs,
+                     cmSaveAll,
+                     cmUndo,
+                     cmCut,
+                     cmCopy,
+                     cmPaste,
+                     cmClear,
+                     cmCopyToFile,
+                     cmPasteFromFile,
+                     cmFind,
+                     cmReplace,
+                     cmSearchAgain,
+                     cmGotoLine,
+                     cmSpellCheck,
+                     cmSpellOptions,
+                     cmClearOS2Clip,
+                     cmCopyToOS2Clip,
+                     cmPasteFromOS2Clip,
+                     cmGotoLineHelp})
     EXPECT_FALSE(TView::CommandEnabled(c)) << c;
   for (uint16_t c : {cmNew, cmOpen, cmChangeDir, cmDosShell, cmExit, cmConvert, cmCalculator,
-                     cmCalendar, cmTile, cmCascade, cmCloseAll, cmResize, cmZoom, cmNext,
-                     cmPrev, cmClose, cmColors, cmEditorOptions, cmMouseOptions})
+                     cmCalendar, cmTile, cmCascade, cmCloseAll, cmResize, cmZoom, cmNext, cmPrev,
+                     cmClose, cmColors, cmEditorOptions, cmMouseOptions})
     EXPECT_TRUE(TView::CommandEnabled(c)) << c;
 }
 
 TEST_F(QuarnAppTest, DisabledItemsAreDimmedInTheMenu) {
   uint8_t saveAttr = 0, openAttr = 0;
-  D.Press("F9").Then([&] {
-    // "Open..." on row 3, "Save" on row 4 of the File box.
-    openAttr = D.Attr(4, 3);
-    saveAttr = D.Attr(4, 4);
-  }).Press("Esc Esc");
+  D.Press("F9")
+      .Then([&] {
+        // "Open..." on row 3, "Save" on row 4 of the File box.
+        openAttr = D.Attr(4, 3);
+        saveAttr = D.Attr(4, 4);
+      })
+      .Press("Esc Esc");
   T.Run();
   EXPECT_NE(saveAttr, openAttr);
   EXPECT_EQ(saveAttr & 0x0F, 0x08);  // dark gray on the menu's gray
@@ -112,10 +130,12 @@ TEST_F(QuarnAppTest, ExitSavesTheDesktopBeforeTheTextsAreAsked) {
   std::string asked;
   // Yes, then Esc cancels the save question: the program goes on running
   // with the desktop file already written; the next exit leaves unsaved.
-  D.Press("F10 Y").Then([&] {
-    writtenWhileAsked = std::filesystem::exists(DesktopFileName);
-    asked = D.Screen();
-  }).Press("Esc");
+  D.Press("F10 Y")
+      .Then([&] {
+        writtenWhileAsked = std::filesystem::exists(DesktopFileName);
+        asked = D.Screen();
+      })
+      .Press("Esc");
   D.Press("F10 Y N");
   EXPECT_EQ(T.App->Execute(), cmQuit);
   EXPECT_TRUE(writtenWhileAsked);

@@ -91,10 +91,16 @@ TEST_F(PaletteTest, LoadedStringsNeverChangeThePaletteLength) {
     std::vector<std::string> Messages;
   } cases[] = {
       {std::string(1, '\xC8') + std::string(200, '\x4E'), std::string(128, '\x4E'), {}},
-      {"\x03" "ABC", "ABC" + before.substr(3), {}},
+      {"\x03"
+       "ABC",
+       "ABC" + before.substr(3),
+       {}},
       {std::string(1, '\0'), before, {}},
       {"", before, {"Could not open file palette"}},
-      {"\x80" "short", before, {"Could not open file palette"}},
+      {"\x80"
+       "short",
+       before,
+       {"Could not open file palette"}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Bytes.size());

@@ -159,7 +159,8 @@ TEST(Blocks, RandomSequenceAgainstAString) {
       if (!undo) m.RunStart = m.Text;
     } else if (op < 9) {
       ed.DeleteBlock();
-      m.Text.erase(static_cast<size_t>(m.BlockStart), static_cast<size_t>(m.BlockEnd - m.BlockStart));
+      m.Text.erase(static_cast<size_t>(m.BlockStart),
+                   static_cast<size_t>(m.BlockEnd - m.BlockStart));
       m.BlockEnd = m.Cursor = m.BlockStart;
     } else {
       bool had = ed.UndoDeleted != 0 || ed.UndoInserted != 0;

@@ -19,7 +19,8 @@ struct TDrawn {
   // Characters of a row of the view, and its attributes as 'n' and 'B'.
   std::string Row(int y, int width = 12) const {
     std::string s;
-    for (int x = 0; x < width; ++x) s += static_cast<char>(F.App.Driver.Char(Origin.X + x, Origin.Y + y));
+    for (int x = 0; x < width; ++x)
+      s += static_cast<char>(F.App.Driver.Char(Origin.X + x, Origin.Y + y));
     return s;
   }
   std::string Colors(int y, int width = 12) const {
@@ -38,7 +39,7 @@ struct TDrawn {
 TEST(Drawing, TabsAndControlCharacters) {
   TDrawn d("a\tb\r\nx\ny\x01|");
   EXPECT_EQ(d.Row(0), "a       b   ");
-  EXPECT_EQ(d.Row(1, 4), "x\ny\x01");  // the LF is shown as its glyph
+  EXPECT_EQ(d.Row(1, 4), "x\ny\x01");         // the LF is shown as its glyph
   EXPECT_EQ(d.Row(2), std::string(12, ' '));  // past the end: blanks
   EXPECT_EQ(d.Colors(2), std::string(12, 'n'));
   EXPECT_NE(d.Normal, d.Block);

@@ -78,11 +78,11 @@ TEST(Editing, DeletingKeys) {
 
 TEST(Editing, PrefixKeys) {
   const TKeyCase cases[] = {
-      {"ab|c", "Ctrl-K x", "abx|c"},          // unknown second key: typed
+      {"ab|c", "Ctrl-K x", "abx|c"},  // unknown second key: typed
       {"ab|c", "Ctrl-Q 5", "ab5|c"},
-      {"ab|c", "Ctrl-K Ctrl-X", "ab|c"},      // not looked up in the main map
-      {"ab|c", "Ctrl-Q Ctrl-Y", "ab|"},        // Ctrl-letter raised to the letter
-      {"ab|c", "Ctrl-Q y", "ab|"},             // small letter lowered
+      {"ab|c", "Ctrl-K Ctrl-X", "ab|c"},  // not looked up in the main map
+      {"ab|c", "Ctrl-Q Ctrl-Y", "ab|"},   // Ctrl-letter raised to the letter
+      {"ab|c", "Ctrl-Q y", "ab|"},        // small letter lowered
       {"ab|c", "Ctrl-Q E", "ab|c"},
       {"ab|c", "Ctrl-Q T Ctrl-Q P Ctrl-E C Ctrl-E T Ctrl-E R", "ab|c"},
   };
@@ -161,9 +161,9 @@ TEST(Editing, AutoIndent) {
 TEST(Editing, OverwriteMode) {
   const TKeyCase cases[] = {
       {"a|bc", "Ins x", "ax|c"},
-      {"ab|", "Ins x", "abx|"},                // at the line's end: inserted
+      {"ab|", "Ins x", "abx|"},  // at the line's end: inserted
       {"ab|\r\nc", "Ins x", "abx|\r\nc"},
-      {"a|\tb", "Ctrl-V x", "ax|b"},           // the whole tab is replaced
+      {"a|\tb", "Ctrl-V x", "ax|b"},                     // the whole tab is replaced
       {"|abc", "Shift-Right Shift-Right Ins x", "x|c"},  // the block is replaced
       {"a|bc", "Ins Ins x", "ax|bc"},
   };

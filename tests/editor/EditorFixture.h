@@ -16,8 +16,10 @@
 inline void SetText(TTextEditor& ed, std::string_view text) {
   std::string t(text);
   size_t cursor = t.find('|');
-  if (cursor != std::string::npos) t.erase(cursor, 1);
-  else cursor = 0;
+  if (cursor != std::string::npos)
+    t.erase(cursor, 1);
+  else
+    cursor = 0;
   std::copy(t.begin(), t.end(), ed.Buffer + ed.BufferSize - t.size());
   ed.SetTextLength(static_cast<int32_t>(t.size()));
   ed.SetBlock(static_cast<int32_t>(cursor), static_cast<int32_t>(cursor), false);
@@ -48,8 +50,8 @@ struct TEditorFixture {
     Window = window.get();
     App.App->DeskTop->Insert(std::move(window));
     SetText(*Editor, text);
-    ClipboardEditor = std::make_unique<TTextEditor>(TRect(0, 0, 10, 5), nullptr, nullptr,
-                                                    nullptr, 1 << 12);
+    ClipboardEditor =
+        std::make_unique<TTextEditor>(TRect(0, 0, 10, 5), nullptr, nullptr, nullptr, 1 << 12);
     ClipboardEditor->UndoEnabled = false;
     Clipboard = ClipboardEditor.get();
   }

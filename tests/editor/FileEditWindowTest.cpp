@@ -132,7 +132,7 @@ TEST(FileEditWindow, LongLineNumbersPushTheLaterFieldsRight) {
   const TCase cases[] = {
       {{0, 999998}, false, " 999999:1 === [EOF] =(h)"},  // the colon still in cell 7
       {{0, 1233}, false, "== 1234:1 === [EOF] =(h)"},
-      {{9, 1233455}, false, " 1233456:10 = [EOF] =(h)"},     // from cell 0, nothing to move
+      {{9, 1233455}, false, " 1233456:10 = [EOF] =(h)"},  // from cell 0, nothing to move
       // Too long even from cell 0: the fields share their blanks and move right.
       {{99, 123345677}, false, " 123345678:100 [EOF] (h)"},
       // A long column moves the position left instead, the mode mark stays.

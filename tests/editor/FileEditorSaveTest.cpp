@@ -1,7 +1,7 @@
 // Saving: backups, read-only targets, failed writes, links, Save As, and
 // the question asked before a modified text is closed.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -6,7 +6,8 @@
 namespace {
 
 struct TBareEditor {
-  explicit TBareEditor(std::string_view text) : Ed(TRect(0, 0, 40, 10), nullptr, nullptr, nullptr, 256) {
+  explicit TBareEditor(std::string_view text)
+      : Ed(TRect(0, 0, 40, 10), nullptr, nullptr, nullptr, 256) {
     SetText(Ed, text);
   }
   TTextEditor Ed;
@@ -59,7 +60,7 @@ TEST(Primitives, TableOfCases) {
 
 TEST(Primitives, ColumnsWithTabs) {
   TBareEditor b("abcde\tfg|");
-  EXPECT_EQ(b.Ed.ColumnOf(0, 6), 8);   // the tab at column 5 ends at 8
+  EXPECT_EQ(b.Ed.ColumnOf(0, 6), 8);  // the tab at column 5 ends at 8
   EXPECT_EQ(b.Ed.ColumnOf(0, 5), 5);
   EXPECT_EQ(b.Ed.OffsetOfColumn(0, 6), 5);  // inside the tab's span: the tab
   EXPECT_EQ(b.Ed.OffsetOfColumn(0, 5), 5);
@@ -73,10 +74,10 @@ TEST(Primitives, ColumnsWithTabs) {
 TEST(Primitives, MoveByLinesAtTheEnds) {
   // Lines: "0123456789abc" (0..12), "wxyz" (15..18), "0123456789" (21..30).
   TBareEditor b("0123456789abc\r\nwxyz\r\n0123456789|");
-  EXPECT_EQ(b.Ed.MoveByLines(10, -1), 0);   // up from the first line: its start
-  EXPECT_EQ(b.Ed.MoveByLines(25, 1), 31);   // down from the last: the end of the text
-  EXPECT_EQ(b.Ed.MoveByLines(10, 1), 19);   // into a short line: its end
-  EXPECT_EQ(b.Ed.MoveByLines(19, 1), 25);   // on from there: column 4, nothing remembered
+  EXPECT_EQ(b.Ed.MoveByLines(10, -1), 0);  // up from the first line: its start
+  EXPECT_EQ(b.Ed.MoveByLines(25, 1), 31);  // down from the last: the end of the text
+  EXPECT_EQ(b.Ed.MoveByLines(10, 1), 19);  // into a short line: its end
+  EXPECT_EQ(b.Ed.MoveByLines(19, 1), 25);  // on from there: column 4, nothing remembered
   EXPECT_EQ(b.Ed.MoveByLines(7, 0), 7);
   EXPECT_EQ(b.Ed.MoveByLines(25, -100), 0);
   EXPECT_EQ(b.Ed.MoveByLines(3, 100), 31);

@@ -39,8 +39,8 @@ TEST(Core, KeysGoToTheFocusedViewAndTabMoves) {
   t.App->InsertWindow(std::move(win));
   t.Driver.Type("x").Press("Tab").Type("y");
   t.Run();
-  EXPECT_EQ(b->Keys, std::vector<uint16_t>{'x'});   // the last inserted had the focus
-  EXPECT_EQ(a->Keys, std::vector<uint16_t>{'y'});   // Tab wraps round to the first
+  EXPECT_EQ(b->Keys, std::vector<uint16_t>{'x'});  // the last inserted had the focus
+  EXPECT_EQ(a->Keys, std::vector<uint16_t>{'y'});  // Tab wraps round to the first
 }
 
 TEST(Core, NextAndCloseWindows) {

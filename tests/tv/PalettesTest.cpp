@@ -1,6 +1,6 @@
-#include "tv/Palettes.h"
-
 #include <gtest/gtest.h>
+
+#include "tv/Palettes.h"
 
 namespace {
 

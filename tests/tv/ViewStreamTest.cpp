@@ -70,15 +70,17 @@ TEST_F(ViewStreamTest, ViewRecordLayout) {
   v.GrowMode = 0x0F;
   v.DragMode = 0x31;
   v.HelpCtx = 0x0102;
-  v.State = sfVisible | sfActive | sfSelected | sfFocused | sfExposed | sfDragging | sfModal | sfShadow;
+  v.State =
+      sfVisible | sfActive | sfSelected | sfFocused | sfExposed | sfDragging | sfModal | sfShadow;
   v.Options = 0x0304;
   v.EventMask = 0x0506;
-  const std::string expect("\x01\0\0\0"                                // type id of TView
-                           "\xFE\xFF\xFF\xFF\x03\0\0\0"                // origin
-                           "\x0A\0\0\0\x02\0\0\0"                      // size
-                           "\x01\0\0\0\0\0\0\0"                        // cursor
-                           "\x0F\x31\x02\x01\x09\x00\x04\x03\x06\x05",  // modes, help, state, options, mask
-                           38);
+  const std::string expect(
+      "\x01\0\0\0"                                 // type id of TView
+      "\xFE\xFF\xFF\xFF\x03\0\0\0"                 // origin
+      "\x0A\0\0\0\x02\0\0\0"                       // size
+      "\x01\0\0\0\0\0\0\0"                         // cursor
+      "\x0F\x31\x02\x01\x09\x00\x04\x03\x06\x05",  // modes, help, state, options, mask
+      38);
   EXPECT_EQ(Stored(v), expect);
 }
 
@@ -130,9 +132,9 @@ TEST_F(ViewStreamTest, PeerOutsideTheGroupIsStoredAsNone) {
 
 // Offsets into the stored sample window.
 constexpr size_t ViewRecord = 34;
-constexpr size_t WindowSize = 4 + ViewRecord;  // type id, window's view record: the group count
-constexpr size_t FirstSub = WindowSize + 4;      // the frame's type id
-constexpr size_t FrameSize = FirstSub + 4 + 8;   // the frame's size
+constexpr size_t WindowSize = 4 + ViewRecord;   // type id, window's view record: the group count
+constexpr size_t FirstSub = WindowSize + 4;     // the frame's type id
+constexpr size_t FrameSize = FirstSub + 4 + 8;  // the frame's size
 
 void Poke32(std::string& b, size_t at, int32_t v) {
   for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));

@@ -9,13 +9,13 @@ std::vector<TColorItem> MenuColorItems() {
 
 std::vector<TColorItem> DialogColorItems() {
   static const char* const Names[] = {
-      "Frame/background", "Frame icons",      "Scroll bar page",   "Scroll bar icons",
-      "Static text",      "Label normal",     "Label selected",    "Label shortcut",
-      "Button normal",    "Button default",   "Button selected",   "Button disabled",
-      "Button shortcut",  "Button shadow",    "Cluster normal",    "Cluster selected",
-      "Cluster shortcut", "Input normal",     "Input selected",    "Input arrow",
-      "History button",   "History sides",    "History bar page",  "History bar icons",
-      "List normal",      "List focused",     "List selected",     "List divider",
+      "Frame/background", "Frame icons",    "Scroll bar page",  "Scroll bar icons",
+      "Static text",      "Label normal",   "Label selected",   "Label shortcut",
+      "Button normal",    "Button default", "Button selected",  "Button disabled",
+      "Button shortcut",  "Button shadow",  "Cluster normal",   "Cluster selected",
+      "Cluster shortcut", "Input normal",   "Input selected",   "Input arrow",
+      "History button",   "History sides",  "History bar page", "History bar icons",
+      "List normal",      "List focused",   "List selected",    "List divider",
       "Information pane"};
   std::vector<TColorItem> items;
   uint8_t index = 33;
@@ -24,9 +24,9 @@ std::vector<TColorItem> DialogColorItems() {
 }
 
 std::vector<TColorItem> WindowColorItems(uint8_t first) {
-  static const char* const Names[] = {"Frame passive",    "Frame active", "Frame icons",
-                                      "Scroll bar page",  "Scroll bar icons",
-                                      "Normal text",      "Selected text"};
+  static const char* const Names[] = {"Frame passive",   "Frame active",     "Frame icons",
+                                      "Scroll bar page", "Scroll bar icons", "Normal text",
+                                      "Selected text"};
   std::vector<TColorItem> items;
   uint8_t index = first;
   for (const char* name : Names) items.push_back({name, index++});

@@ -61,11 +61,20 @@ void TColorSelector::HandleEvent(TEvent& event) {
     case evKeyDown: {
       int c = Color;
       switch (event.KeyDown.KeyCode) {
-        case kbLeft: c = (c + count - 1) % count; break;
-        case kbRight: c = (c + 1) % count; break;
-        case kbUp: c = (c + count - 4) % count; break;
-        case kbDown: c = (c + 4) % count; break;
-        default: return;
+        case kbLeft:
+          c = (c + count - 1) % count;
+          break;
+        case kbRight:
+          c = (c + 1) % count;
+          break;
+        case kbUp:
+          c = (c + count - 4) % count;
+          break;
+        case kbDown:
+          c = (c + 4) % count;
+          break;
+        default:
+          return;
       }
       Color = static_cast<uint8_t>(c);
       ColorChanged();

@@ -52,10 +52,14 @@ TFileDialog::TFileDialog(const std::string& wildcard, const std::string& title,
   FileList = Make<TFileList>(TRect(3, 6, 34, 14), bar);
   Make<TLabel>(TRect(2, 5, 8, 6), "~F~iles", FileList);
 
-  struct TAction { uint16_t Option; const char* Title; uint16_t Command; };
+  struct TAction {
+    uint16_t Option;
+    const char* Title;
+    uint16_t Command;
+  };
   static constexpr TAction Actions[] = {
-      {fdOpenButton, "~O~pen", cmFileOpen},   {fdOKButton, "O~K~", cmFileOpen},
-      {fdSaveButton, "~S~ave", cmFileSave},   {fdLoadButton, "~L~oad", cmFileLoad},
+      {fdOpenButton, "~O~pen", cmFileOpen},          {fdOKButton, "O~K~", cmFileOpen},
+      {fdSaveButton, "~S~ave", cmFileSave},          {fdLoadButton, "~L~oad", cmFileLoad},
       {fdReplaceButton, "~R~eplace", cmFileReplace}, {fdClearButton, "~C~lear", cmFileClear},
   };
   TRect r(35, 3, 46, 5);
@@ -126,7 +130,8 @@ bool TFileDialog::TakeName(bool initial) {
 }
 
 bool TFileDialog::Valid(uint16_t command) {
-  if (command == cmValid || command == cmCancel || command == cmFileClear) return TDialog::Valid(command);
+  if (command == cmValid || command == cmCancel || command == cmFileClear)
+    return TDialog::Valid(command);
   if (!TakeName(false)) return false;
   // The line (and so its history) holds the full path from here on.
   std::string name;

@@ -66,9 +66,8 @@ void THistory::Open() {
 
 void THistory::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
-  if (event.What == evMouseDown ||
-      (event.What == evKeyDown && event.KeyDown.KeyCode == kbDown && Link &&
-       Link->GetState(sfFocused))) {
+  if (event.What == evMouseDown || (event.What == evKeyDown && event.KeyDown.KeyCode == kbDown &&
+                                    Link && Link->GetState(sfFocused))) {
     ClearEvent(event);
     Open();
   } else if (event.What == evBroadcast && event.Message.Command == cmRecordHistory &&

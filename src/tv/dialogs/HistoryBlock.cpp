@@ -74,7 +74,10 @@ void HistoryAdd(uint32_t id, std::string_view entry) {
 
 int HistoryCount(uint32_t id) {
   int n = 0;
-  FindRecord(id, [&](size_t) { ++n; return false; });
+  FindRecord(id, [&](size_t) {
+    ++n;
+    return false;
+  });
   return n;
 }
 

@@ -5,8 +5,8 @@
 #include "tv/ScrollBar.h"
 #include "tv/dialogs/HistoryBlock.h"
 
-THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* hScrollBar,
-                               TScrollBar* vScrollBar, uint32_t historyId)
+THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+                               uint32_t historyId)
     : TListViewer(bounds, 1, hScrollBar, vScrollBar), HistoryId(historyId) {
   SetRange(HistoryCount(historyId));
   if (Range > 1) FocusItem(1);  // the newest entry is what the line holds already

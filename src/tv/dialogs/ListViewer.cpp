@@ -99,7 +99,8 @@ void TListViewer::SetRange(int range) {
   if (Focused >= Range) Focused = std::max(0, Range - 1);
   if (TopItem > Focused) TopItem = Focused;
   if (VScrollBar)
-    VScrollBar->SetParams(Focused, 0, std::max(0, Range - 1), VScrollBar->PgStep, VScrollBar->ArStep);
+    VScrollBar->SetParams(Focused, 0, std::max(0, Range - 1), VScrollBar->PgStep,
+                          VScrollBar->ArStep);
   DrawView();
 }
 
@@ -144,10 +145,14 @@ void TListViewer::HandleEvent(TEvent& event) {
         if (NumCols == 1) {
           if (event.What == evMouseAuto) newItem = p.Y < 0 ? Focused - 1 : Focused + 1;
         } else if (event.What == evMouseAuto) {
-          if (p.X < 0) newItem = Focused - Size.Y;
-          else if (p.X >= Size.X) newItem = Focused + Size.Y;
-          else if (p.Y < 0) newItem = Focused - 1;
-          else newItem = Focused + 1;
+          if (p.X < 0)
+            newItem = Focused - Size.Y;
+          else if (p.X >= Size.X)
+            newItem = Focused + Size.Y;
+          else if (p.Y < 0)
+            newItem = Focused - 1;
+          else
+            newItem = Focused + 1;
         }
       }
       if (newItem != Focused) FocusItemNum(newItem);
@@ -156,8 +161,10 @@ void TListViewer::HandleEvent(TEvent& event) {
     if (isDouble && Focused < Range) SelectItem(Focused);
     ClearEvent(event);
   } else if (event.What == evMouseWheel) {
-    if (event.Mouse.Wheel & mwUp) FocusItemNum(Focused - WheelLines);
-    else if (event.Mouse.Wheel & mwDown) FocusItemNum(Focused + WheelLines);
+    if (event.Mouse.Wheel & mwUp)
+      FocusItemNum(Focused - WheelLines);
+    else if (event.Mouse.Wheel & mwDown)
+      FocusItemNum(Focused + WheelLines);
     ClearEvent(event);
   } else if (event.What == evKeyDown) {
     int newItem;
@@ -167,8 +174,12 @@ void TListViewer::HandleEvent(TEvent& event) {
       newItem = Focused;
     } else {
       switch (event.KeyDown.KeyCode) {
-        case kbUp: newItem = Focused - 1; break;
-        case kbDown: newItem = Focused + 1; break;
+        case kbUp:
+          newItem = Focused - 1;
+          break;
+        case kbDown:
+          newItem = Focused + 1;
+          break;
         case kbRight:
           if (NumCols <= 1) return;
           newItem = Focused + page;
@@ -177,13 +188,26 @@ void TListViewer::HandleEvent(TEvent& event) {
           if (NumCols <= 1) return;
           newItem = Focused - page;
           break;
-        case kbPgDn: newItem = Focused + page * NumCols; break;
-        case kbPgUp: newItem = Focused - page * NumCols; break;
-        case kbHome: newItem = TopItem; break;
-        case kbEnd: newItem = TopItem + page * NumCols - 1; break;
-        case kbCtrlPgDn: newItem = Range - 1; break;
-        case kbCtrlPgUp: newItem = 0; break;
-        default: return;
+        case kbPgDn:
+          newItem = Focused + page * NumCols;
+          break;
+        case kbPgUp:
+          newItem = Focused - page * NumCols;
+          break;
+        case kbHome:
+          newItem = TopItem;
+          break;
+        case kbEnd:
+          newItem = TopItem + page * NumCols - 1;
+          break;
+        case kbCtrlPgDn:
+          newItem = Range - 1;
+          break;
+        case kbCtrlPgUp:
+          newItem = 0;
+          break;
+        default:
+          return;
       }
     }
     FocusItemNum(newItem);

@@ -2,9 +2,7 @@
 
 #include <cctype>
 
-bool TMenuItem::Enabled() const {
-  return SubMenu || TView::CommandEnabled(Command);
-}
+bool TMenuItem::Enabled() const { return SubMenu || TView::CommandEnabled(Command); }
 
 const TMenuItem* TMenu::FindHotKey(uint16_t keyCode) const {
   if (keyCode == kbNoKey) return nullptr;

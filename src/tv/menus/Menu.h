@@ -15,11 +15,11 @@
 struct TMenu;
 
 struct TMenuItem {
-  std::string Name;     // "~O~pen..."; empty for a separator
+  std::string Name;  // "~O~pen..."; empty for a separator
   uint16_t Command = 0;
   uint16_t KeyCode = kbNoKey;  // hot key, kbNoKey for none
   uint16_t HelpCtx = hcNoContext;
-  std::string Param;    // key label drawn right-aligned
+  std::string Param;  // key label drawn right-aligned
   std::unique_ptr<TMenu> SubMenu;
 
   bool IsSeparator() const { return Name.empty(); }

@@ -70,15 +70,27 @@ uint16_t TMenuBar::Track(int index, bool open) {
     if (open && !hasPending && Current >= 0 && Items.Items[Current].SubMenu) {
       TMenuOutcome out = RunBox(Current, MakeGlobal({GetItemRect(Current).A.X, 1}));
       switch (out.Kind) {
-        case TKind::Chosen: result = out.Command; done = true; break;
+        case TKind::Chosen:
+          result = out.Command;
+          done = true;
+          break;
         case TKind::Aborted:
           if (out.Event.What != evNothing) PutEvent(out.Event);
           done = true;
           break;
-        case TKind::Closed: open = false; break;
-        case TKind::Left: Move(-1); break;
-        case TKind::Right: Move(1); break;
-        case TKind::Passed: pending = out.Event; hasPending = true; break;
+        case TKind::Closed:
+          open = false;
+          break;
+        case TKind::Left:
+          Move(-1);
+          break;
+        case TKind::Right:
+          Move(1);
+          break;
+        case TKind::Passed:
+          pending = out.Event;
+          hasPending = true;
+          break;
       }
       continue;
     }
@@ -93,10 +105,14 @@ uint16_t TMenuBar::Track(int index, bool open) {
     }
     if (e.What == evKeyDown) {
       const uint16_t code = e.KeyDown.KeyCode;
-      if (code == kbLeft) Move(-1);
-      else if (code == kbRight) Move(1);
-      else if (code == kbEsc) done = true;
-      else if (code == kbDown || code == kbEnter) done = Choose(Current, open, result);
+      if (code == kbLeft)
+        Move(-1);
+      else if (code == kbRight)
+        Move(1);
+      else if (code == kbEsc)
+        done = true;
+      else if (code == kbDown || code == kbEnter)
+        done = Choose(Current, open, result);
       else {
         // Plain letters pick a title only while no box is open (the box owns them).
         char c = GetAltChar(code);
@@ -111,8 +127,10 @@ uint16_t TMenuBar::Track(int index, bool open) {
     } else if (e.What == evMouseDown) {
       const int i = ItemAt(e.Mouse.Where);
       // A second click on the open title closes the menu, as does a click elsewhere.
-      if (i < 0 || (open && i == Current)) done = true;
-      else done = Choose(i, open, result);
+      if (i < 0 || (open && i == Current))
+        done = true;
+      else
+        done = Choose(i, open, result);
     } else if (e.What & (evMouseMove | evMouseAuto)) {
       const int i = ItemAt(e.Mouse.Where);
       if (e.Mouse.Buttons && i >= 0 && i != Current) Current = i;
@@ -168,7 +186,8 @@ void TMenuBar::HandleEvent(TEvent& event) {
     case evBroadcast:
       if (event.Message.Command == cmCommandSetChanged) DrawView();
       break;
-    default: break;
+    default:
+      break;
   }
   if (ran && result != 0) PutEvent(TEvent::Command(result));
 }

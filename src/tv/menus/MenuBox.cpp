@@ -3,9 +3,9 @@
 #include <algorithm>
 
 namespace {
-constexpr uint8_t chTopLeft = 0xDA, chTopRight = 0xBF, chBottomLeft = 0xC0,
-                  chBottomRight = 0xD9, chHorizontal = 0xC4, chVertical = 0xB3,
-                  chTeeLeft = 0xC3, chTeeRight = 0xB4, chSubMenu = 0x10;
+constexpr uint8_t chTopLeft = 0xDA, chTopRight = 0xBF, chBottomLeft = 0xC0, chBottomRight = 0xD9,
+                  chHorizontal = 0xC4, chVertical = 0xB3, chTeeLeft = 0xC3, chTeeRight = 0xB4,
+                  chSubMenu = 0x10;
 
 TMenuOutcome Outcome(TMenuOutcome::TKind kind, uint16_t command = 0, TEvent event = {}) {
   TMenuOutcome o;
@@ -26,8 +26,10 @@ TRect TMenuBox::BoundsFor(const TMenu& menu, TPoint at, TRect limits) {
   int inner = 0;
   for (const TMenuItem& item : menu.Items) {
     int w = CStrLen(item.Name);
-    if (item.SubMenu) w += 3;
-    else if (!item.Param.empty()) w += 3 + CStrLen(item.Param);
+    if (item.SubMenu)
+      w += 3;
+    else if (!item.Param.empty())
+      w += 3 + CStrLen(item.Param);
     inner = std::max(inner, w);
   }
   const int width = inner + 4;
@@ -40,9 +42,7 @@ TRect TMenuBox::BoundsFor(const TMenu& menu, TPoint at, TRect limits) {
   return r;
 }
 
-TRect TMenuBox::GetItemRect(int index) const {
-  return TRect(1, index + 1, Size.X - 1, index + 2);
-}
+TRect TMenuBox::GetItemRect(int index) const { return TRect(1, index + 1, Size.X - 1, index + 2); }
 
 void TMenuBox::Draw() {
   const uint8_t frame = static_cast<uint8_t>(GetColor(1));
@@ -118,19 +118,33 @@ bool TMenuBox::Activate(int index, TMenuOutcome& out, TEvent* pending, bool& has
 bool TMenuBox::HandleKey(const TEvent& e, TMenuOutcome& out, TEvent* pending, bool& hasPending) {
   const uint16_t code = e.KeyDown.KeyCode;
   switch (code) {
-    case kbUp: Move(-1); return false;
-    case kbDown: Move(1); return false;
-    case kbHome: MoveTo(0, 1); return false;
-    case kbEnd: MoveTo(static_cast<int>(Menu->Items.size()) - 1, -1); return false;
-    case kbEnter: return Activate(Current, out, pending, hasPending);
-    case kbEsc: out = Outcome(TMenuOutcome::TKind::Closed); return true;
-    case kbLeft: out = Outcome(TMenuOutcome::TKind::Left); return true;
+    case kbUp:
+      Move(-1);
+      return false;
+    case kbDown:
+      Move(1);
+      return false;
+    case kbHome:
+      MoveTo(0, 1);
+      return false;
+    case kbEnd:
+      MoveTo(static_cast<int>(Menu->Items.size()) - 1, -1);
+      return false;
+    case kbEnter:
+      return Activate(Current, out, pending, hasPending);
+    case kbEsc:
+      out = Outcome(TMenuOutcome::TKind::Closed);
+      return true;
+    case kbLeft:
+      out = Outcome(TMenuOutcome::TKind::Left);
+      return true;
     case kbRight:
       if (Current >= 0 && Menu->Items[Current].SubMenu)
         return Activate(Current, out, pending, hasPending);
       out = Outcome(TMenuOutcome::TKind::Right);
       return true;
-    default: break;
+    default:
+      break;
   }
   // An Alt-letter of a title above switches there; a plain or Alt letter of
   // an item here chooses it; any other key may be a hot key.
@@ -150,8 +164,7 @@ bool TMenuBox::HandleKey(const TEvent& e, TMenuOutcome& out, TEvent* pending, bo
   return false;
 }
 
-bool TMenuBox::HandleMouse(const TEvent& e, TMenuOutcome& out, TEvent* pending,
-                           bool& hasPending) {
+bool TMenuBox::HandleMouse(const TEvent& e, TMenuOutcome& out, TEvent* pending, bool& hasPending) {
   const bool inside = MouseInView(e.Mouse.Where);
   const int item = ItemAt(e.Mouse.Where);
   if (e.What == evMouseUp) {

@@ -17,7 +17,7 @@ class TMenuBox : public TMenuView {
   TMenuOutcome Run();
 
  private:
-  void Move(int step);           // to the next item that is not a separator
+  void Move(int step);  // to the next item that is not a separator
   void MoveTo(int index, int step);
   // What choosing item index does: nothing (disabled, separator), a command,
   // or a nested box. Sets *pending when a nested box passed an event up here.

@@ -56,8 +56,10 @@ void TStatusLine::Draw() {
     if (i + w > Size.X) break;
     const bool enabled = CommandEnabled(item.Command);
     uint16_t color;
-    if (&item == Selected) color = enabled ? GetColor(0x0604) : GetColor(0x0505);
-    else color = enabled ? GetColor(0x0301) : GetColor(0x0202);
+    if (&item == Selected)
+      color = enabled ? GetColor(0x0604) : GetColor(0x0505);
+    else
+      color = enabled ? GetColor(0x0301) : GetColor(0x0202);
     b.MoveChar(i, ' ', static_cast<uint8_t>(color), w);
     b.MoveCStr(i + 1, item.Text, color);
     i += w;
@@ -98,6 +100,7 @@ void TStatusLine::HandleEvent(TEvent& event) {
     case evBroadcast:
       if (event.Message.Command == cmCommandSetChanged) DrawView();
       break;
-    default: break;
+    default:
+      break;
   }
 }

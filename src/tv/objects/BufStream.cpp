@@ -12,11 +12,21 @@ TBufStream::TBufStream(const std::string& fileName, int mode, size_t bufSize)
     : Buffer(std::max<size_t>(bufSize, 1)) {
   int flags;
   switch (mode) {
-    case stCreate: flags = O_RDWR | O_CREAT | O_TRUNC; break;
-    case stOpenRead: flags = O_RDONLY; break;
-    case stOpenWrite: flags = O_WRONLY; break;
-    case stOpen: flags = O_RDWR; break;
-    default: Error(stInitError, EINVAL); return;
+    case stCreate:
+      flags = O_RDWR | O_CREAT | O_TRUNC;
+      break;
+    case stOpenRead:
+      flags = O_RDONLY;
+      break;
+    case stOpenWrite:
+      flags = O_WRONLY;
+      break;
+    case stOpen:
+      flags = O_RDWR;
+      break;
+    default:
+      Error(stInitError, EINVAL);
+      return;
   }
   CanWrite = mode != stOpenRead;
   Fd = ::open(fileName.c_str(), flags | O_CLOEXEC, 0666);
@@ -62,7 +72,8 @@ void TBufStream::Truncate() {
     return;
   }
   FileSize = Pos;
-  BufLen = static_cast<size_t>(std::clamp<int64_t>(Pos - BufStart, 0, static_cast<int64_t>(BufLen)));
+  BufLen =
+      static_cast<size_t>(std::clamp<int64_t>(Pos - BufStart, 0, static_cast<int64_t>(BufLen)));
 }
 
 void TBufStream::Flush() { FlushBuffer(); }

@@ -67,7 +67,8 @@ class TSortedCollection : public TCollection<T> {
     Duplicates = s.Read8() != 0;
     auto less = [this](const T* a, const T* b) { return Compare(KeyOf(a), KeyOf(b)) < 0; };
     auto& items = this->Items;
-    if (!std::is_sorted(items.begin(), items.end(), less)) std::stable_sort(items.begin(), items.end(), less);
+    if (!std::is_sorted(items.begin(), items.end(), less))
+      std::stable_sort(items.begin(), items.end(), less);
     if (!Duplicates) {
       auto equal = [this](const T* a, const T* b) { return Compare(KeyOf(a), KeyOf(b)) == 0; };
       for (size_t i = 1; i < items.size();) {

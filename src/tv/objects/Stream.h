@@ -47,7 +47,7 @@ constexpr int stWriteError = -4;  // the write failed or the string was too long
 constexpr int stGetError = -5;    // unknown type id, or an object of the wrong type
 constexpr int stPutError = -6;    // the object's type is not registered
 
-constexpr int32_t NoIndex = -1;   // "no part" in a stored part index
+constexpr int32_t NoIndex = -1;  // "no part" in a stored part index
 
 class TStream {
  public:

@@ -15,8 +15,8 @@ int CompareShortStrings(std::string_view a, std::string_view b);
 
 class TStringCollection : public TSortedCollection<std::string, std::string_view> {
  public:
-  using TSortedCollection::TSortedCollection;
   using TSortedCollection::Insert;
+  using TSortedCollection::TSortedCollection;
   int Insert(std::string s) { return Insert(new std::string(std::move(s))); }
   int Insert(const char* s) { return Insert(std::string(s)); }
 

@@ -1,17 +1,16 @@
 #include "tv/term/CursesDriver.h"
 
 #include <fcntl.h>
+#include <ncursesw/curses.h>
+#include <ncursesw/term.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <ncursesw/curses.h>
-#include <ncursesw/term.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
-#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -87,7 +86,8 @@ TCursesDriver::TCursesDriver() {
     Screen = nullptr;
     TTerminalGuard::RestoreNow();
     TTerminalGuard::Disarm();
-    throw std::runtime_error("The terminal cannot place the cursor; set TERM to a full-screen type.");
+    throw std::runtime_error(
+        "The terminal cannot place the cursor; set TERM to a full-screen type.");
   }
   std::string reset(ModesOff);
   reset += "\x1b[0m\x1b[?25h";
@@ -227,8 +227,8 @@ bool TCursesDriver::GetEvent(TEvent& event, int timeoutMs) {
           0, duration_cast<milliseconds>(deadline - steady_clock::now()).count()));
     // Pending bytes wait for the rest of their sequence up to the escape
     // delay after the last input, a paste for its end mark a while longer.
-    const int sinceInput = static_cast<int>(
-        duration_cast<milliseconds>(steady_clock::now() - LastInput).count());
+    const int sinceInput =
+        static_cast<int>(duration_cast<milliseconds>(steady_clock::now() - LastInput).count());
     const int patience = Parser.Pending() ? EscDelayMs : Parser.InPaste() ? PasteTimeoutMs : -1;
     if (patience >= 0) {
       const int left = std::max(0, patience - sinceInput);
@@ -242,7 +242,8 @@ bool TCursesDriver::GetEvent(TEvent& event, int timeoutMs) {
       return false;
     }
     if (ready == 0) {
-      const bool patienceOver = patience >= 0 &&
+      const bool patienceOver =
+          patience >= 0 &&
           duration_cast<milliseconds>(steady_clock::now() - LastInput).count() >= patience;
       if (patienceOver && Parser.Pending()) {
         Parser.Flush();

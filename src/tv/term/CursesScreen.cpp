@@ -1,12 +1,10 @@
 // TCursesDriver's output: colours, glyphs and sending the changed cells.
-#include <unistd.h>
-
 #include <ncursesw/curses.h>
 #include <ncursesw/term.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
-
 #include <string>
 #include <vector>
 
@@ -16,23 +14,48 @@
 namespace {
 
 // PC colour order (blue 1, red 4) to curses order (red 1, blue 4).
-constexpr short CursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+constexpr short CursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // What a locale without the glyph shows instead: lines, corners, blocks.
 wchar_t AsciiStandIn(uint8_t byte) {
   switch (byte) {
-    case 0xB3: case 0xBA: return L'|';
-    case 0xC4: case 0xCD: return L'-';
-    case 0xB0: case 0xB1: case 0xB2: case 0xDB: case 0xDC: case 0xDD: case 0xDE: case 0xDF:
-    case 0xFE: return L'#';
-    case 0x10: case 0x1A: return L'>';
-    case 0x11: case 0x1B: return L'<';
-    case 0x18: case 0x1E: return L'^';
-    case 0x19: case 0x1F: return L'v';
-    case 0xF9: case 0xFA: case 0x07: return L'.';
-    case 0xFF: return L' ';
-    default: break;
+    case 0xB3:
+    case 0xBA:
+      return L'|';
+    case 0xC4:
+    case 0xCD:
+      return L'-';
+    case 0xB0:
+    case 0xB1:
+    case 0xB2:
+    case 0xDB:
+    case 0xDC:
+    case 0xDD:
+    case 0xDE:
+    case 0xDF:
+    case 0xFE:
+      return L'#';
+    case 0x10:
+    case 0x1A:
+      return L'>';
+    case 0x11:
+    case 0x1B:
+      return L'<';
+    case 0x18:
+    case 0x1E:
+      return L'^';
+    case 0x19:
+    case 0x1F:
+      return L'v';
+    case 0xF9:
+    case 0xFA:
+    case 0x07:
+      return L'.';
+    case 0xFF:
+      return L' ';
+    default:
+      break;
   }
   if (byte >= 0xB4 && byte <= 0xDA) return L'+';
   return L'?';

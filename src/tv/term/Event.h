@@ -22,20 +22,20 @@ constexpr uint16_t evResize = 0x0040;
 constexpr uint8_t mbLeftButton = 0x01;
 constexpr uint8_t mbRightButton = 0x02;
 constexpr uint8_t mbMiddleButton = 0x04;
-constexpr uint8_t mwUp = 0x01;    // wheel direction, in Mouse.Wheel
+constexpr uint8_t mwUp = 0x01;  // wheel direction, in Mouse.Wheel
 constexpr uint8_t mwDown = 0x02;
 
 struct TEvent {
   uint16_t What = evNothing;
   struct MouseData {
-    TPoint Where;              // screen coordinates until a view localises them
-    uint8_t Buttons = 0;       // buttons held down
-    bool Double = false;       // a second press within DoubleDelay at the same place
+    TPoint Where;         // screen coordinates until a view localises them
+    uint8_t Buttons = 0;  // buttons held down
+    bool Double = false;  // a second press within DoubleDelay at the same place
     uint8_t Wheel = 0;
     uint16_t ControlKeyState = 0;
   };
   struct KeyData {
-    uint16_t KeyCode = 0;      // character code low, scan code high
+    uint16_t KeyCode = 0;  // character code low, scan code high
     uint16_t ControlKeyState = 0;
     uint8_t CharCode() const { return KeyCode & 0xFF; }
     uint8_t ScanCode() const { return KeyCode >> 8; }
@@ -50,15 +50,24 @@ struct TEvent {
   MessageData Message;
 
   static TEvent Key(uint16_t code, uint16_t shift = 0) {
-    TEvent e; e.What = evKeyDown; e.KeyDown.KeyCode = code; e.KeyDown.ControlKeyState = shift;
+    TEvent e;
+    e.What = evKeyDown;
+    e.KeyDown.KeyCode = code;
+    e.KeyDown.ControlKeyState = shift;
     return e;
   }
   static TEvent Command(uint16_t cmd, void* info = nullptr) {
-    TEvent e; e.What = evCommand; e.Message.Command = cmd; e.Message.InfoPtr = info;
+    TEvent e;
+    e.What = evCommand;
+    e.Message.Command = cmd;
+    e.Message.InfoPtr = info;
     return e;
   }
   static TEvent Broadcast(uint16_t cmd, void* info = nullptr) {
-    TEvent e; e.What = evBroadcast; e.Message.Command = cmd; e.Message.InfoPtr = info;
+    TEvent e;
+    e.What = evBroadcast;
+    e.Message.Command = cmd;
+    e.Message.InfoPtr = info;
     return e;
   }
 };

@@ -127,8 +127,8 @@ size_t TInputParser::DecodeEscape(std::string_view in) {
     // ESC ESC [ ... : some terminals send Alt with a cursor or function key so.
     if (in.size() < 3 && !Final) return 0;
     if (in.size() >= 3 && (in[2] == '[' || in[2] == 'O')) {
-      size_t n = in[2] == '[' ? DecodeCsi(in.substr(1), kbAltShift)
-                              : DecodeSs3(in.substr(1), kbAltShift);
+      size_t n =
+          in[2] == '[' ? DecodeCsi(in.substr(1), kbAltShift) : DecodeSs3(in.substr(1), kbAltShift);
       return n == 0 ? 0 : n + 1;
     }
     Push(TEvent::Key(kbEsc));
@@ -198,8 +198,8 @@ size_t TInputParser::DecodeCsi(std::string_view in, uint16_t extraShift) {
   if (f < 0x40 || f > 0x7E) return i;  // broken off: drop it, decode the byte anew
   std::string_view params = in.substr(paramStart, paramEnd - paramStart);
   char prefix = 0;
-  if (!params.empty() && (params[0] == '<' || params[0] == '=' || params[0] == '>' ||
-                          params[0] == '?')) {
+  if (!params.empty() &&
+      (params[0] == '<' || params[0] == '=' || params[0] == '>' || params[0] == '?')) {
     prefix = params[0];
     params.remove_prefix(1);
   }

@@ -33,7 +33,10 @@ class TInputParser {
   // Inside a bracketed paste, whose keys carry kbInsState.
   bool InPaste() const { return Pasting; }
   // Ends a paste whose end mark never came (the driver's safety net).
-  void EndPaste() { Pasting = false; PasteAfterCr = false; }
+  void EndPaste() {
+    Pasting = false;
+    PasteAfterCr = false;
+  }
 
   // Characters dropped since the last call because code page 866 lacks them
   // or they were broken UTF-8; the driver rings the bell for them.

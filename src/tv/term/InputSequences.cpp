@@ -12,28 +12,58 @@ TSpecialKey FKey(int n) {
 // Finals shared by CSI and SS3 (xterm's normal and application cursor modes).
 bool LetterKey(char final, TSpecialKey& key) {
   switch (final) {
-    case 'A': key = TSpecialKey::Up; return true;
-    case 'B': key = TSpecialKey::Down; return true;
-    case 'C': key = TSpecialKey::Right; return true;
-    case 'D': key = TSpecialKey::Left; return true;
-    case 'H': key = TSpecialKey::Home; return true;
-    case 'F': key = TSpecialKey::End; return true;
-    case 'P': key = FKey(1); return true;
-    case 'Q': key = FKey(2); return true;
-    case 'R': key = FKey(3); return true;
-    case 'S': key = FKey(4); return true;
-    default: return false;
+    case 'A':
+      key = TSpecialKey::Up;
+      return true;
+    case 'B':
+      key = TSpecialKey::Down;
+      return true;
+    case 'C':
+      key = TSpecialKey::Right;
+      return true;
+    case 'D':
+      key = TSpecialKey::Left;
+      return true;
+    case 'H':
+      key = TSpecialKey::Home;
+      return true;
+    case 'F':
+      key = TSpecialKey::End;
+      return true;
+    case 'P':
+      key = FKey(1);
+      return true;
+    case 'Q':
+      key = FKey(2);
+      return true;
+    case 'R':
+      key = FKey(3);
+      return true;
+    case 'S':
+      key = FKey(4);
+      return true;
+    default:
+      return false;
   }
 }
 
 // rxvt's shifted (CSI a..d) and controlled (SS3 a..d) arrows.
 bool RxvtArrow(char final, TSpecialKey& key) {
   switch (final) {
-    case 'a': key = TSpecialKey::Up; return true;
-    case 'b': key = TSpecialKey::Down; return true;
-    case 'c': key = TSpecialKey::Right; return true;
-    case 'd': key = TSpecialKey::Left; return true;
-    default: return false;
+    case 'a':
+      key = TSpecialKey::Up;
+      return true;
+    case 'b':
+      key = TSpecialKey::Down;
+      return true;
+    case 'c':
+      key = TSpecialKey::Right;
+      return true;
+    case 'd':
+      key = TSpecialKey::Left;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -49,8 +79,8 @@ uint16_t ShiftOfModifier(int modifier) {
   return shift;
 }
 
-void TInputParser::OnCsi(char prefix, const std::vector<int>& params, bool intermediate,
-                         char final, uint16_t extraShift) {
+void TInputParser::OnCsi(char prefix, const std::vector<int>& params, bool intermediate, char final,
+                         uint16_t extraShift) {
   if (intermediate) return;
   if (prefix == '<') {
     if ((final == 'M' || final == 'm') && params.size() == 3)
@@ -81,22 +111,69 @@ void TInputParser::OnCsi(char prefix, const std::vector<int>& params, bool inter
 void TInputParser::OnTildeKey(int number, uint16_t shift) {
   TSpecialKey key;
   switch (number) {
-    case 1: case 7: key = TSpecialKey::Home; break;
-    case 2: key = TSpecialKey::Ins; break;
-    case 3: key = TSpecialKey::Del; break;
-    case 4: case 8: key = TSpecialKey::End; break;
-    case 5: key = TSpecialKey::PgUp; break;
-    case 6: key = TSpecialKey::PgDn; break;
-    case 11: case 12: case 13: case 14: case 15: key = FKey(number - 10); break;
-    case 17: case 18: case 19: case 20: case 21: key = FKey(number - 11); break;
-    case 23: case 24: key = FKey(number - 12); break;
+    case 1:
+    case 7:
+      key = TSpecialKey::Home;
+      break;
+    case 2:
+      key = TSpecialKey::Ins;
+      break;
+    case 3:
+      key = TSpecialKey::Del;
+      break;
+    case 4:
+    case 8:
+      key = TSpecialKey::End;
+      break;
+    case 5:
+      key = TSpecialKey::PgUp;
+      break;
+    case 6:
+      key = TSpecialKey::PgDn;
+      break;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      key = FKey(number - 10);
+      break;
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      key = FKey(number - 11);
+      break;
+    case 23:
+    case 24:
+      key = FKey(number - 12);
+      break;
     // The Linux console and rxvt: Shift-F3..Shift-F10 (their Shift-F1 and
     // Shift-F2 are the same as F11 and F12).
-    case 25: case 26: key = FKey(number - 22); shift |= kbShift; break;
-    case 28: case 29: key = FKey(number - 23); shift |= kbShift; break;
-    case 31: case 32: case 33: case 34: key = FKey(number - 24); shift |= kbShift; break;
-    case 200: Pasting = true; PasteAfterCr = false; return;
-    default: return;  // 201 outside a paste, 27 (modifyOtherKeys), ...
+    case 25:
+    case 26:
+      key = FKey(number - 22);
+      shift |= kbShift;
+      break;
+    case 28:
+    case 29:
+      key = FKey(number - 23);
+      shift |= kbShift;
+      break;
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+      key = FKey(number - 24);
+      shift |= kbShift;
+      break;
+    case 200:
+      Pasting = true;
+      PasteAfterCr = false;
+      return;
+    default:
+      return;  // 201 outside a paste, 27 (modifyOtherKeys), ...
   }
   Push(SpecialKeyEvent(key, shift));
 }

@@ -12,7 +12,8 @@ namespace {
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
       return false;
   return true;
 }
@@ -39,13 +40,12 @@ bool SpecialByName(std::string_view name, TSpecialKey& key) {
   static constexpr struct {
     std::string_view Name;
     TSpecialKey Key;
-  } Names[] = {{"up", TSpecialKey::Up},     {"down", TSpecialKey::Down},
-               {"left", TSpecialKey::Left}, {"right", TSpecialKey::Right},
-               {"home", TSpecialKey::Home}, {"end", TSpecialKey::End},
-               {"pgup", TSpecialKey::PgUp}, {"pgdn", TSpecialKey::PgDn},
-               {"pageup", TSpecialKey::PgUp}, {"pagedown", TSpecialKey::PgDn},
-               {"ins", TSpecialKey::Ins},   {"insert", TSpecialKey::Ins},
-               {"del", TSpecialKey::Del},   {"delete", TSpecialKey::Del}};
+  } Names[] = {
+      {"up", TSpecialKey::Up},         {"down", TSpecialKey::Down}, {"left", TSpecialKey::Left},
+      {"right", TSpecialKey::Right},   {"home", TSpecialKey::Home}, {"end", TSpecialKey::End},
+      {"pgup", TSpecialKey::PgUp},     {"pgdn", TSpecialKey::PgDn}, {"pageup", TSpecialKey::PgUp},
+      {"pagedown", TSpecialKey::PgDn}, {"ins", TSpecialKey::Ins},   {"insert", TSpecialKey::Ins},
+      {"del", TSpecialKey::Del},       {"delete", TSpecialKey::Del}};
   for (const auto& n : Names)
     if (SameName(name, n.Name)) {
       key = n.Key;

@@ -1,11 +1,10 @@
-#include "tv/dialogs/ChDirDialog.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "sys/Paths.h"
 #include "tv/Program.h"
+#include "tv/dialogs/ChDirDialog.h"
 #include "tv/dialogs/DirListBox.h"
 #include "tv/dialogs/MessageBox.h"
 #include "tv/term/HeadlessDriver.h"

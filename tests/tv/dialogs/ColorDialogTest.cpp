@@ -1,8 +1,7 @@
-#include "tv/dialogs/ColorDialog.h"
-
 #include <gtest/gtest.h>
 
 #include "tv/Program.h"
+#include "tv/dialogs/ColorDialog.h"
 #include "tv/dialogs/ColorGroupList.h"
 #include "tv/dialogs/ColorItemList.h"
 #include "tv/objects/MemoryStream.h"

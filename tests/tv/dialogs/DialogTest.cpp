@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/HeadlessApp.h"
+#include "tv/Window.h"
 #include "tv/dialogs/Button.h"
 #include "tv/dialogs/CheckBoxes.h"
 #include "tv/dialogs/Dialog.h"
@@ -11,7 +12,6 @@
 #include "tv/dialogs/MessageBox.h"
 #include "tv/dialogs/RangeValidator.h"
 #include "tv/dialogs/ShortString.h"
-#include "tv/Window.h"
 
 namespace {
 
@@ -244,12 +244,14 @@ TEST(Dialog, ADialogLeavesTheWindowBehindItActive) {
   auto* w = t.App->InsertWindow(std::make_unique<TWindow>(TRect(0, 0, 40, 12), "Text", 0));
   bool activeDuring = false, focusedDuring = true;
   std::string frameDuring;
-  t.Driver.Then([&] {
-    t.App->Flush();
-    activeDuring = w->GetState(sfActive | sfSelected);
-    focusedDuring = w->GetState(sfFocused);
-    frameDuring = t.Driver.Text(1);
-  }).Press("Esc");
+  t.Driver
+      .Then([&] {
+        t.App->Flush();
+        activeDuring = w->GetState(sfActive | sfSelected);
+        focusedDuring = w->GetState(sfFocused);
+        frameDuring = t.Driver.Text(1);
+      })
+      .Press("Esc");
   uint16_t r = t.App->ExecuteDialog(std::make_unique<TDialog>(TRect(20, 5, 50, 15), "Ask"));
   t.Run();
   EXPECT_EQ(r, cmCancel);

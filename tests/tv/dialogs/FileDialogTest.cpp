@@ -1,11 +1,10 @@
-#include "tv/dialogs/FileDialog.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "tv/Program.h"
+#include "tv/dialogs/FileDialog.h"
 #include "tv/dialogs/FileList.h"
 #include "tv/dialogs/HistoryBlock.h"
 #include "tv/dialogs/InputLine.h"
@@ -66,10 +65,13 @@ TEST_F(FileDialogTest, NamesExpandAgainstTheDialogsDirectory) {
   auto d = Dialog("*.PAL");
   TFileNameRec rec(Dir + "*.PAL");
   d->SetData(&rec);
-  struct Case { const char* typed; std::string expected; };
+  struct Case {
+    const char* typed;
+    std::string expected;
+  };
   const Case cases[] = {
       {"b.PAL", Dir + "b.PAL"},
-      {"mine", Dir + "mine.PAL"},         // the wildcard's extension is added
+      {"mine", Dir + "mine.PAL"},  // the wildcard's extension is added
       {"sub/../x.txt", Dir + "x.txt"},
       {"../other.pal", Root.parent_path().string() + "/other.pal"},
       {"/etc/passwd", "/etc/passwd"},
@@ -89,12 +91,8 @@ TEST_F(FileDialogTest, TypedDirectoryAndPatternKeepItOpenAndFileEndsIt) {
   TFileDialog* dialog = nullptr;
   auto d = Dialog("*.*");
   dialog = d.get();
-  drv.Type("sub\n").Then([&] {
-    listedInSub = dialog->Directory;
-  });
-  drv.Type("*.txt\n").Then([&] {
-    wildcardInSub = dialog->WildCard;
-  });
+  drv.Type("sub\n").Then([&] { listedInSub = dialog->Directory; });
+  drv.Type("*.txt\n").Then([&] { wildcardInSub = dialog->WildCard; });
   drv.Type("inner.txt\n");
   uint16_t result = app.ExecuteDialog(std::move(d), &rec);
   EXPECT_EQ(result, cmFileOpen);
@@ -126,7 +124,11 @@ TEST_F(FileDialogTest, LettersJumpInTheListAlsoWithShift) {
   TFileNameRec rec(Dir + "*.*");
   d->SetData(&rec);
   TFileList* list = d->FileList;  // ../ sub/ a.txt b.PAL c.pal
-  struct Case { uint16_t code; uint16_t shift; int focused; };
+  struct Case {
+    uint16_t code;
+    uint16_t shift;
+    int focused;
+  };
   const Case cases[] = {{'s', 0, 1}, {'B', kbShift, 3}, {'a', 0, 2}, {'x', 0, 2}};
   for (const Case& c : cases) {
     TEvent e = TEvent::Key(c.code, c.shift);

@@ -1,9 +1,8 @@
-#include "tv/dialogs/HistoryBlock.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "tv/dialogs/HistoryBlock.h"
 #include "tv/objects/MemoryStream.h"
 
 namespace {
@@ -33,7 +32,9 @@ TEST_F(HistoryBlockTest, NewestFirstPerListAndRepeatsMoveToFront) {
   // Record layout: id (LE 32), length, characters, length.
   std::string_view bytes = HistoryBytes();
   ASSERT_EQ(bytes.size(), 7u + 11u + 7u);
-  EXPECT_EQ(bytes.substr(0, 7), std::string_view("\x01\x00\x00\x00\x01" "a\x01", 7));
+  EXPECT_EQ(bytes.substr(0, 7), std::string_view("\x01\x00\x00\x00\x01"
+                                                 "a\x01",
+                                                 7));
 }
 
 TEST_F(HistoryBlockTest, OverflowDropsOldestRecords) {
@@ -64,7 +65,10 @@ TEST_F(HistoryBlockTest, StoreLoadRoundTripAndDamagedInput) {
   EXPECT_EQ(List(100), (std::vector<std::string>{"a.txt"}));
   EXPECT_EQ(List(0), (std::vector<std::string>{"/tmp"}));
 
-  struct Case { const char* name; std::string bytes; };
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
   std::string badTrailer = stored;
   badTrailer.back() = 9;
   std::string huge = stored;

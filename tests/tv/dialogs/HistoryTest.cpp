@@ -1,10 +1,9 @@
-#include "tv/dialogs/History.h"
-
 #include <gtest/gtest.h>
 
 #include "tv/Program.h"
 #include "tv/dialogs/Button.h"
 #include "tv/dialogs/Dialog.h"
+#include "tv/dialogs/History.h"
 #include "tv/dialogs/HistoryBlock.h"
 #include "tv/dialogs/InputLine.h"
 #include "tv/dialogs/MessageBox.h"
@@ -44,7 +43,7 @@ TEST(HistoryTest, DownOpensTheListAndTheChoiceFillsTheLine) {
   f.drv.Press("Tab").Type("x").Press("Enter");  // Tab passes the arrow to the second line
   EXPECT_EQ(f.app.ExecuteDialog(std::move(f.dialog)), cmOK);
   EXPECT_NE(shown.find("two"), std::string::npos);
-  EXPECT_EQ(inLine, "one");  // the second entry is focused when the list opens
+  EXPECT_EQ(inLine, "one");            // the second entry is focused when the list opens
   EXPECT_EQ(HistoryStr(9, 0), "one");  // recorded again on OK: moved to the front
   EXPECT_EQ(HistoryCount(9), 2);
 }
@@ -62,8 +61,8 @@ TEST(HistoryTest, ClickOnTheArrowAndCancelKeepTheHistory) {
     f.drv.Press("Esc");
   });
   EXPECT_EQ(f.app.ExecuteDialog(std::move(f.dialog)), cmCancel);
-  EXPECT_EQ(inLine, "new");             // Esc in the list leaves the line alone
-  EXPECT_EQ(HistoryStr(9, 0), "new");   // opening the list records the line
+  EXPECT_EQ(inLine, "new");            // Esc in the list leaves the line alone
+  EXPECT_EQ(HistoryStr(9, 0), "new");  // opening the list records the line
 }
 
 TEST(HistoryTest, RefusedAndCancelledValuesAreNotRecorded) {
@@ -78,8 +77,8 @@ TEST(HistoryTest, RefusedAndCancelledValuesAreNotRecorded) {
   };
   auto make = [] {
     auto d = std::make_unique<TDialog>(TRect(10, 2, 50, 10), "Goto line");
-    TInputLine* line = d->Make<TInputLine>(TRect(2, 2, 14, 3), 10,
-                                           std::make_unique<TRangeValidator>(1, 99));
+    TInputLine* line =
+        d->Make<TInputLine>(TRect(2, 2, 14, 3), 10, std::make_unique<TRangeValidator>(1, 99));
     d->Make<THistory>(TRect(14, 2, 17, 3), line, 1);
     d->Make<TButton>(TRect(2, 4, 12, 6), "~O~k", cmOK, bfDefault);
     d->Make<TButton>(TRect(12, 4, 22, 6), "Cancel", cmCancel, bfNormal);

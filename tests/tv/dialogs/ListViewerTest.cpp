@@ -1,12 +1,11 @@
-#include "tv/dialogs/ListViewer.h"
-
 #include <gtest/gtest.h>
 
+#include "tv/DeskTop.h"
 #include "tv/Program.h"
 #include "tv/ScrollBar.h"
-#include "tv/DeskTop.h"
 #include "tv/dialogs/Dialog.h"
 #include "tv/dialogs/ListBox.h"
+#include "tv/dialogs/ListViewer.h"
 #include "tv/objects/StringCollection.h"
 #include "tv/term/HeadlessDriver.h"
 
@@ -42,12 +41,20 @@ struct ListFixture {
 };
 
 TEST(ListViewerTest, KeysMoveFocusWithinRangeAndKeepItInView) {
-  struct Case { const char* keys; int focused; int top; };
+  struct Case {
+    const char* keys;
+    int focused;
+    int top;
+  };
   const Case cases[] = {
-      {"Down Down", 2, 0},        {"Up", 0, 0},
-      {"PgDn", 10, 1},            {"PgDn PgDn PgDn PgDn", 39, 30},
-      {"Ctrl-PgDn", 39, 30},      {"Ctrl-PgDn Ctrl-PgUp", 0, 0},
-      {"Ctrl-PgDn Home", 30, 30}, {"End", 9, 0},
+      {"Down Down", 2, 0},
+      {"Up", 0, 0},
+      {"PgDn", 10, 1},
+      {"PgDn PgDn PgDn PgDn", 39, 30},
+      {"Ctrl-PgDn", 39, 30},
+      {"Ctrl-PgDn Ctrl-PgUp", 0, 0},
+      {"Ctrl-PgDn Home", 30, 30},
+      {"End", 9, 0},
   };
   for (const Case& c : cases) {
     ListFixture f(40, 1);
@@ -108,7 +115,7 @@ TEST(ListBoxTest, NewListFocusesFirstAndNeverFreesForeignList) {
     owned->Insert("x");
     box.NewList(std::move(owned));  // the foreign list is left alone
     EXPECT_EQ(box.Focused, 0);
-    box.SetData(&rec);               // frees the owned one, shows the foreign again
+    box.SetData(&rec);  // frees the owned one, shows the foreign again
     EXPECT_EQ(box.Focused, 1);
   }
   EXPECT_EQ(words.Count(), 2);  // still alive after the box is gone

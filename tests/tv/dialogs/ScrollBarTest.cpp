@@ -1,8 +1,7 @@
-#include "tv/ScrollBar.h"
-
 #include <gtest/gtest.h>
 
 #include "tv/Program.h"
+#include "tv/ScrollBar.h"
 #include "tv/dialogs/Dialog.h"
 #include "tv/term/HeadlessDriver.h"
 

@@ -3,12 +3,12 @@
 namespace {
 // Left edges of the titles: File, Edit, Search, Service, Windows, Options.
 constexpr int TitleX[] = {1, 7, 13, 21, 30, 39};
-}
+}  // namespace
 
 TEST_F(MenuTest, BarShowsTheSixTitles) {
   Run();
-  EXPECT_EQ(drv.Text(0), std::string("  File  Edit  Search  Service  Windows  Options") +
-                             std::string(33, ' '));
+  EXPECT_EQ(drv.Text(0),
+            std::string("  File  Edit  Search  Service  Windows  Options") + std::string(33, ' '));
   EXPECT_EQ(drv.Attr(2, 0), AppAttr(4));  // the F of File is a shortcut letter
   EXPECT_EQ(drv.Attr(3, 0), AppAttr(2));
 }
@@ -43,8 +43,8 @@ TEST_F(MenuTest, AltLetterOpensItsMenuFromAnywhere) {
     const char* keys;
     int title;
     const char* firstItem;
-  } cases[] = {{"Alt-F", 0, "| New"},   {"Alt-E", 1, "| Undo"},     {"Alt-S", 2, "| Find..."},
-               {"Alt-C", 3, "| Convert"}, {"Alt-W", 4, "| Tile"},  {"Alt-O", 5, "| Colors..."}};
+  } cases[] = {{"Alt-F", 0, "| New"},     {"Alt-E", 1, "| Undo"}, {"Alt-S", 2, "| Find..."},
+               {"Alt-C", 3, "| Convert"}, {"Alt-W", 4, "| Tile"}, {"Alt-O", 5, "| Colors..."}};
   for (const auto& c : cases) {
     std::string first = c.firstItem;
     drv.Press(c.keys).Then([&, first] {

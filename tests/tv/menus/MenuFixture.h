@@ -45,19 +45,29 @@ class MenuTest : public ::testing::Test {
     for (int i = x; i < x + w; ++i) {
       uint8_t c = drv.Char(i, y);
       switch (c) {
-        case 0xB3: s += '|'; break;
-        case 0xC4: s += '-'; break;
-        case 0xDA: case 0xBF: case 0xC0: case 0xD9: case 0xC3: case 0xB4: s += '+'; break;
-        default: s += static_cast<char>(c);
+        case 0xB3:
+          s += '|';
+          break;
+        case 0xC4:
+          s += '-';
+          break;
+        case 0xDA:
+        case 0xBF:
+        case 0xC0:
+        case 0xD9:
+        case 0xC3:
+        case 0xB4:
+          s += '+';
+          break;
+        default:
+          s += static_cast<char>(c);
       }
     }
     return s;
   }
   // The application palette's attribute of a menu colour (2 normal, 3
   // disabled, 4 shortcut, 5 selected, 6 selected disabled, 7 shortcut selected).
-  uint8_t AppAttr(int index) const {
-    return static_cast<uint8_t>(app.GetPalette()[index - 1]);
-  }
+  uint8_t AppAttr(int index) const { return static_cast<uint8_t>(app.GetPalette()[index - 1]); }
 
   THeadlessDriver drv{80, 25};
   TMenuTestApp app{drv};

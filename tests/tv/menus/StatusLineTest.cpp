@@ -13,8 +13,8 @@ TEST_F(MenuTest, StatusKeysProduceTheirCommandsWhileEnabled) {
   struct {
     const char* key;
     std::vector<uint16_t> commands;
-  } cases[] = {{"Alt-X", {cmExit}}, {"F10", {cmExit}},  {"Ctrl-F5", {cmResize}},
-               {"F3", {cmOpen}},    {"F5", {cmZoom}},   {"Alt-F3", {cmClose}},
+  } cases[] = {{"Alt-X", {cmExit}}, {"F10", {cmExit}}, {"Ctrl-F5", {cmResize}},
+               {"F3", {cmOpen}},    {"F5", {cmZoom}},  {"Alt-F3", {cmClose}},
                {"F2", {}}};  // cmSave is disabled
   for (const auto& c : cases) {
     app.Commands.clear();

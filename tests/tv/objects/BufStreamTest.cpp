@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -35,7 +34,8 @@ TEST_F(BufStreamTest, MixedReadsWritesAndSeeksAcrossASmallBuffer) {
     ASSERT_EQ(s.Status, stOk);
     for (int i = 0; i < 300; ++i) {
       s.Write32(static_cast<uint32_t>(i));
-      for (int k = 0; k < 4; ++k) expect += static_cast<char>(k == 0 ? i & 0xFF : k == 1 ? i >> 8 : 0);
+      for (int k = 0; k < 4; ++k)
+        expect += static_cast<char>(k == 0 ? i & 0xFF : k == 1 ? i >> 8 : 0);
     }
     EXPECT_EQ(s.GetSize(), 1200);
     s.Seek(398);  // overwrite across a buffer boundary
@@ -47,7 +47,9 @@ TEST_F(BufStreamTest, MixedReadsWritesAndSeeksAcrossASmallBuffer) {
     EXPECT_EQ(std::string(buf, 20), expect.substr(396, 20));
     s.Seek(1200);
     s.WriteStr("end");  // grows the file
-    expect += "\x03" "end";
+    expect +=
+        "\x03"
+        "end";
     EXPECT_EQ(s.Status, stOk);
   }  // the destructor flushes
   EXPECT_EQ(FileBytes(), expect);

@@ -26,9 +26,11 @@ TEST(CompareShortStringsTest, UnsignedByteOrderShorterFirst) {
     std::string A, B;
     int Sign;
   } cases[] = {
-      {"a", "b", -1},        {"b", "a", 1},   {"ab", "a", 1},   {"", "a", -1}, {"", "", 0},
-      {"abc", "abc", 0},     {"z", "\x80", -1},  // codes above 127 after Latin letters
-      {"\xA0", "\x9F", 1},   {std::string("a\0b", 3), "a", 1},
+      {"a", "b", -1},      {"b", "a", 1},
+      {"ab", "a", 1},      {"", "a", -1},
+      {"", "", 0},         {"abc", "abc", 0},
+      {"z", "\x80", -1},  // codes above 127 after Latin letters
+      {"\xA0", "\x9F", 1}, {std::string("a\0b", 3), "a", 1},
   };
   for (auto& c : cases) {
     int r = CompareShortStrings(c.A, c.B);
@@ -114,7 +116,8 @@ TEST(CollectionStreamTest, StringCollectionRoundTripsInItsStoredForm) {
   TMemoryStream s;
   s.Put(&c);
   ASSERT_EQ(s.Status, stOk);
-  EXPECT_EQ(s.Bytes().substr(0, 17), std::string("\x32\0\0\0\x03\0\0\0\x05\0\0\0\x05\0\0\0\x00", 17));
+  EXPECT_EQ(s.Bytes().substr(0, 17),
+            std::string("\x32\0\0\0\x03\0\0\0\x05\0\0\0\x05\0\0\0\x00", 17));
   EXPECT_EQ(s.GetSize(), 16 + 1 + 2 + 256 + 1);
   EXPECT_EQ(s.Bytes().back(), '\0');  // duplicates flag
 

@@ -152,7 +152,8 @@ TEST_F(StreamTest, PutOfAnUnregisteredOrUnstreamableTypeIsAPutError) {
   };
   TPlain plain;
   TUnknown unknown;
-  for (const TObject* obj : {static_cast<const TObject*>(&plain), static_cast<const TObject*>(&unknown)}) {
+  for (const TObject* obj :
+       {static_cast<const TObject*>(&plain), static_cast<const TObject*>(&unknown)}) {
     TMemoryStream s;
     s.Put(obj);
     EXPECT_EQ(s.Status, stPutError);

@@ -1,8 +1,8 @@
-#include "tv/term/Cp866.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "tv/term/Cp866.h"
 
 TEST(Cp866, EveryByteHasItsOwnGlyphAndComesBack) {
   std::set<char32_t> seen;

@@ -1,8 +1,8 @@
-#include "tv/term/CursesDriver.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "tv/term/CursesDriver.h"
 
 TEST(CursesDriver, RefusesCleanlyWithoutATerminal) {
   if (TCursesDriver::Available()) GTEST_SKIP() << "runs only without a terminal";

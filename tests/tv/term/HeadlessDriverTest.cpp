@@ -1,7 +1,6 @@
-#include "tv/term/HeadlessDriver.h"
-
 #include <gtest/gtest.h>
 
+#include "tv/term/HeadlessDriver.h"
 #include "tv/term/Keys.h"
 
 namespace {

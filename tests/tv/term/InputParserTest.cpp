@@ -1,10 +1,9 @@
-#include "tv/term/InputParser.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "tv/term/InputParser.h"
 #include "tv/term/Keys.h"
 
 namespace {
@@ -114,13 +113,22 @@ const TCase KeyCases[] = {
     // Alt with a key sent after ESC, and control codes
     {"any", "\x1bx", {kbAltX, A}},
     {"any", "\x1bX", {kbAltX, A | S}},
-    {"any", "\x1b" "1", {kbAlt1, A}},
-    {"any", "\x1b" "0", {kbAlt0, A}},
+    {"any",
+     "\x1b"
+     "1",
+     {kbAlt1, A}},
+    {"any",
+     "\x1b"
+     "0",
+     {kbAlt0, A}},
     {"any", "\x1b\x7f", {kbAltBack, A}},
     {"any", "\x1b\x08", {kbAltBack, A}},
     {"any", "\x1b\xd1\x87", {kbAltX, A}},  // Alt with Cyrillic che, the X key
     {"any", "\x1b\x1b[D", {kbAltLeft, A}},
-    {"any", "\x1b" "O", {kbAltO, A | S}},  // ESC O alone after the delay
+    {"any",
+     "\x1b"
+     "O",
+     {kbAltO, A | S}},  // ESC O alone after the delay
     {"any", "\x7f", {kbBack, 0}},
     {"any", "\x08", {kbBack, 0}},
     {"any", "\t", {kbTab, 0}},
@@ -133,8 +141,8 @@ const TCase KeyCases[] = {
     {"any", "\x0a", {kbCtrlJ, C}},
     {"any", " ", {kbSpace, 0}},
     {"any", "a", {'a', 0}},
-    {"any", "\xd0\x96", {0x86, 0}},  // Zhe
-    {"any", "\xd1\x8f", {0xEF, 0}},  // small ya
+    {"any", "\xd0\x96", {0x86, 0}},      // Zhe
+    {"any", "\xd1\x8f", {0xEF, 0}},      // small ya
     {"any", "\xe2\x95\x94", {0xC9, 0}},  // a box corner
 };
 
@@ -185,17 +193,17 @@ TEST(InputParser, LoneEscWaitsForTheTimeout) {
 TEST(InputParser, UnknownSequencesAreSwallowedWhole) {
   // Each is followed by 'z', which must come through alone.
   const char* unknown[] = {
-      "\x1b[99~",        // no such key
-      "\x1b[?1;2c",      // a device attribute reply
-      "\x1b[27;5;9~",    // modifyOtherKeys
-      "\x1b[1;5E",       // keypad centre
-      "\x1b[I",          // focus in
-      "\x1b[201~",       // paste end outside a paste
-      "\x1b[2 q",        // with an intermediate byte
-      "\x1b[<0;1M",      // a mouse report with too few numbers
+      "\x1b[99~",      // no such key
+      "\x1b[?1;2c",    // a device attribute reply
+      "\x1b[27;5;9~",  // modifyOtherKeys
+      "\x1b[1;5E",     // keypad centre
+      "\x1b[I",        // focus in
+      "\x1b[201~",     // paste end outside a paste
+      "\x1b[2 q",      // with an intermediate byte
+      "\x1b[<0;1M",    // a mouse report with too few numbers
       "\x1b[1;2;3;4;5;6;7;8;9;10;11;12A",
-      "\x1b\x1c",        // Alt with a control code that has no key
-      "\x1b,",           // Alt with a sign that has no Alt key
+      "\x1b\x1c",  // Alt with a control code that has no key
+      "\x1b,",     // Alt with a sign that has no Alt key
       "\x1b[[Z",
   };
   for (const char* seq : unknown) {
@@ -214,7 +222,10 @@ TEST(InputParser, UnknownSequencesAreSwallowedWhole) {
 
 TEST(InputParser, MissingCharactersAreDroppedAndReported) {
   TInputParser parser;
-  parser.Feed("a\xe2\x82\xac" "b\xff" "c\xe2\x98\xba");  // euro sign, bad byte, smiley glyph
+  parser.Feed(
+      "a\xe2\x82\xac"
+      "b\xff"
+      "c\xe2\x98\xba");  // euro sign, bad byte, smiley glyph
   EXPECT_EQ(parser.TakeDropped(), 3u);
   EXPECT_EQ(parser.TakeDropped(), 0u);
   TEvent e;
@@ -288,8 +299,10 @@ TEST(InputParser, X10Mouse) {
 }
 
 TEST(InputParser, BracketedPasteArrivesAsTextWithInsState) {
-  const std::vector<TKey> keys =
-      KeysOf("x\x1b[200~a\tb\r\nc\rd\ne\x01\x1b" "\xd0\x96\x1b[201~\x1b[A", false);
+  const std::vector<TKey> keys = KeysOf(
+      "x\x1b[200~a\tb\r\nc\rd\ne\x01\x1b"
+      "\xd0\x96\x1b[201~\x1b[A",
+      false);
   const uint16_t P = kbInsState;
   EXPECT_EQ(keys, (std::vector<TKey>{{'x', 0},
                                      {'a', P},

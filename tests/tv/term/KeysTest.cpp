@@ -1,8 +1,7 @@
-#include "tv/term/Keys.h"
-
 #include <gtest/gtest.h>
 
 #include "tv/term/KeyNames.h"
+#include "tv/term/Keys.h"
 
 TEST(Keys, AltCodesOfLettersAndDigits) {
   EXPECT_EQ(GetAltCode('x'), kbAltX);
