@@ -18,6 +18,7 @@ run: build
 test:
 	@scripts/deps.sh test
 	scripts/check-format.sh
+	scripts/check-layers.sh
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build -j $(JOBS)
 	cd build && ctest --output-on-failure -j $(JOBS)
