@@ -5,6 +5,7 @@
 
 #include "app/QuarnApp.h"
 #include "sys/AtomicFileWriter.h"
+#include "sys/ProgramDir.h"
 #include "tv/Program.h"
 #include "tv/dialogs/ColorDialog.h"
 #include "tv/dialogs/FileDialog.h"
@@ -71,7 +72,7 @@ void LoadPaletteFile(const std::string& fileName) {
 namespace {
 // The palette file dialog, opened in the settings directory; empty when cancelled.
 std::string ChoosePaletteFile(const char* title, uint16_t button) {
-  TFileNameRec rec(ProgramDir + "*.PAL");
+  TFileNameRec rec(sys::ProgramDir() + "*.PAL");
   if (Application->ExecuteDialog(
           std::make_unique<TFileDialog>("*.PAL", title, "~N~ame", button, 100), &rec) == cmCancel)
     return {};

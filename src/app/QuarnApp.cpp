@@ -20,7 +20,6 @@
 #include "tv/dialogs/ChDirDialog.h"
 #include "tv/dialogs/MessageBox.h"
 
-std::string ProgramDir;
 std::string DesktopFileName;
 bool LoadingAtStartup = false;
 
@@ -37,10 +36,9 @@ TQuarnApp::TQuarnApp(TDriver& driver, std::vector<std::string> args) : TApplicat
   // 6. The hidden clipboard window.
   OpenClipWindow();
   // 7. Where the settings live.
-  ProgramDir = sys::ProgramDir();
-  DesktopFileName = ProgramDir + "QUARNPAD.DSK";
-  SetupConvert(ProgramDir, OpenEditor);
-  InstallSpelling(ProgramDir);
+  DesktopFileName = sys::ProgramDir() + "QUARNPAD.DSK";
+  SetupConvert(OpenEditor);
+  InstallSpelling();
   // 8. The clock in the menu-bar row, free memory in the status-line row.
   Clock = InsertClock(*this);
   Heap = InsertHeap(*this);

@@ -27,7 +27,6 @@ class TQuarnApp : public TApplication {
   void ExitSequence();
 };
 
-// Set at start-up: where the settings files live, with its trailing "/".
-extern std::string ProgramDir;
+// Set at start-up: the desktop file in the settings directory (sys::ProgramDir).
 extern std::string DesktopFileName;
 extern bool LoadingAtStartup;

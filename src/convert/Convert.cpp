@@ -17,10 +17,7 @@ using namespace convert;
 TOpenEditorHook ConvertOpenEditor;
 uint8_t ConvertTable[256];
 
-void SetupConvert(const std::string& programDir, TOpenEditorHook openEditor) {
-  TableStoreDir = programDir;
-  ConvertOpenEditor = std::move(openEditor);
-}
+void SetupConvert(TOpenEditorHook openEditor) { ConvertOpenEditor = std::move(openEditor); }
 
 namespace {
 TTextEditWindow* CurrentEditWindow() {

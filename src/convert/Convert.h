@@ -16,9 +16,8 @@ extern TOpenEditorHook ConvertOpenEditor;
 // The map of the table last chosen for a conversion.
 extern uint8_t ConvertTable[256];
 
-// Where the table store lives (the settings directory, with its trailing
-// "/") and how edit windows are opened.
-void SetupConvert(const std::string& programDir, TOpenEditorHook openEditor);
+// How edit windows are opened. The table store lives in sys::ProgramDir.
+void SetupConvert(TOpenEditorHook openEditor);
 
 // cmConvert: the table list dialog, and the conversion it may end with.
 void ConvertCommand();

@@ -13,7 +13,6 @@
 
 std::unique_ptr<TCharTableCollection> CharTables;
 std::string TableStoreName;
-std::string TableStoreDir;
 bool NoTables = false;
 
 namespace {
@@ -41,7 +40,7 @@ std::unique_ptr<TCharTableCollection> ReadTableStore(TStream& s) {
 
 void LoadTables() {
   NoTables = false;
-  TableStoreName = (TableStoreDir.empty() ? sys::ProgramDir() : TableStoreDir) + "quarnpad.res";
+  TableStoreName = sys::ProgramDir() + "quarnpad.res";
   StoreDamaged = false;
   std::string bytes;
   sys::TFileResult r = sys::ReadWholeFile(TableStoreName, bytes, MaxStoreSize);
@@ -68,8 +67,7 @@ void ReleaseRetiredTables() { RetiredTables.clear(); }
 
 void SaveTables() {
   if (!CharTables) return;
-  if (TableStoreName.empty())
-    TableStoreName = (TableStoreDir.empty() ? sys::ProgramDir() : TableStoreDir) + "quarnpad.res";
+  if (TableStoreName.empty()) TableStoreName = sys::ProgramDir() + "quarnpad.res";
   TMemoryStream s;
   s.Put(CharTables.get());
   if (!s.Ok()) return;

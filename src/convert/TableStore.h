@@ -13,11 +13,9 @@ class TStream;
 
 // The tables in memory; nullptr until the store is first read.
 extern std::unique_ptr<TCharTableCollection> CharTables;
-// Full path of the store: TableStoreDir followed by "quarnpad.res".
+// Full path of the store: the settings directory (sys::ProgramDir) followed
+// by "quarnpad.res".
 extern std::string TableStoreName;
-// The settings directory with its trailing "/"; when empty, the directory
-// that sys::ProgramDir chooses.
-extern std::string TableStoreDir;
 // True when the last read found no table; drives the table commands.
 extern bool NoTables;
 

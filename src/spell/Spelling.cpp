@@ -11,9 +11,7 @@ void RegisterSpellTypes() {
   RegisterType(idSpellWord, TSpellWord::Build);
 }
 
-void InstallSpelling(std::string programDir) {
-  if (!programDir.empty() && programDir.back() != '/') programDir += '/';
-  SpellProgramDir = std::move(programDir);
+void InstallSpelling() {
   RegisterSpellTypes();
   SpellCheckHook = [](TTextEditor& editor) { CheckSpelling(editor); };
   SpellOptionsHook = [](TTextEditor&) { SpellOptionsDialog(); };

@@ -6,11 +6,11 @@
 #include "sys/AtomicFileWriter.h"
 #include "sys/FileAttributes.h"
 #include "sys/FileOps.h"
+#include "sys/ProgramDir.h"
 #include "tv/dialogs/MessageBox.h"
 #include "tv/objects/BufStream.h"
 #include "tv/objects/MemoryStream.h"
 
-std::string SpellProgramDir;
 std::unique_ptr<TSpellDictionary> SpellDictionary;
 bool DictionaryLoaded = false;
 std::string DictionaryFile;
@@ -42,7 +42,7 @@ std::unique_ptr<TSpellDictionary> ReadDictionary(TStream& s) {
 }
 
 void LoadDictionary() {
-  DictionaryFile = SpellProgramDir + kDictionaryName;
+  DictionaryFile = sys::ProgramDir() + kDictionaryName;
   DictionaryDamaged = false;
   SpellDictionary = std::make_unique<TSpellDictionary>();
   // A read-only file counts as missing, like one that is not there.

@@ -1,4 +1,4 @@
-// The user dictionary: read from quarnpad.dic in the program directory by
+// The user dictionary: read from quarnpad.dic in the settings directory by
 // the first check of a run, rewritten whole at the end of a check run that
 // added words, and kept in memory until the program ends.
 #pragma once
@@ -8,10 +8,6 @@
 #include "spell/SpellDictionary.h"
 
 class TStream;
-
-// The directory the dictionary lies in, with its trailing "/"; set by
-// InstallSpelling (tests point it elsewhere).
-extern std::string SpellProgramDir;
 
 extern std::unique_ptr<TSpellDictionary> SpellDictionary;
 extern bool DictionaryLoaded;

@@ -1,13 +1,12 @@
 #include "sys/ProgramDir.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <vector>
 
 #include "sys/FileAttributes.h"
 #include "sys/Paths.h"
+#include "sys/ShippedFiles.h"
 
 namespace sys {
 
@@ -18,48 +17,57 @@ std::string WithSlash(std::string dir) {
   return dir;
 }
 
-std::string ExecutableDir() {
-  std::vector<char> buffer(4096);
-  ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-  if (n <= 0) return std::string();
-  return DirectoryOf(std::string(buffer.data(), static_cast<std::size_t>(n)));
+// The run's choice; empty until the first ask.
+std::string& Chosen() {
+  static std::string dir;
+  return dir;
 }
 
 }  // namespace
 
-std::string ChooseProgramDir(const char* quarnpadHome, const std::string& executableDir,
-                             bool executableDirWritable, const char* xdgConfigHome,
+std::string ChooseProgramDir(const char* quarnpadHome, const char* xdgConfigHome,
                              const std::string& homeDir) {
   // Made absolute at once: the program may change its current directory later.
   if (quarnpadHome != nullptr && quarnpadHome[0] != '\0') return WithSlash(FullPath(quarnpadHome));
-  if (!executableDir.empty() && executableDirWritable) return WithSlash(executableDir);
   if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
     return WithSlash(xdgConfigHome) + "quarnpad/";
   }
   return WithSlash(homeDir) + ".config/quarnpad/";
 }
 
-bool MakeDirectories(const std::string& dir) {
+std::string ProgramDirCandidate() {
+  try {
+    return ChooseProgramDir(std::getenv("QUARNPAD_HOME"), std::getenv("XDG_CONFIG_HOME"),
+                            HomeDirectory());
+  } catch (...) {
+    return "./";
+  }
+}
+
+bool MakeDirectories(const std::string& dir, unsigned mode) {
   if (dir.empty()) return false;
   for (std::size_t slash = dir.find('/', 1);; slash = dir.find('/', slash + 1)) {
     std::string prefix = dir.substr(0, slash);
-    if (!prefix.empty() && !IsDirectory(prefix)) ::mkdir(prefix.c_str(), 0755);
+    if (!prefix.empty() && !IsDirectory(prefix)) ::mkdir(prefix.c_str(), mode);
     if (slash == std::string::npos) break;
   }
   return IsDirectory(dir);
 }
 
-std::string ProgramDir() {
+const std::string& ProgramDir() {
+  std::string& dir = Chosen();
+  if (!dir.empty()) return dir;
+  dir = ProgramDirCandidate();
   try {
-    std::string exeDir = ExecutableDir();
-    bool writable = !exeDir.empty() && ::access(exeDir.c_str(), W_OK) == 0;
-    std::string dir = ChooseProgramDir(std::getenv("QUARNPAD_HOME"), exeDir, writable,
-                                       std::getenv("XDG_CONFIG_HOME"), HomeDirectory());
-    MakeDirectories(dir);
-    return dir;
+    if (!IsDirectory(dir) && MakeDirectories(dir, 0700)) CopyShippedSettings(dir);
   } catch (...) {
-    return "./";
+    // Left for the first write there to report.
   }
+  return dir;
 }
+
+void SetProgramDir(const std::string& dir) { Chosen() = dir.empty() ? dir : WithSlash(dir); }
+
+void ResetProgramDir() { Chosen().clear(); }
 
 }  // namespace sys

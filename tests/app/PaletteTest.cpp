@@ -6,6 +6,7 @@
 #include "app/Palette.h"
 #include "app/QuarnApp.h"
 #include "support/HeadlessApp.h"
+#include "sys/ProgramDir.h"
 #include "sys/TempDir.h"
 #include "tv/dialogs/ColorDialog.h"
 #include "tv/dialogs/MessageBox.h"
@@ -22,11 +23,10 @@ struct PaletteTest : ::testing::Test {
   ~PaletteTest() override {
     MessageBoxHook = nullptr;
     ColorIndexes.reset();
-    ProgramDir = SavedDir;
+    sys::ResetProgramDir();
   }
   std::string& Palette() { return T.App->Palettes[T.App->AppPalette]; }
 
-  std::string SavedDir = ProgramDir;
   TTempDir Dir;
   THeadlessApp<> T;
   std::vector<std::string> Messages;
@@ -123,7 +123,7 @@ TEST_F(PaletteTest, FileErrorsAreReported) {
 }
 
 TEST_F(PaletteTest, FileDialogsStartInTheSettingsDirectory) {
-  ProgramDir = Dir.Path;
+  sys::SetProgramDir(Dir.Path);
   WriteText(Dir / "old.PAL", "\x01\x1F");
   std::string screen;
   T.Driver.Then([&] { screen = T.Driver.Screen(); }).Type("new").Press("Enter");

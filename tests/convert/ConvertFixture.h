@@ -11,6 +11,7 @@
 #include "convert/TableStore.h"
 #include "editor/TextEditWindow.h"
 #include "support/HeadlessApp.h"
+#include "sys/ProgramDir.h"
 #include "sys/TempDir.h"
 #include "tv/dialogs/MessageBox.h"
 
@@ -31,7 +32,8 @@ struct TConvertFixture {
     ReleaseRetiredTables();
     NoTables = false;
     TApplication& app = *Program.App;
-    SetupConvert(Dir.Path, [&app](const std::string& name, bool visible) -> TTextEditWindow* {
+    sys::SetProgramDir(Dir.Path);
+    SetupConvert([&app](const std::string& name, bool visible) -> TTextEditWindow* {
       auto w = std::make_unique<TTextEditWindow>(app.DeskTop->GetExtent(), name, wnNoNumber);
       if (!visible) w->Hide();
       return static_cast<TTextEditWindow*>(app.InsertWindow(std::move(w)));
@@ -46,7 +48,8 @@ struct TConvertFixture {
   }
   ~TConvertFixture() {
     MessageBoxHook = nullptr;
-    SetupConvert("", nullptr);
+    SetupConvert(nullptr);
+    sys::ResetProgramDir();
     CharTables.reset();
     ReleaseRetiredTables();
     NoTables = false;

@@ -165,7 +165,7 @@ TEST(TableStore, OutOfOrderAndDuplicateTablesOfAFileAreRepaired) {
 TEST(TableStore, AFailedSaveIsSilentAndKeepsTheTablesInMemory) {
   TConvertFixture f;
   WriteText(f.Dir / "plain", "x");
-  SetupConvert(f.Dir / "plain/", nullptr);  // a directory that cannot exist
+  sys::SetProgramDir(f.Dir / "plain/");  // a directory that cannot exist
   LoadTables();
   uint8_t m[256] = {};
   CharTables->Insert(std::make_unique<TCharTable>("A", m));

@@ -9,7 +9,8 @@
 #   home/   QUARNPAD_HOME ($E2E_HOME): desktop file, dictionary, table store
 #   .e2e/   the harness's own files (tmux config, exit code, terminal modes)
 # Settings: E2E_TERM (default xterm-256color), E2E_COLS x E2E_ROWS (default 80 x 25),
-# E2E_TIMEOUT seconds for the waits (default 10).
+# E2E_TIMEOUT seconds for the waits (default 10); E2E_ENV, more NAME=VALUE words for the
+# program's environment.
 
 E2E_BIN=${1:?usage: lib.sh BINARY}
 case $E2E_BIN in /*) ;; *) E2E_BIN=$(cd "$(dirname "$E2E_BIN")" && pwd)/$(basename "$E2E_BIN") ;; esac
@@ -65,7 +66,7 @@ CONF
     sleep 600'
   e2e_tmux -f "$E2E_DIR/.e2e/tmux.conf" new-session -d -s qp -x "$E2E_COLS" -y "$E2E_ROWS" \
     -c "$E2E_WORK" env TERM="$E2E_TERM" QUARNPAD_HOME="$E2E_HOME" E2E_BIN="$E2E_BIN" \
-    E2E_STATE="$E2E_DIR/.e2e" bash -c "$script" quarnpad "$@" || fail "tmux did not start"
+    E2E_STATE="$E2E_DIR/.e2e" ${E2E_ENV:-} bash -c "$script" quarnpad "$@" || fail "tmux did not start"
   e2e_tmux set -s escape-time 0
 }
 

@@ -14,6 +14,7 @@
 #include "spell/Spelling.h"
 #include "spell/UserDictionary.h"
 #include "support/HeadlessApp.h"
+#include "sys/ProgramDir.h"
 #include "tv/DeskTop.h"
 #include "tv/Window.h"
 #include "tv/dialogs/MessageBox.h"
@@ -46,7 +47,8 @@ struct TSpellDir {
   TSpellDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "qp_spell_XXXXXX").string();
     if (::mkdtemp(pattern.data()) != nullptr) Path = pattern + "/";
-    InstallSpelling(Path);
+    sys::SetProgramDir(Path);
+    InstallSpelling();
     ResetDictionary();
     MessageBoxHook = [this](std::string_view text, uint16_t) {
       Messages += std::string(text) + "\n";
@@ -56,6 +58,7 @@ struct TSpellDir {
   ~TSpellDir() {
     MessageBoxHook = nullptr;
     ResetDictionary();
+    sys::ResetProgramDir();
     std::error_code ignored;
     if (!Path.empty()) std::filesystem::remove_all(Path, ignored);
   }

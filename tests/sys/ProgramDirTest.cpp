@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
@@ -32,46 +34,81 @@ class TScopedEnv {
   std::optional<std::string> Old;
 };
 
-TEST(ProgramDirTest, QuarnpadHomeOverridesAndIsCreated) {
-  TTempDir dir;
-  {
-    TScopedEnv env("QUARNPAD_HOME", (dir / "home").c_str());
-    EXPECT_EQ(sys::ProgramDir(), dir / "home/");
-    EXPECT_TRUE(sys::IsDirectory(dir / "home"));
-  }
-  {
-    TScopedEnv env("QUARNPAD_HOME", (dir / "deeper/still/").c_str());
-    EXPECT_EQ(sys::ProgramDir(), dir / "deeper/still/");
-    EXPECT_TRUE(sys::IsDirectory(dir / "deeper/still"));
-  }
-  {
-    TScopedEnv env("QUARNPAD_HOME", "");
-    std::string chosen = sys::ProgramDir();
-    ASSERT_FALSE(chosen.empty());
-    EXPECT_EQ(chosen.back(), '/') << "an empty variable counts as unset";
-  }
+// Each case chooses afresh, and the next test finds the choice forgotten.
+struct ProgramDirTest : ::testing::Test {
+  ProgramDirTest() { sys::ResetProgramDir(); }
+  ~ProgramDirTest() override { sys::ResetProgramDir(); }
+  TTempDir Dir;
+};
+
+unsigned ModeOf(const std::string& name) {
+  struct stat st {};
+  return ::stat(name.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0u;
 }
 
-TEST(ProgramDirTest, ChoiceTable) {
-  std::string cwd = sys::CurrentDirectory();
+TEST_F(ProgramDirTest, EachSourceIsChosenAndCreatedPrivate) {
   struct {
     const char* Home;
-    std::string ExeDir;
-    bool Writable;
     const char* Xdg;
     std::string Expected;
   } cases[] = {
-      {"/q", "/opt/bin/", true, "/x", "/q/"},
-      {"rel", "/opt/bin/", true, nullptr, cwd + "rel/"},
-      {nullptr, "/opt/bin/", true, "/x", "/opt/bin/"},
-      {nullptr, "/usr/bin/", false, "/x/", "/x/quarnpad/"},
-      {nullptr, "/usr/bin/", false, nullptr, "/home/u/.config/quarnpad/"},
-      {nullptr, "/usr/bin/", false, "relative", "/home/u/.config/quarnpad/"},
-      {"", "", false, "", "/home/u/.config/quarnpad/"},
+      {"qh/deeper", "xdg", "qh/deeper/"},
+      {nullptr, "xdg", "xdg/quarnpad/"},
+      {"", "xdg/", "xdg/quarnpad/"},  // an empty variable counts as unset
+      {nullptr, nullptr, "home/.config/quarnpad/"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(sys::ChooseProgramDir(c.Home, c.ExeDir, c.Writable, c.Xdg, "/home/u"), c.Expected)
-        << (c.Home ? c.Home : "(unset)") << " " << c.ExeDir;
+    TTempDir dir;
+    std::string home = c.Home && c.Home[0] ? dir / c.Home : std::string();
+    std::string xdg = c.Xdg ? dir / c.Xdg : std::string();
+    TScopedEnv h("QUARNPAD_HOME", c.Home ? home.c_str() : nullptr);
+    TScopedEnv x("XDG_CONFIG_HOME", c.Xdg ? xdg.c_str() : nullptr);
+    TScopedEnv u("HOME", (dir / "home").c_str());
+    sys::ResetProgramDir();
+    EXPECT_EQ(sys::ProgramDirCandidate(), dir / c.Expected);
+    EXPECT_FALSE(sys::IsDirectory(dir / c.Expected)) << "asking what it would be creates nothing";
+    EXPECT_EQ(sys::ProgramDir(), dir / c.Expected);
+    EXPECT_TRUE(sys::IsDirectory(dir / c.Expected)) << c.Expected;
+    EXPECT_EQ(ModeOf(dir / c.Expected), 0700u) << c.Expected;
+  }
+}
+
+TEST_F(ProgramDirTest, TheChoiceHoldsForTheRunUntilReset) {
+  TScopedEnv h("QUARNPAD_HOME", (Dir / "a").c_str());
+  EXPECT_EQ(sys::ProgramDir(), Dir / "a/");
+  ::setenv("QUARNPAD_HOME", (Dir / "b").c_str(), 1);
+  EXPECT_EQ(sys::ProgramDir(), Dir / "a/");
+  sys::SetProgramDir(Dir / "set");
+  EXPECT_EQ(sys::ProgramDir(), Dir / "set/");
+  EXPECT_FALSE(sys::IsDirectory(Dir / "set")) << "a directory set by hand is taken as it is";
+  sys::ResetProgramDir();
+  EXPECT_EQ(sys::ProgramDir(), Dir / "b/");
+}
+
+TEST_F(ProgramDirTest, AnExistingDirectoryKeepsItsMode) {
+  ASSERT_EQ(::mkdir((Dir / "mine").c_str(), 0755), 0);
+  TScopedEnv h("QUARNPAD_HOME", (Dir / "mine").c_str());
+  EXPECT_EQ(sys::ProgramDir(), Dir / "mine/");
+  EXPECT_EQ(ModeOf(Dir / "mine"), 0755u);
+}
+
+TEST(ProgramDirChoice, Table) {
+  std::string cwd = sys::CurrentDirectory();
+  struct {
+    const char* Home;
+    const char* Xdg;
+    std::string Expected;
+  } cases[] = {
+      {"/q", "/x", "/q/"},
+      {"rel", nullptr, cwd + "rel/"},
+      {nullptr, "/x/", "/x/quarnpad/"},
+      {nullptr, nullptr, "/home/u/.config/quarnpad/"},
+      {nullptr, "relative", "/home/u/.config/quarnpad/"},
+      {"", "", "/home/u/.config/quarnpad/"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sys::ChooseProgramDir(c.Home, c.Xdg, "/home/u"), c.Expected)
+        << (c.Home ? c.Home : "(unset)") << " " << (c.Xdg ? c.Xdg : "(unset)");
   }
 }
 

@@ -1,5 +1,6 @@
-// Every test of the application keeps its settings files (the desktop file
-// above all) in a fresh directory of its own, never beside the test program.
+// Every test program keeps its settings files (the desktop file above all) in
+// a fresh, existing directory of its own, never in the user's settings: a
+// test that forgets to point the settings directory somewhere lands here.
 #include <unistd.h>
 
 #include <cstdlib>
