@@ -45,8 +45,7 @@ const std::string& TextOf(int64_t size) {
 std::unique_ptr<TTextEditor> EditorWith(const std::string& text, TRect bounds = {0, 0, 80, 23}) {
   auto ed = std::make_unique<TTextEditor>(bounds, nullptr, nullptr, nullptr,
                                           static_cast<int32_t>(text.size()) + Gap);
-  std::memcpy(ed->Buffer + ed->BufferSize - text.size(), text.data(), text.size());
-  ed->SetTextLength(static_cast<int32_t>(text.size()));
+  ed->SetText(text);
   ed->AutoWrap = ed->AutoBrackets = false;
   return ed;
 }
@@ -68,7 +67,7 @@ double Seconds(TClock::time_point a, TClock::time_point b) {
 void SetTextLengthBench(benchmark::State& state) {
   const std::string& text = TextOf(state.range(0) * MiB);
   auto ed = EditorWith(text);
-  const char* tail = ed->Buffer + ed->BufferSize - text.size();
+  const char* tail = ed->TextBuffer.Tail(static_cast<int32_t>(text.size()));
   double op = 0, floor = 0;
   int32_t sink = 0;
   for (auto _ : state) {
@@ -91,10 +90,10 @@ void SetTextLengthBench(benchmark::State& state) {
 void MoveCursorBench(benchmark::State& state, bool toEnd) {
   const std::string& text = TextOf(state.range(0) * MiB);
   auto ed = EditorWith(text);
-  const int32_t length = ed->TextLength;
+  const int32_t length = ed->TextLength();
   // The floor's buffer has the editor's layout; each round first moves its
   // text to where the round starts (behind the gap when moving to the end).
-  std::vector<char> floorBuffer(static_cast<size_t>(ed->BufferSize));
+  std::vector<char> floorBuffer(static_cast<size_t>(ed->BufferSize()));
   std::memcpy(floorBuffer.data() + (toEnd ? 0 : Gap), text.data(), text.size());
   // One round first, so that every page of both buffers has been touched.
   ed->SetBlock(length, length, false);
@@ -136,7 +135,7 @@ void CursorToStart(benchmark::State& state) { MoveCursorBench(state, false); }
 // A key typed in the middle and taken back again, after the gap is there.
 void TypeInTheMiddle(benchmark::State& state) {
   auto ed = EditorWith(TextOf(state.range(0) * MiB));
-  int32_t middle = ed->LineStartOf(ed->TextLength / 2) + 10;
+  int32_t middle = ed->LineStartOf(ed->TextLength() / 2) + 10;
   ed->SetBlock(middle, middle, false);
   for (auto _ : state) {
     ed->TypeChar('x', false, 0);

@@ -99,9 +99,7 @@ void TTextEditor::CopyToFile() {
   if (!HasBlock() || IsClipboard()) return;
   std::string name;
   if (!ChooseFile("Copy to file... ", fdSaveButton, name)) return;
-  // The cursor stands at one end of the block, so the block lies in one
-  // piece on one side of the gap.
-  const sys::TByteSpan block(Buffer + BufferIndex(BlockStart),
+  const sys::TByteSpan block(TextBuffer.Span(BlockStart, BlockEnd),
                              static_cast<size_t>(BlockEnd - BlockStart));
   // A file that exists but may not be written is not replaced behind the
   // user's back (a read-only mark counts even where it could be overridden).

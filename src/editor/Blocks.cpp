@@ -5,34 +5,26 @@
 #include "editor/EditorGlobals.h"
 #include "editor/TextEditor.h"
 
-void TTextEditor::MoveGap(int32_t p) {
-  if (p > CursorOffset) {
-    int32_t n = p - CursorOffset;
-    char* behind = Buffer + CursorOffset + GapLength;
-    CursorPoint.Y += CountLineBreaks(behind, n);
-    std::memmove(Buffer + CursorOffset, behind, static_cast<size_t>(n));
-  } else {
-    int32_t n = CursorOffset - p;
-    CursorPoint.Y -= CountLineBreaks(Buffer + p, n);
-    std::memmove(Buffer + p + GapLength, Buffer + p, static_cast<size_t>(n));
-  }
-  CursorOffset = p;
-}
-
 void TTextEditor::SetBlock(int32_t newStart, int32_t newEnd, bool cursorAtStart) {
-  newStart = std::clamp(newStart, 0, TextLength);
-  newEnd = std::clamp(newEnd, newStart, TextLength);
+  newStart = std::clamp(newStart, 0, TextLength());
+  newEnd = std::clamp(newEnd, newStart, TextLength());
   int32_t p = cursorAtStart ? newStart : newEnd;
   uint8_t flags = upCursor;
   if ((newStart != BlockStart || newEnd != BlockEnd) && (HasBlock() || newStart != newEnd))
     flags = upView;
   if (p != CursorOffset) {
-    MoveGap(p);
+    if (p > CursorOffset)
+      CursorPoint.Y += CountLineBreaksIn(CursorOffset, p);
+    else
+      CursorPoint.Y -= CountLineBreaksIn(p, CursorOffset);
+    TextBuffer.MoveGap(p);
+    CursorOffset = p;
     CachedLine = CursorPoint.Y;
     CachedLineOffset = LineStartOf(p);
     CursorPoint.X = ColumnOf(CachedLineOffset, p);
-    UndoDeleted = UndoInserted = 0;
-    ResizeBuffer(TextLength);
+    // The undo run ends with the movement.
+    TextBuffer.EndUndoRun();
+    ResizeBuffer(TextLength());
   }
   BlockStart = newStart;
   BlockEnd = newEnd;

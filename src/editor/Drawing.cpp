@@ -43,7 +43,7 @@ void TTextEditor::FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t widt
   int32_t p = lineOffset;
   uint8_t endColor = normal;
   while (column < width) {
-    if (p >= TextLength) break;
+    if (p >= TextLength()) break;
     uint8_t ch = CharAt(p);
     uint8_t color = (p >= BlockStart && p < BlockEnd) ? block : normal;
     if (ch == '\r') {
@@ -84,9 +84,9 @@ void TTextEditor::FlushUpdate() {
   if (HorzScrollBar)
     HorzScrollBar->SetParams(ScrollPoint.X, 0, MaxLineWidth - std::max(Size.X, 1), Size.X / 2, 1);
   if (VertScrollBar)
-    VertScrollBar->SetParams(ScrollPoint.Y, 0, TextLimit.Y - std::max(Size.Y, 1), Size.Y - 1, 1);
+    VertScrollBar->SetParams(ScrollPoint.Y, 0, TextLimit().Y - std::max(Size.Y, 1), Size.Y - 1, 1);
   if (Indicator)
-    Indicator->ShowStatus(CursorPoint, CursorOffset < TextLength ? CharAt(CursorOffset) : -1,
+    Indicator->ShowStatus(CursorPoint, CursorOffset < TextLength() ? CharAt(CursorOffset) : -1,
                           VerticalBlocks, Modified);
   if (GetState(sfActive)) UpdateCommandStates();
   PendingUpdate = 0;
@@ -98,7 +98,7 @@ bool TTextEditor::CursorInView() const {
 
 void TTextEditor::ScrollView(int32_t x, int32_t y) {
   x = std::max(0, std::min(x, MaxLineWidth - std::max(Size.X, 1)));
-  y = std::max(0, std::min(y, TextLimit.Y - std::max(Size.Y, 1)));
+  y = std::max(0, std::min(y, TextLimit().Y - std::max(Size.Y, 1)));
   if (x != ScrollPoint.X || y != ScrollPoint.Y) {
     ScrollPoint = {x, y};
     RequestUpdate(upView);
@@ -118,6 +118,6 @@ void TTextEditor::KeepCursorVisible(bool center) {
 void TTextEditor::ChangeBounds(const TRect& bounds) {
   TView::ChangeBounds(bounds);
   ScrollPoint.X = std::max(0, std::min(ScrollPoint.X, MaxLineWidth - std::max(Size.X, 1)));
-  ScrollPoint.Y = std::max(0, std::min(ScrollPoint.Y, TextLimit.Y - std::max(Size.Y, 1)));
+  ScrollPoint.Y = std::max(0, std::min(ScrollPoint.Y, TextLimit().Y - std::max(Size.Y, 1)));
   RequestUpdate(upView);
 }

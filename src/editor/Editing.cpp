@@ -17,24 +17,26 @@ bool TTextEditor::InsertBlock(const char* source, int32_t offset, int32_t length
   // Characters of our own buffer (undo, auto indent) are taken before a
   // resize may move them.
   std::vector<char> own;
-  if (src && Buffer && src >= Buffer && src < Buffer + BufferSize) {
+  if (src && TextBuffer.Owns(src)) {
     own.assign(src, src + length);
     src = own.data();
   }
   // A run recorded with undo cannot continue without it: the counters would
   // no longer describe the buffer.
-  if (!allowUndo) UndoDeleted = UndoInserted = 0;
+  if (!allowUndo) TextBuffer.EndUndoRun();
 
+  const int32_t inserted = UndoInserted();
   int32_t d = 0;
   if (allowUndo) {
     if (CursorOffset == BlockStart)
       d = l;
-    else if (l > UndoInserted)
-      d = l - UndoInserted;
+    else if (l > inserted)
+      d = l - inserted;
   }
-  int64_t need = int64_t{TextLength} + UndoDeleted - l + d + length;
+  const int32_t textLength = TextLength();
+  int64_t need = int64_t{textLength} + UndoDeleted() - l + d + length;
   if (need > INT32_MAX ||
-      (need > TextLength + UndoDeleted && !ResizeBuffer(static_cast<int32_t>(need)))) {
+      (need > textLength + UndoDeleted() && !ResizeBuffer(static_cast<int32_t>(need)))) {
     AskEditorPrompt(epNoMemory, nullptr);
     // The block is dropped where the cursor stands, which keeps the cursor
     // at one end of it and the undo run intact.
@@ -45,39 +47,29 @@ bool TTextEditor::InsertBlock(const char* source, int32_t offset, int32_t length
   }
 
   int32_t sl = CountLineBreaksIn(BlockStart, BlockEnd);
+  TextBuffer.MoveGap(CursorOffset);
   if (CursorOffset == BlockEnd) {
-    if (allowUndo && d > 0) {
-      char* kept = Buffer + CursorOffset + GapLength - UndoDeleted;
-      std::memmove(kept - d, Buffer + BlockStart, static_cast<size_t>(d));
-    }
-    if (allowUndo) UndoInserted -= l - d;
+    TextBuffer.DeleteBefore(l, d, allowUndo);
     CursorOffset = BlockStart;
     CursorPoint.Y -= sl;
+  } else {
+    // The block lies right behind the gap; widening the gap removes it and
+    // keeps it for undo.
+    TextBuffer.DeleteAfter(l, allowUndo);
   }
-  // With the cursor at the block's start the block lies right behind the
-  // gap; widening the gap (below) removes it and keeps it for undo.
   if (ScrollPoint.Y > CursorPoint.Y) ScrollPoint.Y = std::max(ScrollPoint.Y - sl, CursorPoint.Y);
 
-  if (length > 0) std::memcpy(Buffer + CursorOffset, src, static_cast<size_t>(length));
-  int32_t nl = CountLineBreaks(Buffer + CursorOffset, length);
+  int32_t nl = TextBuffer.Insert(src, length, allowUndo);
   CursorOffset += length;
-  // The gap changes before the positions are looked up again.
-  TextLength += length - l;
-  GapLength -= length - l;
   CursorPoint.Y += nl;
   CachedLine = CursorPoint.Y;
   CachedLineOffset = LineStartOf(CursorOffset);
   CursorPoint.X = ColumnOf(CachedLineOffset, CursorOffset);
   if (!selectNew) BlockStart = CursorOffset;
   BlockEnd = CursorOffset;
-  if (allowUndo) {
-    UndoDeleted += d;
-    UndoInserted += length;
-  }
-  TextLimit.Y += nl - sl;
-  ScrollPoint.Y = std::max(0, std::min(ScrollPoint.Y, TextLimit.Y - std::max(Size.Y, 1)));
+  ScrollPoint.Y = std::max(0, std::min(ScrollPoint.Y, TextLimit().Y - std::max(Size.Y, 1)));
   if (!IsClipboard()) Modified = true;
-  ResizeBuffer(TextLength + UndoDeleted);
+  ResizeBuffer(TextLength() + UndoDeleted());
   CheckInvariants();
   RequestUpdate(sl == 0 && nl == 0 ? upLine : upView);
   return true;
@@ -88,13 +80,9 @@ bool TTextEditor::InsertChars(const char* text, int32_t length, bool selectNew) 
 }
 
 bool TTextEditor::InsertFromEditor(TTextEditor* editor) {
-  if (!editor || !editor->Buffer) return false;
-  // The editor's cursor is at one end of its block, so the block lies in one
-  // piece on one side of its gap.
-  int32_t start = editor->BufferIndex(editor->BlockStart);
-  if (editor->CursorOffset == editor->BlockStart) start = editor->BlockStart + editor->GapLength;
-  return InsertBlock(editor->Buffer, start, editor->BlockEnd - editor->BlockStart, UndoEnabled,
-                     IsClipboard());
+  if (!editor || !editor->TextBuffer.Allocated()) return false;
+  const char* block = editor->TextBuffer.Span(editor->BlockStart, editor->BlockEnd);
+  return InsertBlock(block, 0, editor->BlockEnd - editor->BlockStart, UndoEnabled, IsClipboard());
 }
 
 void TTextEditor::DeleteBlock() { InsertChars(nullptr, 0, false); }
@@ -130,22 +118,24 @@ void TTextEditor::BreakLine(uint8_t mode) {
   while (i < CursorOffset && (CharAt(i) == ' ' || CharAt(i) == '\t')) ++i;
   static const char crlf[] = {'\r', '\n'};
   InsertChars(crlf, 2, false);
-  // The indentation lies before the cursor, in one run at the buffer's start.
-  if (AutoIndent && i > s) InsertChars(Buffer + s, i - s, false);
-  int32_t t = TextLength;
+  if (AutoIndent && i > s) {
+    const std::string indent = TextBuffer.Text(s, i);
+    InsertChars(indent.data(), i - s, false);
+  }
+  int32_t t = TextLength();
   int32_t c = CursorOffset;
   MoveCursor(MoveByLines(CursorOffset, -1), mode);
   TrimTrailingBlanks(mode);
-  MoveCursor(c - (t - TextLength), mode);
+  MoveCursor(c - (t - TextLength()), mode);
 }
 
 void TTextEditor::Undo() {
-  if (UndoDeleted == 0 && UndoInserted == 0) return;
-  BlockStart = CursorOffset - UndoInserted;
+  if (UndoDeleted() == 0 && UndoInserted() == 0) return;
+  // An open run lies at the gap, which lies at the cursor.
+  BlockStart = CursorOffset - UndoInserted();
   BlockEnd = CursorOffset;
-  int32_t k = UndoDeleted;
-  UndoDeleted = UndoInserted = 0;
-  InsertBlock(Buffer, CursorOffset + GapLength - k, k, false, true);
+  const int32_t k = UndoDeleted();
+  InsertBlock(TextBuffer.UndoBytes(), 0, k, false, true);
 }
 
 void TTextEditor::ToggleOverwrite() {

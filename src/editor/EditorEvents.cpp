@@ -155,7 +155,7 @@ bool TTextEditor::RunEditingCommand(uint16_t command, uint8_t mode, bool pasted)
       MoveCursor(0, mode);
       break;
     case cmGoTextEnd:
-      MoveCursor(TextLength, mode);
+      MoveCursor(TextLength(), mode);
       break;
     case cmBreakLine: {
       // A pasted line break keeps the pasted indentation as it is.
@@ -200,7 +200,7 @@ bool TTextEditor::RunEditingCommand(uint16_t command, uint8_t mode, bool pasted)
       VerticalBlocks = !VerticalBlocks;
       EditorOptions.VerticalBlocks = VerticalBlocks;
       if (Indicator)
-        Indicator->ShowStatus(CursorPoint, CursorOffset < TextLength ? CharAt(CursorOffset) : -1,
+        Indicator->ShowStatus(CursorPoint, CursorOffset < TextLength() ? CharAt(CursorOffset) : -1,
                               VerticalBlocks, Modified);
       break;
     case cmToggleAutoWrap:
@@ -225,7 +225,7 @@ void TTextEditor::SetCommandState(uint16_t command, bool enable) {
 }
 
 void TTextEditor::UpdateCommandStates() {
-  SetCommandState(cmUndo, UndoDeleted != 0 || UndoInserted != 0);
+  SetCommandState(cmUndo, UndoDeleted() != 0 || UndoInserted() != 0);
   if (!IsClipboard()) {
     SetCommandState(cmCut, HasBlock());
     SetCommandState(cmCopy, HasBlock());

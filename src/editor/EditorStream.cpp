@@ -31,12 +31,7 @@ TTextEditor::TTextEditor(TStream& s) : TView(TRect()) {
   s.Read(Reserved, sizeof Reserved);
   uint8_t spell = s.Read8();
   if (s.Ok()) SpellOptions = (SpellOptions & ~uint32_t{0xFF}) | spell;
-  BufferSize = (s.Ok() && size > 0) ? std::min(size, MaxStoredBufferSize) : 0;
-  AllocBuffer();
-  if (Buffer)
-    Usable = true;
-  else
-    ReportNoBuffer();
+  AllocBuffer((s.Ok() && size > 0) ? std::min(size, MaxStoredBufferSize) : 0);
   // Drawing waits until the view is first shown.
   LockUpdates();
   SetTextLength(0);
@@ -47,7 +42,7 @@ void TTextEditor::Store(TStream& s) const {
   PutPeerViewPtr(s, HorzScrollBar);
   PutPeerViewPtr(s, VertScrollBar);
   PutPeerViewPtr(s, IndicatorView());
-  s.WriteInt32(BufferSize);
+  s.WriteInt32(BufferSize());
   s.Write8(UndoEnabled ? 1 : 0);
   s.WriteInt32(WrapMargin);
   s.Write(Reserved, sizeof Reserved);
@@ -56,19 +51,19 @@ void TTextEditor::Store(TStream& s) const {
 
 void TTextMemo::Store(TStream& s) const {
   TTextEditor::Store(s);
-  s.WriteInt32(TextLength);
-  s.Write(Buffer, static_cast<size_t>(CursorOffset));
-  s.Write(Buffer + CursorOffset + GapLength, static_cast<size_t>(TextLength - CursorOffset));
+  s.WriteInt32(TextLength());
+  for (std::string_view run : {TextBuffer.Before(), TextBuffer.After()})
+    s.Write(run.data(), run.size());
 }
 
 std::unique_ptr<TTextMemo> TTextMemo::Load(TStream& s) {
   auto memo = std::make_unique<TTextMemo>(s);
   uint32_t length = s.Read32();
   if (!s.Ok()) return memo;
-  if (memo->Usable && length <= static_cast<uint32_t>(memo->BufferSize)) {
+  if (memo->Usable && length <= static_cast<uint32_t>(memo->BufferSize())) {
     if (!s.CheckRemaining(length)) return memo;
     int32_t l = static_cast<int32_t>(length);
-    s.Read(memo->Buffer + memo->BufferSize - l, length);
+    s.Read(memo->TextBuffer.Tail(l), length);
     if (s.Ok()) memo->SetTextLength(l);
   } else if (!memo->Usable && s.CheckRemaining(length)) {
     // Without a buffer the text is skipped, so the records behind it load.

@@ -46,7 +46,7 @@ void TTextEditor::GotoLine() {
   LockUpdates();
   // Beyond the last line lies the end of the text; the walk stops there
   // instead of counting the missing lines.
-  const int32_t p = n > TextLimit.Y ? TextLength : MoveByLines(0, n - 1);
+  const int32_t p = n > TextLimit().Y ? TextLength() : MoveByLines(0, n - 1);
   MoveCursor(p, 0);
   ScrollView(0, n - 1);
   UnlockUpdates();

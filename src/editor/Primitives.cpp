@@ -1,16 +1,17 @@
-// The positional primitives. Scans for line breaks run with memchr/memrchr
-// over the two runs of the buffer (before and behind the gap), never byte by
-// byte through BufferIndex.
+// The gap buffer's positional primitives. Scans for line breaks run with
+// memchr/memrchr over the two runs of the buffer (before and behind the
+// gap), never byte by byte through BufferIndex.
+#include <algorithm>
 #include <cstring>
 
-#include "editor/TextEditor.h"
+#include "editor/GapBuffer.h"
 
 namespace {
 constexpr char CR = '\r';
 constexpr char LF = '\n';
 }  // namespace
 
-int32_t TTextEditor::CountLineBreaks(const char* block, int32_t n) {
+int32_t TGapBuffer::CountLineBreaks(const char* block, int32_t n) {
   int32_t count = 0;
   if (n <= 0 || !block) return 0;
   const char* end = block + n;
@@ -22,15 +23,15 @@ int32_t TTextEditor::CountLineBreaks(const char* block, int32_t n) {
   return count;
 }
 
-int32_t TTextEditor::CountLineBreaksIn(int32_t from, int32_t to) const {
+int32_t TGapBuffer::CountLineBreaksIn(int32_t from, int32_t to) const {
   if (from >= to) return 0;
   int32_t count = 0;
-  if (from < CursorOffset) {
-    int32_t stop = std::min(to, CursorOffset);
-    count += CountLineBreaks(Buffer + from, stop - from);
+  if (from < Gap) {
+    int32_t stop = std::min(to, Gap);
+    count += CountLineBreaks(Data + from, stop - from);
     from = stop;
   }
-  if (from < to) count += CountLineBreaks(Buffer + from + GapLength, to - from);
+  if (from < to) count += CountLineBreaks(Data + from + GapLength(), to - from);
   return count;
 }
 
@@ -65,57 +66,57 @@ int32_t FindCRBefore(const char* buf, int32_t cursor, int32_t gap, int32_t p) {
 }
 }  // namespace
 
-int32_t TTextEditor::LineStartOf(int32_t p) const {
-  int32_t r = FindCRBefore(Buffer, CursorOffset, GapLength, p);
+int32_t TGapBuffer::LineStartOf(int32_t p, int32_t split) const {
+  int32_t r = FindCRBefore(Data, Gap, GapLength(), p);
   if (r < 0) return 0;
   int32_t s = r + 1;
   // A line start never lies behind p, even between a CR and its LF.
-  if (s >= p || s == CursorOffset || s == TextLength) return s;
+  if (s >= p || s == split || s == Length) return s;
   return CharAt(s) == LF ? s + 1 : s;
 }
 
-int32_t TTextEditor::LineEndOf(int32_t p) const {
-  return FindCR(Buffer, CursorOffset, GapLength, TextLength, p);
-}
+int32_t TGapBuffer::LineEndOf(int32_t p) const { return FindCR(Data, Gap, GapLength(), Length, p); }
 
-int32_t TTextEditor::NextCharOf(int32_t p) const {
-  if (p >= TextLength) return TextLength;
+int32_t TGapBuffer::NextCharOf(int32_t p) const {
+  if (p >= Length) return Length;
   int32_t q = p + 1;
-  if (q < TextLength && CharAt(p) == CR && CharAt(q) == LF) return q + 1;
+  if (q < Length && CharAt(p) == CR && CharAt(q) == LF) return q + 1;
   return q;
 }
 
-int32_t TTextEditor::PrevCharOf(int32_t p) const {
+int32_t TGapBuffer::PrevCharOf(int32_t p) const {
   if (p <= 1) return 0;
   int32_t q = p - 1;
   if (CharAt(q - 1) == CR && CharAt(q) == LF) return q - 1;
   return q;
 }
 
-int32_t TTextEditor::NextLineOf(int32_t p) const { return NextCharOf(LineEndOf(p)); }
+int32_t TGapBuffer::NextLineOf(int32_t p) const { return NextCharOf(LineEndOf(p)); }
 
-int32_t TTextEditor::PrevLineOf(int32_t p) const { return LineStartOf(PrevCharOf(p)); }
+int32_t TGapBuffer::PrevLineOf(int32_t p, int32_t split) const {
+  return LineStartOf(PrevCharOf(p), split);
+}
 
-int32_t TTextEditor::NextWordOf(int32_t p) const {
-  while (p < TextLength && IsWordChar(CharAt(p))) p = NextCharOf(p);
-  while (p < TextLength && !IsWordChar(CharAt(p))) p = NextCharOf(p);
+int32_t TGapBuffer::NextWordOf(int32_t p) const {
+  while (p < Length && IsWordChar(CharAt(p))) p = NextCharOf(p);
+  while (p < Length && !IsWordChar(CharAt(p))) p = NextCharOf(p);
   return p;
 }
 
-int32_t TTextEditor::PrevWordOf(int32_t p) const {
+int32_t TGapBuffer::PrevWordOf(int32_t p) const {
   while (p > 0 && !IsWordChar(CharAt(PrevCharOf(p)))) p = PrevCharOf(p);
   while (p > 0 && IsWordChar(CharAt(PrevCharOf(p)))) p = PrevCharOf(p);
   return p;
 }
 
-int32_t TTextEditor::MoveByLines(int32_t p, int32_t count) const {
+int32_t TGapBuffer::MoveByLines(int32_t p, int32_t count, int32_t split) const {
   int32_t i = p;
-  int32_t line = LineStartOf(p);
+  int32_t line = LineStartOf(p, split);
   int32_t column = ColumnOf(line, p);
   while (count != 0) {
     i = line;
     if (count < 0) {
-      line = PrevLineOf(line);
+      line = PrevLineOf(line, split);
       ++count;
     } else {
       line = NextLineOf(line);
@@ -125,7 +126,7 @@ int32_t TTextEditor::MoveByLines(int32_t p, int32_t count) const {
   return line != i ? OffsetOfColumn(line, column) : line;
 }
 
-int32_t TTextEditor::ColumnOf(int32_t lineStart, int32_t p) const {
+int32_t TGapBuffer::ColumnOf(int32_t lineStart, int32_t p) const {
   int32_t column = 0;
   auto walk = [&column](const char* s, int32_t n) {
     for (int32_t k = 0; k < n; ++k) {
@@ -133,19 +134,19 @@ int32_t TTextEditor::ColumnOf(int32_t lineStart, int32_t p) const {
       ++column;
     }
   };
-  if (lineStart < CursorOffset) {
-    int32_t stop = std::min(p, CursorOffset);
-    walk(Buffer + lineStart, stop - lineStart);
+  if (lineStart < Gap) {
+    int32_t stop = std::min(p, Gap);
+    walk(Data + lineStart, stop - lineStart);
     lineStart = stop;
   }
-  if (lineStart < p) walk(Buffer + lineStart + GapLength, p - lineStart);
+  if (lineStart < p) walk(Data + lineStart + GapLength(), p - lineStart);
   return column;
 }
 
-int32_t TTextEditor::OffsetOfColumn(int32_t lineStart, int32_t column) const {
+int32_t TGapBuffer::OffsetOfColumn(int32_t lineStart, int32_t column) const {
   int32_t c = 0;
   int32_t p = lineStart;
-  while (c < column && p < TextLength) {
+  while (c < column && p < Length) {
     uint8_t ch = CharAt(p);
     if (ch == CR) break;
     if (ch == '\t') c |= 7;

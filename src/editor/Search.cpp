@@ -68,20 +68,20 @@ void TTextEditor::RepeatSearch() {
 }
 
 bool TTextEditor::LocateText(std::string_view text, uint32_t options) {
-  if (text.empty() || !Buffer) return false;
+  if (text.empty() || !TextBuffer.Allocated()) return false;
   const auto length = static_cast<int32_t>(text.size());
   // From the cursor on, the text lies in one run behind the gap.
-  const char* run = Buffer + CursorOffset + GapLength;
+  const char* run = TextBuffer.After().data();
   int32_t p = CursorOffset;
   for (;;) {
     const char* from = run + (p - CursorOffset);
-    const int64_t k = (options & soCaseSensitive) ? ScanExact(from, TextLength - p, text)
-                                                  : ScanFolded(from, TextLength - p, text);
+    const int64_t k = (options & soCaseSensitive) ? ScanExact(from, TextLength() - p, text)
+                                                  : ScanFolded(from, TextLength() - p, text);
     if (k < 0) return false;
     const int32_t i = p + static_cast<int32_t>(k);
     if (options & soWholeWords) {
       const bool touchesBefore = i > 0 && IsWordChar(CharAt(i - 1));
-      const bool touchesAfter = i + length < TextLength && IsWordChar(CharAt(i + length));
+      const bool touchesAfter = i + length < TextLength() && IsWordChar(CharAt(i + length));
       if (touchesBefore || touchesAfter) {
         p = i + 1;
         continue;

@@ -1,17 +1,12 @@
 // TTextEditor: a view that holds one text in a gap buffer and edits it.
 //
-// The buffer is one block of BufferSize bytes: the text before the cursor,
-// the gap (whose last UndoDeleted bytes keep the characters the current undo
-// run deleted, in text order), then the text from the cursor to the end. The
-// gap always lies at the cursor. Every change of the text goes through
-// InsertBlock; every move of the cursor or the block through SetBlock.
-// Positions are text positions (0..TextLength); only BufferIndex knows the gap.
+// The text, its gap, its line count and its undo run live in TextBuffer
+// (editor/GapBuffer.h); the editor adds the cursor, the block, scrolling and
+// drawing. Every change of the text goes through InsertBlock; every move of
+// the cursor or the block through SetBlock. Positions are text positions
+// (0..TextLength).
 //
-// Line breaks are CR, or CR LF counted as one unit; a lone LF is an ordinary
-// character. The line count and the cursor's line are kept by counting CR
-// only among the characters that are inserted, deleted or moved.
-//
-// The class is split by responsibility: Buffer.cpp (buffer, primitives),
+// The class is split by responsibility: Buffer.cpp (construction, state),
 // KeyMap.cpp, EditorEvents.cpp, Editing.cpp (changes and undo), Blocks.cpp,
 // Drawing.cpp, Mouse.cpp, EditorStream.cpp, Wrap.cpp, and the stubs of the
 // search, goto-line and block-file commands.
@@ -20,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/GapBuffer.h"
 #include "tv/View.h"
 
 class TScrollBar;
@@ -50,9 +46,8 @@ constexpr uint16_t kmPrefix = 0xFF00;
 
 class TTextEditor : public TView {
  public:
-  // The buffer is allocated by the base AllocBuffer: virtual calls made
-  // from a constructor do not reach a derived class, which sizes its buffer
-  // afterwards (ResizeBuffer).
+  // A derived class that wants another size or growth rule sets them in
+  // its own constructor: virtual calls made from this one do not reach it.
   TTextEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
               TEditorIndicator* indicator, int32_t bufferSize);
   // Reads the stored record (see EditorStream.cpp); the text starts empty.
@@ -72,16 +67,27 @@ class TTextEditor : public TView {
   // Own virtuals.
   virtual void TranslateKey(TEvent& event);
   virtual void FreeBuffer();
-  virtual void AllocBuffer();
+  // A new, empty buffer of `size` bytes; Usable tells whether it came.
+  virtual void AllocBuffer(int32_t size);
   virtual bool InsertFromEditor(TTextEditor* editor);
   // True when a text of newSize characters (undo characters counted in)
-  // fits; the base editor never grows its buffer.
+  // fits, after the buffer's growth rule resized it; without a rule the
+  // buffer never grows.
   virtual bool ResizeBuffer(int32_t newSize);
   virtual void UpdateCommandStates();
 
   // Buffer and state.
   // Takes the last `length` bytes of the buffer as the whole text.
   void SetTextLength(int32_t length);
+  // Puts `text` in as the whole text, as a loader does.
+  void SetText(std::string_view text);
+  int32_t BufferSize() const { return TextBuffer.BufferSize(); }
+  int32_t TextLength() const { return TextBuffer.TextLength(); }
+  int32_t GapLength() const { return TextBuffer.GapLength(); }
+  int32_t UndoDeleted() const { return TextBuffer.UndoDeleted(); }
+  int32_t UndoInserted() const { return TextBuffer.UndoInserted(); }
+  // X: the columns that can be shown; Y: the number of lines.
+  TPoint TextLimit() const { return {MaxLineWidth, TextBuffer.LineCount()}; }
   bool IsClipboard() const;
   bool HasBlock() const { return BlockStart != BlockEnd; }
   bool CursorInView() const;
@@ -92,23 +98,31 @@ class TTextEditor : public TView {
   // Aborts on a broken invariant in debug builds; nothing in release.
   void CheckInvariants() const;
 
-  // Positional primitives: text positions in and out; none changes the editor.
-  int32_t BufferIndex(int32_t p) const { return p < CursorOffset ? p : p + GapLength; }
-  uint8_t CharAt(int32_t p) const { return static_cast<uint8_t>(Buffer[BufferIndex(p)]); }
-  int32_t LineStartOf(int32_t p) const;
-  int32_t LineEndOf(int32_t p) const;  // the CR ending p's line, or TextLength
-  int32_t NextCharOf(int32_t p) const;
-  int32_t PrevCharOf(int32_t p) const;
-  int32_t NextLineOf(int32_t p) const;  // next line's start, or TextLength
-  int32_t PrevLineOf(int32_t p) const;
-  int32_t NextWordOf(int32_t p) const;
-  int32_t PrevWordOf(int32_t p) const;
-  int32_t MoveByLines(int32_t p, int32_t count) const;
-  int32_t ColumnOf(int32_t lineStart, int32_t p) const;
-  int32_t OffsetOfColumn(int32_t lineStart, int32_t column) const;
-  static int32_t CountLineBreaks(const char* block, int32_t n);
-  // CR characters among the text positions from..to-1.
-  int32_t CountLineBreaksIn(int32_t from, int32_t to) const;
+  // Positional primitives, the buffer's (GapBuffer.h); a CR LF pair that
+  // the cursor splits ends its line at the cursor.
+  int32_t BufferIndex(int32_t p) const { return TextBuffer.BufferIndex(p); }
+  uint8_t CharAt(int32_t p) const { return TextBuffer.CharAt(p); }
+  int32_t LineStartOf(int32_t p) const { return TextBuffer.LineStartOf(p, CursorOffset); }
+  int32_t LineEndOf(int32_t p) const { return TextBuffer.LineEndOf(p); }
+  int32_t NextCharOf(int32_t p) const { return TextBuffer.NextCharOf(p); }
+  int32_t PrevCharOf(int32_t p) const { return TextBuffer.PrevCharOf(p); }
+  int32_t NextLineOf(int32_t p) const { return TextBuffer.NextLineOf(p); }
+  int32_t PrevLineOf(int32_t p) const { return TextBuffer.PrevLineOf(p, CursorOffset); }
+  int32_t NextWordOf(int32_t p) const { return TextBuffer.NextWordOf(p); }
+  int32_t PrevWordOf(int32_t p) const { return TextBuffer.PrevWordOf(p); }
+  int32_t MoveByLines(int32_t p, int32_t count) const {
+    return TextBuffer.MoveByLines(p, count, CursorOffset);
+  }
+  int32_t ColumnOf(int32_t lineStart, int32_t p) const { return TextBuffer.ColumnOf(lineStart, p); }
+  int32_t OffsetOfColumn(int32_t lineStart, int32_t column) const {
+    return TextBuffer.OffsetOfColumn(lineStart, column);
+  }
+  static int32_t CountLineBreaks(const char* block, int32_t n) {
+    return TGapBuffer::CountLineBreaks(block, n);
+  }
+  int32_t CountLineBreaksIn(int32_t from, int32_t to) const {
+    return TextBuffer.CountLineBreaksIn(from, to);
+  }
 
   // Key map and commands.
   static uint16_t LookupKey(const TKeyMap& map, uint16_t keyCode);
@@ -169,20 +183,14 @@ class TTextEditor : public TView {
   TScrollBar* HorzScrollBar = nullptr;
   TScrollBar* VertScrollBar = nullptr;
   TEditorIndicator* Indicator = nullptr;
-  char* Buffer = nullptr;
-  int32_t BufferSize = 0;
-  int32_t TextLength = 0;
-  int32_t GapLength = 0;
+  TGapBuffer TextBuffer;
   int32_t BlockStart = 0;
   int32_t BlockEnd = 0;
   int32_t CursorOffset = 0;
   TPoint CursorPoint;
   TPoint ScrollPoint;
-  TPoint TextLimit{MaxLineWidth, 1};
   int32_t CachedLine = 0;
   int32_t CachedLineOffset = 0;
-  int32_t UndoDeleted = 0;
-  int32_t UndoInserted = 0;
   int32_t WrapMargin = 0;
   bool Usable = false;
   bool UndoEnabled = true;
@@ -216,9 +224,5 @@ class TTextEditor : public TView {
 
  private:
   void InitState();
-  void MoveGap(int32_t p);
   void ReportNoBuffer();
 };
-
-// Code 33 to 255: every character but the control characters and the blank.
-inline bool IsWordChar(uint8_t c) { return c >= 33; }

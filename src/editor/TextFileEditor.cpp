@@ -25,7 +25,7 @@ TTextFileEditor::TTextFileEditor(const TRect& bounds, TScrollBar* hScrollBar,
                                  TScrollBar* vScrollBar, TEditorIndicator* indicator,
                                  const std::string& fileName)
     : TTextEditor(bounds, hScrollBar, vScrollBar, indicator, 0) {
-  ReplaceBaseBuffer();
+  TakeFileBuffer();
   if (!fileName.empty()) {
     FileName = sys::FullPath(fileName);
     if (Usable) FileValid = LoadFile();
@@ -34,48 +34,23 @@ TTextFileEditor::TTextFileEditor(const TRect& bounds, TScrollBar* hScrollBar,
 
 TTextFileEditor::TTextFileEditor(TStream& s) : TTextEditor(s) {
   // The stored buffer size is of no use: the file decides.
-  ReplaceBaseBuffer();
+  TakeFileBuffer();
   FileName = s.ReadStr();
   FileValid = s.Ok() && Usable && LoadFile();
   int32_t start = s.ReadInt32();
   int32_t end = s.ReadInt32();
   int32_t cursor = s.ReadInt32();
   // A file that shrank since gets no selection.
-  if (s.Ok() && FileValid && 0 <= start && start <= end && end <= TextLength) {
+  if (s.Ok() && FileValid && 0 <= start && start <= end && end <= TextLength()) {
     SetBlock(start, end, cursor == start);
     KeepCursorVisible(true);
   }
 }
 
-TTextFileEditor::~TTextFileEditor() {
-  // The base destructor would free with its own FreeBuffer.
-  FreeBuffer();
-  BufferSize = 0;
-}
-
-void TTextFileEditor::ReplaceBaseBuffer() {
-  // The base constructor allocated with its own AllocBuffer (virtual calls
-  // do not reach this class there); this buffer is a malloc block.
-  TTextEditor::FreeBuffer();
-  BufferSize = BufferUnit;
-  AllocBuffer();
-  if (Buffer) {
-    Usable = true;
-  } else {
-    BufferSize = 0;
-    Usable = false;
-    AskEditorPrompt(epNoMemory, nullptr);
-  }
+void TTextFileEditor::TakeFileBuffer() {
+  TextBuffer.SetGrowthRule(&FileBufferSize);
+  AllocBuffer(BufferUnit);
   SetTextLength(0);
-}
-
-void TTextFileEditor::AllocBuffer() {
-  Buffer = static_cast<char*>(std::malloc(static_cast<size_t>(std::max(BufferSize, 1))));
-}
-
-void TTextFileEditor::FreeBuffer() {
-  std::free(Buffer);
-  Buffer = nullptr;
 }
 
 int32_t TTextFileEditor::GrownSize(int32_t size, int32_t current) {
@@ -88,41 +63,11 @@ bool TTextFileEditor::ShouldShrink(int32_t size, int32_t current) {
   return current > BufferUnit && int64_t{RoundToUnit(size)} * 4 <= current;
 }
 
-bool TTextFileEditor::ResizeBuffer(int32_t newSize) {
-  if (newSize < 0 || newSize > MaxBufferSize) return false;
-  if (RoundToUnit(newSize) > BufferSize) return SetBufferSize(GrownSize(newSize, BufferSize));
-  // A failed shrink keeps the larger buffer, which still holds the text.
-  if (ShouldShrink(newSize, BufferSize))
-    SetBufferSize(std::min(BufferSize, GrownSize(newSize, RoundToUnit(newSize))));
-  return true;
-}
-
-bool TTextFileEditor::SetBufferSize(int32_t size) {
-  if (size == BufferSize) return true;
-  if (!Buffer) return false;
-  // What lies at the end of the buffer: the undo characters kept in the gap
-  // and the text behind the gap.
-  const size_t tail = static_cast<size_t>(TextLength - CursorOffset + UndoDeleted);
-  if (static_cast<size_t>(size) < static_cast<size_t>(CursorOffset) + tail) return false;
-  const size_t oldSize = static_cast<size_t>(BufferSize);
-  const size_t newSize = static_cast<size_t>(size);
-  if (newSize > oldSize) {
-    char* grown = static_cast<char*>(std::realloc(Buffer, newSize));
-    if (!grown) return false;
-    Buffer = grown;
-    std::memmove(Buffer + newSize - tail, Buffer + oldSize - tail, tail);
-  } else {
-    std::memmove(Buffer + newSize - tail, Buffer + oldSize - tail, tail);
-    char* shrunk = static_cast<char*>(std::realloc(Buffer, newSize));
-    if (!shrunk) {
-      std::memmove(Buffer + oldSize - tail, Buffer + newSize - tail, tail);
-      return false;
-    }
-    Buffer = shrunk;
-  }
-  BufferSize = size;
-  GapLength = BufferSize - TextLength;
-  return true;
+int32_t TTextFileEditor::FileBufferSize(int32_t need, int32_t current) {
+  if (need < 0 || need > MaxBufferSize) return -1;
+  if (RoundToUnit(need) > current) return GrownSize(need, current);
+  if (ShouldShrink(need, current)) return std::min(current, GrownSize(need, RoundToUnit(need)));
+  return current;
 }
 
 bool TTextFileEditor::LoadFile() {
@@ -137,13 +82,14 @@ bool TTextFileEditor::LoadFile() {
     return false;
   }
   const uint64_t size = file.Size();
-  if (size > static_cast<uint64_t>(MaxBufferSize) || !SetBufferSize(RoundToUnit(int64_t(size)))) {
+  if (size > static_cast<uint64_t>(MaxBufferSize) ||
+      !TextBuffer.SetSize(RoundToUnit(int64_t(size)))) {
     AskEditorPrompt(epNoMemory, nullptr);
     return false;
   }
   size_t got = 0;
   const size_t n = static_cast<size_t>(size);
-  if (!file.Read(Buffer + BufferSize - n, n, got) || got != n) {
+  if (!file.Read(TextBuffer.Tail(static_cast<int32_t>(n)), n, got) || got != n) {
     AskEditorPrompt(epReadError, &FileName);
     return false;
   }
@@ -200,13 +146,12 @@ void TTextFileEditor::Store(TStream& s) const {
 void TTextFileEditor::SetConvertMap(const uint8_t* map) { std::memcpy(ConvertMap, map, 256); }
 
 void TTextFileEditor::TranslateText() {
-  if (TextLength == 0 || !Buffer) return;
-  // With the whole text behind the gap the lines can be counted anew, which
-  // the map may have changed (a CR mapped to another byte).
-  SetBlock(0, 0, true);
-  auto* text = reinterpret_cast<uint8_t*>(Buffer + GapLength);
-  for (int32_t i = 0; i < TextLength; ++i) text[i] = ConvertMap[text[i]];
+  if (TextLength() == 0) return;
+  // With the whole text behind the gap the editor can start over on it, as
+  // on a text just loaded.
+  TextBuffer.MoveGap(0);
+  TextBuffer.Translate(ConvertMap);
   bool modified = Modified;
-  SetTextLength(TextLength);
+  SetTextLength(TextLength());
   Modified = modified;
 }

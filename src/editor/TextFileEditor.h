@@ -5,8 +5,7 @@
 // 512 MiB. A file loads into a buffer of exactly its rounded size; while the
 // text is edited the buffer grows with slack and shrinks only once the text
 // has become much smaller, so that typing never copies the whole buffer
-// over and over. The buffer is one malloc block, so that growing a large
-// one can be done by the allocator without copying.
+// over and over.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -25,13 +24,9 @@ class TTextFileEditor : public TTextEditor {
   // Reads the stored record and reloads the file it names; an editor stored
   // without a name comes back invalid.
   explicit TTextFileEditor(TStream& s);
-  ~TTextFileEditor() override;
 
   void HandleEvent(TEvent& event) override;
   bool Valid(uint16_t command) override;
-  void FreeBuffer() override;
-  void AllocBuffer() override;
-  bool ResizeBuffer(int32_t newSize) override;
   void UpdateCommandStates() override;
   uint32_t StreamType() const override { return 72; }
   void Store(TStream& s) const override;
@@ -52,12 +47,12 @@ class TTextFileEditor : public TTextEditor {
   // whether a buffer of `current` bytes holding `size` should shrink.
   static int32_t GrownSize(int32_t size, int32_t current);
   static bool ShouldShrink(int32_t size, int32_t current);
+  // The buffer's growth rule, built on the two above.
+  static int32_t FileBufferSize(int32_t need, int32_t current);
 
  private:
-  // Gives the buffer exactly `size` bytes (a multiple of BufferUnit),
-  // keeping the text and the undo characters behind the gap.
-  bool SetBufferSize(int32_t size);
-  void ReplaceBaseBuffer();
+  // The buffer of an empty file, growing by FileBufferSize.
+  void TakeFileBuffer();
   bool WriteInPlace(const std::string& target);
 
   bool FileValid = true;

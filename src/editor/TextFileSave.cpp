@@ -35,13 +35,11 @@ bool TTextFileEditor::SaveAs() {
 }
 
 bool TTextFileEditor::SaveFile() {
-  if (FileName.empty() || !Buffer) return false;
+  if (FileName.empty() || !TextBuffer.Allocated()) return false;
   // A symbolic link stays a link: its target gets the new text.
   const std::string target = sys::ResolveSymlinks(FileName);
   const bool backups = GlobalOptions & goBackupFiles;
-  const sys::TByteSpan text[] = {
-      {Buffer, static_cast<size_t>(CursorOffset)},
-      {Buffer + CursorOffset + GapLength, static_cast<size_t>(TextLength - CursorOffset)}};
+  const sys::TByteSpan text[] = {TextBuffer.Before(), TextBuffer.After()};
 
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
@@ -109,9 +107,7 @@ bool TTextFileEditor::SaveFile() {
 }
 
 bool TTextFileEditor::WriteInPlace(const std::string& target) {
-  const sys::TByteSpan text[] = {
-      {Buffer, static_cast<size_t>(CursorOffset)},
-      {Buffer + CursorOffset + GapLength, static_cast<size_t>(TextLength - CursorOffset)}};
+  const sys::TByteSpan text[] = {TextBuffer.Before(), TextBuffer.After()};
   sys::TFileResult written = sys::WriteFileInPlace(target, text);
   if (!written) {
     AskEditorPrompt(written.Status == sys::TFileStatus::CreateError ? epCreateError : epWriteError,

@@ -2,17 +2,18 @@
 
 #include <cstring>
 
-size_t TTextMemo::DataSize() { return static_cast<size_t>(BufferSize) + 4; }
+size_t TTextMemo::DataSize() { return static_cast<size_t>(BufferSize()) + 4; }
 
 void TTextMemo::GetData(void* rec) {
   auto* out = static_cast<char*>(rec);
-  uint32_t length = static_cast<uint32_t>(TextLength);
+  uint32_t length = static_cast<uint32_t>(TextLength());
   std::memcpy(out, &length, 4);
   char* text = out + 4;
-  std::memcpy(text, Buffer, static_cast<size_t>(CursorOffset));
-  std::memcpy(text + CursorOffset, Buffer + CursorOffset + GapLength,
-              static_cast<size_t>(TextLength - CursorOffset));
-  std::memset(text + TextLength, 0, static_cast<size_t>(BufferSize - TextLength));
+  for (std::string_view run : {TextBuffer.Before(), TextBuffer.After()}) {
+    if (!run.empty()) std::memcpy(text, run.data(), run.size());
+    text += run.size();
+  }
+  std::memset(text, 0, static_cast<size_t>(BufferSize() - TextLength()));
 }
 
 void TTextMemo::SetData(const void* rec) {
@@ -20,9 +21,8 @@ void TTextMemo::SetData(const void* rec) {
   uint32_t length = 0;
   std::memcpy(&length, in, 4);
   // A record never holds more than the buffer.
-  int32_t l = static_cast<int32_t>(std::min<uint32_t>(length, static_cast<uint32_t>(BufferSize)));
-  std::memcpy(Buffer + BufferSize - l, in + 4, static_cast<size_t>(l));
-  SetTextLength(l);
+  const uint32_t l = std::min<uint32_t>(length, static_cast<uint32_t>(BufferSize()));
+  SetText({in + 4, l});
 }
 
 TPalette TTextMemo::GetPalette() const {

@@ -8,22 +8,22 @@ void TTextEditor::CheckWrap(bool center, uint8_t /*mode*/) {
 }
 
 void TTextEditor::WrapLine(bool center) {
-  if (BufferSize - 1 <= TextLength) return;
+  if (BufferSize() - 1 <= TextLength()) return;
   const int32_t s = LineStartOf(CursorOffset);
   // The one break position the wrap refuses: it would leave the line's
   // first word (after its indentation) alone on it.
   int32_t w = NextWordOf(s);
-  if (AutoIndent && s < TextLength && CharAt(s) == ' ') w = std::min(w, CursorOffset);
+  if (AutoIndent && s < TextLength() && CharAt(s) == ' ') w = std::min(w, CursorOffset);
   // Part of a word is being typed: the break never falls inside it.
   const bool inWord = CursorOffset > s && IsWordChar(CharAt(PrevCharOf(CursorOffset)));
-  const int32_t before = TextLength;
+  const int32_t before = TextLength();
   TrimTrailingBlanks(0);
   // The trim may remove blanks behind the cursor as well as the one just
   // typed; the cursor comes back to where the trim left it, shifted by what
   // the wrap then changes before it.
-  const bool trimmed = TextLength != before;
+  const bool trimmed = TextLength() != before;
   const int32_t c0 = CursorOffset;
-  const int32_t t0 = TextLength;
+  const int32_t t0 = TextLength();
   if (CursorPoint.X == 0) {
     BreakLine(0);
     return;
@@ -57,5 +57,5 @@ void TTextEditor::WrapLine(bool center) {
     }
   }
   KeepCursorVisible(center);
-  MoveCursor(c0 + (TextLength - t0), 0);
+  MoveCursor(c0 + (TextLength() - t0), 0);
 }

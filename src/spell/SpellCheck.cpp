@@ -41,7 +41,7 @@ bool ReplaceToken(TTextEditor& editor, const std::string& key, const std::string
 }  // namespace
 
 void CheckSpelling(TTextEditor& editor, const TSpellAsk& ask) {
-  if (!editor.Buffer) return;
+  if (!editor.TextBuffer.Allocated()) return;
   if (!DictionaryLoaded || !SpellDictionary) {
     LoadDictionary();
     DictionaryLoaded = true;
@@ -51,13 +51,13 @@ void CheckSpelling(TTextEditor& editor, const TSpellAsk& ask) {
   editor.SetBlock(0, 0, false);
 
   int32_t p = 0;
-  while (p < editor.TextLength) {
+  while (p < editor.TextLength()) {
     if (IsSeparator(editor.CharAt(p))) {
       ++p;
       continue;
     }
     const int32_t s = p;
-    while (p < editor.TextLength && !IsSeparator(editor.CharAt(p))) ++p;
+    while (p < editor.TextLength() && !IsSeparator(editor.CharAt(p))) ++p;
     const int32_t e = p;
     if (e - s > MaxSpellToken) continue;
 

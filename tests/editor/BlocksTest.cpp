@@ -163,7 +163,7 @@ TEST(Blocks, RandomSequenceAgainstAString) {
                    static_cast<size_t>(m.BlockEnd - m.BlockStart));
       m.BlockEnd = m.Cursor = m.BlockStart;
     } else {
-      bool had = ed.UndoDeleted != 0 || ed.UndoInserted != 0;
+      bool had = ed.UndoDeleted() != 0 || ed.UndoInserted() != 0;
       ed.Undo();
       if (had) {
         ASSERT_EQ(ed.Text(), m.RunStart) << "undo at step " << step;
@@ -178,7 +178,7 @@ TEST(Blocks, RandomSequenceAgainstAString) {
     ASSERT_EQ(ed.BlockStart, m.BlockStart) << "step " << step;
     ASSERT_EQ(ed.BlockEnd, m.BlockEnd) << "step " << step;
     ASSERT_EQ(ed.CursorOffset, m.Cursor) << "step " << step;
-    ASSERT_EQ(ed.TextLength + ed.GapLength, ed.BufferSize);
+    ASSERT_EQ(ed.TextLength() + ed.GapLength(), ed.BufferSize());
   }
 }
 

@@ -198,7 +198,7 @@ TEST(Editing, ClipboardIsNeverModified) {
   TTextEditor& clip = *f.ClipboardEditor;
   clip.TypeChar('a', false, 0);
   EXPECT_FALSE(clip.Modified);
-  EXPECT_EQ(clip.UndoInserted, 0);
+  EXPECT_EQ(clip.UndoInserted(), 0);
   clip.Undo();
   EXPECT_EQ(clip.Text(), "a");
 }

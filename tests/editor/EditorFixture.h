@@ -20,19 +20,18 @@ inline void SetText(TTextEditor& ed, std::string_view text) {
     t.erase(cursor, 1);
   else
     cursor = 0;
-  std::copy(t.begin(), t.end(), ed.Buffer + ed.BufferSize - t.size());
-  ed.SetTextLength(static_cast<int32_t>(t.size()));
+  ed.SetText(t);
   ed.SetBlock(static_cast<int32_t>(cursor), static_cast<int32_t>(cursor), false);
 }
 
 inline std::string Show(const TTextEditor& ed) {
   std::string t = ed.Text();
   std::string out;
-  for (int32_t p = 0; p <= ed.TextLength; ++p) {
+  for (int32_t p = 0; p <= ed.TextLength(); ++p) {
     if (ed.HasBlock() && p == ed.BlockStart) out += '[';
     if (p == ed.CursorOffset) out += '|';
     if (ed.HasBlock() && p == ed.BlockEnd) out += ']';
-    if (p < ed.TextLength) out += t[static_cast<size_t>(p)];
+    if (p < ed.TextLength()) out += t[static_cast<size_t>(p)];
   }
   return out;
 }

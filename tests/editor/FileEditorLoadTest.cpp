@@ -41,7 +41,7 @@ TEST(FileEditorLoad, LoadAndSaveKeepEveryByte) {
     EXPECT_EQ(ed->Text(), bytes);
     EXPECT_FALSE(ed->Modified);
     // An edit in the middle and its undo leave the gap inside the text.
-    ed->SetBlock(ed->TextLength / 2, ed->TextLength / 2, false);
+    ed->SetBlock(ed->TextLength() / 2, ed->TextLength() / 2, false);
     ed->InsertChars("X", 1, false);
     ed->Undo();
     EXPECT_TRUE(ed->SaveFile());
@@ -57,11 +57,11 @@ TEST(FileEditorLoad, BufferIsTheFileRoundedToWholeUnits) {
   for (const auto& [size, buffer] : cases) {
     WriteText(dir / "f", std::string(size, 'a'));
     auto ed = Open(dir / "f");
-    EXPECT_EQ(ed->BufferSize, buffer) << size;
-    EXPECT_EQ(ed->TextLength, static_cast<int32_t>(size));
+    EXPECT_EQ(ed->BufferSize(), buffer) << size;
+    EXPECT_EQ(ed->TextLength(), static_cast<int32_t>(size));
   }
   // An untitled text starts with one unit too.
-  EXPECT_EQ(Open("")->BufferSize, 4096);
+  EXPECT_EQ(Open("")->BufferSize(), 4096);
 }
 
 TEST(FileEditorLoad, FailuresGiveTheirMessageAndAnInvalidEditor) {
@@ -87,7 +87,7 @@ TEST(FileEditorLoad, FailuresGiveTheirMessageAndAnInvalidEditor) {
     TPromptLog prompt;
     auto ed = Open(c.Name);
     EXPECT_FALSE(ed->Valid(cmValid)) << c.Name;
-    EXPECT_EQ(ed->TextLength, 0);
+    EXPECT_EQ(ed->TextLength(), 0);
     ASSERT_EQ(prompt.Asked.size(), 1u) << c.Name;
     EXPECT_EQ(prompt.Asked[0].Code, c.Code) << c.Name;
     if (c.Code == epReadError) {
@@ -101,26 +101,26 @@ TEST(FileEditorBuffer, GrowsWithSlackAndShrinksOnlyWhenMuchSmaller) {
   auto ed = Open("");
   ed->UndoEnabled = false;
   int changes = 0;
-  int32_t last = ed->BufferSize;
+  int32_t last = ed->BufferSize();
   for (int i = 0; i < 300000; ++i) {
     ed->InsertChars(i % 100 == 99 ? "\r" : "x", 1, false);
-    if (ed->BufferSize != last) {
+    if (ed->BufferSize() != last) {
       ++changes;
-      last = ed->BufferSize;
+      last = ed->BufferSize();
       ASSERT_EQ(last % 4096, 0);
     }
   }
   // Sizes grow geometrically: a handful of moves for 300,000 insertions.
   EXPECT_LT(changes, 15);
-  EXPECT_GE(ed->BufferSize, ed->TextLength);
+  EXPECT_GE(ed->BufferSize(), ed->TextLength());
   // Deleting a little keeps the buffer; deleting most of it shrinks it.
-  int32_t grown = ed->BufferSize;
+  int32_t grown = ed->BufferSize();
   ed->SetBlock(0, 1000, false);
   ed->DeleteBlock();
-  EXPECT_EQ(ed->BufferSize, grown);
-  ed->SetBlock(0, ed->TextLength - 10, false);
+  EXPECT_EQ(ed->BufferSize(), grown);
+  ed->SetBlock(0, ed->TextLength() - 10, false);
   ed->DeleteBlock();
-  EXPECT_EQ(ed->BufferSize, 8192);
+  EXPECT_EQ(ed->BufferSize(), 8192);
   EXPECT_EQ(ed->Text(), std::string("xxxxxxxxx\r").substr(0, 10));
   EXPECT_TRUE(prompt.Asked.empty());
 }
@@ -135,7 +135,7 @@ TEST(FileEditorBuffer, GrowingKeepsTheTextBehindTheGapAndTheUndoCharacters) {
   ed->DeleteBlock();  // 500 characters kept for undo
   const std::string big(20000, 'Z');
   ed->InsertChars(big.data(), static_cast<int32_t>(big.size()), false);
-  EXPECT_GT(ed->BufferSize, 8192);
+  EXPECT_GT(ed->BufferSize(), 8192);
   EXPECT_EQ(ed->Text(), text.substr(0, 1000) + big + text.substr(1500));
   ed->Undo();
   EXPECT_EQ(ed->Text(), text);
@@ -148,7 +148,7 @@ TEST(FileEditorBuffer, RefusesMoreThan512MiB) {
   EXPECT_EQ(TTextFileEditor::GrownSize(TTextFileEditor::MaxBufferSize - 10,
                                        TTextFileEditor::MaxBufferSize - 4096),
             TTextFileEditor::MaxBufferSize);
-  EXPECT_EQ(ed->BufferSize, 4096);
+  EXPECT_EQ(ed->BufferSize(), 4096);
 }
 
 TEST(FileEditorLoad, TranslateTextMapsEveryByteAndRecountsLines) {
@@ -163,7 +163,7 @@ TEST(FileEditorLoad, TranslateTextMapsEveryByteAndRecountsLines) {
   ed->SetConvertMap(map);
   ed->TranslateText();
   EXPECT_EQ(ed->Text(), "Ab\ncd");
-  EXPECT_EQ(ed->TextLimit.Y, 1);
+  EXPECT_EQ(ed->TextLimit().Y, 1);
   EXPECT_TRUE(ed->InvariantsHold());
 }
 

@@ -54,7 +54,7 @@ TEST(GotoLine, ZeroOrEmptyIsRefusedAndTheDialogStaysOpen) {
               std::vector<std::string>{"\x03Value field \"Goto line\" out of range 1-999999999"});
     EXPECT_EQ(f.App.Driver.BellCount(), 1);
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(f.Editor->CursorOffset, f.Editor->TextLength);  // cancelled: unchanged
+    EXPECT_EQ(f.Editor->CursorOffset, f.Editor->TextLength());  // cancelled: unchanged
   }
 }
 

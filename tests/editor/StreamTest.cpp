@@ -26,7 +26,7 @@ TEST(Memo, DataRecord) {
   uint32_t huge = 1000;
   std::memcpy(rec.data(), &huge, 4);
   memo.SetData(rec.data());
-  EXPECT_EQ(memo.TextLength, 16);
+  EXPECT_EQ(memo.TextLength(), 16);
 }
 
 TEST(Memo, TabLeavesTheMemo) {
@@ -34,7 +34,7 @@ TEST(Memo, TabLeavesTheMemo) {
   TEvent tab = TEvent::Key(kbTab);
   memo.HandleEvent(tab);
   EXPECT_EQ(tab.What, evKeyDown);
-  EXPECT_EQ(memo.TextLength, 0);
+  EXPECT_EQ(memo.TextLength(), 0);
 }
 
 TEST(EditorStream, StoreAndLoadKeepTheRecord) {
@@ -53,7 +53,7 @@ TEST(EditorStream, StoreAndLoadKeepTheRecord) {
   std::unique_ptr<TTextMemo> back = s.Get<TTextMemo>();
   ASSERT_TRUE(back);
   ASSERT_TRUE(s.Ok());
-  EXPECT_EQ(back->BufferSize, 64);
+  EXPECT_EQ(back->BufferSize(), 64);
   EXPECT_EQ(back->WrapMargin, 33);
   EXPECT_FALSE(back->UndoEnabled);
   EXPECT_EQ(back->Reserved[0], 7);

@@ -67,7 +67,7 @@ TEST(Wrap, ALongLineWithoutBlankLosesOnlyTheTypedCharacter) {
   TEditorFixture g(std::string(75, 'x') + " |");
   g.Editor->AutoWrap = true;
   g.Type("ab");
-  EXPECT_EQ(g.Editor->CountLineBreaksIn(0, g.Editor->TextLength), 0);
+  EXPECT_EQ(g.Editor->CountLineBreaksIn(0, g.Editor->TextLength()), 0);
 }
 
 TEST(Options, TakenAtTheNextTypedCharacterWhenTheMaskChanged) {

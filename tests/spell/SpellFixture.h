@@ -85,9 +85,7 @@ struct TSpellFixture : TSpellDir {
     Editor = window->Make<TTextEditor>(inner, nullptr, nullptr, nullptr, bufferSize);
     Editor->AutoWrap = Editor->AutoIndent = Editor->AutoBrackets = false;
     App.App->DeskTop->Insert(std::move(window));
-    std::string t(text);
-    std::copy(t.begin(), t.end(), Editor->Buffer + Editor->BufferSize - t.size());
-    Editor->SetTextLength(static_cast<int32_t>(t.size()));
+    Editor->SetText(text);
   }
   ~TSpellFixture() { SpellOptions = 60; }
 
