@@ -11,3 +11,5 @@ echo "== compare_open.sh"
 bench/compare_open.sh "$dir/quarnpad" || exit 1
 echo "== compare_replace.sh"
 bench/compare_replace.sh "$dir/bench_search" || exit 1
+echo "== compare_idle.sh"
+bench/compare_idle.sh "$dir/quarnpad" || exit 1

@@ -17,7 +17,8 @@ need libncurses-dev pkg-config --exists ncursesw
 need libgtest-dev test -e /usr/include/gtest/gtest.h
 case $profile in bench | all)
   need libbenchmark-dev test -e /usr/include/benchmark/benchmark.h
-  need bc command -v bc ;;
+  need bc command -v bc
+  need nano command -v nano ;;
 esac
 case $profile in test | all)
   need tmux command -v tmux

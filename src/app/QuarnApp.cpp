@@ -1,5 +1,7 @@
 #include "app/QuarnApp.h"
 
+#include <algorithm>
+
 #include "app/Commands.h"
 #include "app/Desktop.h"
 #include "app/Files.h"
@@ -16,6 +18,7 @@
 #include "editor/StdEditorPrompt.h"
 #include "editor/TextEditWindow.h"
 #include "spell/Spelling.h"
+#include "sys/LocalTime.h"
 #include "sys/ProgramDir.h"
 #include "tv/dialogs/ChDirDialog.h"
 #include "tv/dialogs/MessageBox.h"
@@ -75,7 +78,18 @@ void TQuarnApp::OutOfMemory() {
 void TQuarnApp::Idle() {
   TApplication::Idle();
   TableCommandRule();
-  UpdateGadgets(Clock, Heap);
+  // The gadgets change at most once a second: the clock with each new second,
+  // the free memory read at the same moment.
+  const long long second = sys::WallClockMs() / 1000;
+  if (second != GadgetSecond) {
+    GadgetSecond = second;
+    UpdateGadgets(Clock, Heap);
+  }
+}
+
+int TQuarnApp::IdleTimeoutMs() {
+  const long long left = (GadgetSecond + 1) * 1000 - sys::WallClockMs();
+  return static_cast<int>(std::clamp<long long>(left, 0, 1000));
 }
 
 void TQuarnApp::ExitSequence() {

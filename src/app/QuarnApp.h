@@ -15,6 +15,7 @@ class TQuarnApp : public TApplication {
 
   void HandleEvent(TEvent& event) override;
   void Idle() override;
+  int IdleTimeoutMs() override;
   std::unique_ptr<TView> InitMenuBar(TRect bounds) override;
   std::unique_ptr<TView> InitStatusLine(TRect bounds) override;
   void OutOfMemory() override;
@@ -25,6 +26,7 @@ class TQuarnApp : public TApplication {
 
  private:
   void ExitSequence();
+  long long GadgetSecond = -1;  // the wall-clock second the gadgets last looked at
 };
 
 // Set at start-up: the desktop file in the settings directory (sys::ProgramDir).

@@ -1,5 +1,6 @@
 #include "sys/LocalTime.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace sys {
@@ -17,6 +18,11 @@ TDateTime LocalDateTime() {
   result.Minute = local.tm_min;
   result.Second = local.tm_sec;
   return result;
+}
+
+long long WallClockMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace sys

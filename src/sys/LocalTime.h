@@ -15,5 +15,8 @@ struct TDateTime {
 
 // Now, in the local time zone.
 TDateTime LocalDateTime();
+// Milliseconds of the wall clock since the epoch; its seconds turn together
+// with LocalDateTime's.
+long long WallClockMs();
 
 }  // namespace sys

@@ -12,13 +12,6 @@
 
 TProgram* Application = nullptr;
 
-namespace {
-constexpr int IdleWaitMs = 31;
-constexpr uint64_t TickMs = 55;         // one tick of the old PC clock
-constexpr uint64_t AutoRepeatMs = 50;   // between two automatic repeats
-constexpr uint64_t StreamFlushMs = 40;  // between two repaints while input streams in
-}  // namespace
-
 TProgram::TProgram(TDriver& driver)
     : TGroup(TRect(0, 0, driver.Size().X, driver.Size().Y)), Driver(driver) {
   Application = this;
@@ -124,24 +117,8 @@ void TProgram::PutEvent(const TEvent& event) {
 }
 
 bool TProgram::NextRawEvent(TEvent& e, int timeoutMs) {
-  uint64_t now = Driver.NowMs();
-  if (LastButtons && timeoutMs != 0) {
-    int untilAuto = AutoTime > now ? static_cast<int>(AutoTime - now) : 0;
-    if (timeoutMs < 0 || untilAuto < timeoutMs) timeoutMs = untilAuto;
-  }
-  if (!Driver.GetEvent(e, timeoutMs)) {
-    now = Driver.NowMs();
-    if (LastButtons && now >= AutoTime) {
-      AutoTime = now + AutoRepeatMs;
-      e = TEvent{};
-      e.What = evMouseAuto;
-      e.Mouse.Where = LastWhere;
-      e.Mouse.Buttons = LastButtons;
-      return true;
-    }
-    return false;
-  }
-  now = Driver.NowMs();
+  if (!Driver.GetEvent(e, Timing.WaitMs(Driver.NowMs(), timeoutMs)))
+    return Timing.AutoRepeat(Driver.NowMs(), e);
   if (e.What == evResize) {
     TPoint s = Driver.Size();
     Screen.Resize(s.X, s.Y);
@@ -152,38 +129,10 @@ bool TProgram::NextRawEvent(TEvent& e, int timeoutMs) {
     return true;
   }
   if (e.What & evMouse) {
-    if (ReverseMouse && (e.Mouse.Buttons & (mbLeftButton | mbRightButton)) &&
-        (e.Mouse.Buttons & (mbLeftButton | mbRightButton)) != (mbLeftButton | mbRightButton))
-      e.Mouse.Buttons ^= (mbLeftButton | mbRightButton);
-    switch (e.What) {
-      case evMouseDown: {
-        bool same = e.Mouse.Where == LastDownWhere && e.Mouse.Buttons == LastButtonsDown;
-        e.Mouse.Double = same && !LastDownDouble && now - LastDownTime <= DoubleDelay * TickMs;
-        LastDownDouble = e.Mouse.Double;
-        LastDownTime = now;
-        LastDownWhere = e.Mouse.Where;
-        LastButtonsDown = e.Mouse.Buttons;
-        LastButtons = e.Mouse.Buttons;
-        LastWhere = e.Mouse.Where;
-        AutoTime = now + RepeatDelay * TickMs;
-        break;
-      }
-      case evMouseUp:
-        LastButtons = 0;
-        LastWhere = e.Mouse.Where;
-        break;
-      case evMouseMove:
-        if (e.Mouse.Where == LastWhere && e.Mouse.Buttons == LastButtons) {
-          e.What = evNothing;
-          return true;
-        }
-        LastWhere = e.Mouse.Where;
-        LastButtons = e.Mouse.Buttons;
-        if (LastButtons) AutoTime = now + RepeatDelay * TickMs;
-        break;
-      default:
-        break;
-    }
+    constexpr uint8_t both = mbLeftButton | mbRightButton;
+    if (ReverseMouse && (e.Mouse.Buttons & both) && (e.Mouse.Buttons & both) != both)
+      e.Mouse.Buttons ^= both;
+    if (!Timing.Mouse(e, Driver.NowMs(), {DoubleDelay, RepeatDelay})) e.What = evNothing;
   }
   return true;
 }
@@ -195,11 +144,13 @@ void TProgram::GetEvent(TEvent& event) {
   } else {
     // While a paste or held keys stream in, the screen follows a few times a
     // second instead of after every key.
-    if (!Driver.InputReady() || Driver.NowMs() - LastFlushMs >= StreamFlushMs) Flush();
+    if (Timing.RepaintDue(Driver.NowMs(), Driver.InputReady())) Flush();
     if (!NextRawEvent(event, 0)) {
       Idle();
+      // Commands the idle routine changed are shown before the program sleeps.
+      AnnounceCommandSet();
       Flush();
-      if (!NextRawEvent(event, IdleWaitMs)) event = TEvent{};
+      if (!NextRawEvent(event, IdleTimeoutMs())) event = TEvent{};
     }
   }
   if (StatusLine && event.What != evNothing) {
@@ -240,7 +191,9 @@ bool TProgram::TheTopViewIsProgram() const {
   return TheTopView == nullptr;
 }
 
-void TProgram::Idle() {
+void TProgram::Idle() { AnnounceCommandSet(); }
+
+void TProgram::AnnounceCommandSet() {
   if (CommandSetChanged) {
     CommandSetChanged = false;
     Message(this, evBroadcast, cmCommandSetChanged, nullptr);
@@ -279,7 +232,7 @@ bool CellVisible(const TView* v, TPoint global) {
 }  // namespace
 
 void TProgram::Flush() {
-  LastFlushMs = Driver.NowMs();
+  Timing.Repainted(Driver.NowMs());
   if (RepaintNeeded) {
     RepaintNeeded = false;
     Painting = true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tv/EventTiming.h"
 #include "tv/Group.h"
 #include "tv/term/Driver.h"
 
@@ -35,6 +36,9 @@ class TProgram : public TGroup {
   virtual void GetEvent(TEvent& event);
   void PutEvent(const TEvent& event);
   virtual void Idle();
+  // How long the program may sleep without input before Idle has something
+  // to show (a clock's next second); -1 when nothing but input changes the screen.
+  virtual int IdleTimeoutMs() { return -1; }
   virtual void OutOfMemory() {}
   // Checks a new view: nullptr, low memory (then OutOfMemory) or not Valid
   // mean it is destroyed and nullptr comes back.
@@ -74,20 +78,12 @@ class TProgram : public TGroup {
  private:
   friend class TView;
   bool NextRawEvent(TEvent& event, int timeoutMs);
+  void AnnounceCommandSet();  // tells the views when the command set changed
   bool TheTopViewIsProgram() const;
   std::vector<std::unique_ptr<TView>> Graveyard;
   TEvent Pending;
   bool HasPending = false;
-  // Mouse state for double clicks and auto-repeat.
-  uint8_t LastButtons = 0;
-  TPoint LastWhere;
-  uint64_t LastDownTime = 0;
-  TPoint LastDownWhere;
-  bool LastDownDouble = false;
-  uint8_t LastButtonsDown = 0;
-  uint64_t AutoTime = 0;
-  uint64_t LastFlushMs = 0;
-  TEvent LastMouse;
+  TEventTiming Timing;
 };
 
 class TApplication : public TProgram {

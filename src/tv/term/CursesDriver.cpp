@@ -209,58 +209,80 @@ bool TCursesDriver::InputReady() {
   return poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN);
 }
 
+namespace {
+using TClock = std::chrono::steady_clock;
+
+// Milliseconds from now until `until`, rounded up so that a wait never ends
+// before its deadline; -1 for no deadline.
+int PollMs(TClock::time_point until) {
+  if (until == TClock::time_point::max()) return -1;
+  const auto left = until - TClock::now();
+  if (left <= TClock::duration::zero()) return 0;
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+  return static_cast<int>(std::min<int64_t>(ms, INT32_MAX));
+}
+}  // namespace
+
+bool TCursesDriver::TakeResize(TEvent& event) {
+  if (!ResizePending || Suspended) return false;
+  HandleResize();
+  event = TEvent();
+  event.What = evResize;
+  return true;
+}
+
+std::chrono::steady_clock::time_point TCursesDriver::PatienceEnd() const {
+  // Pending bytes wait for the rest of their sequence up to the escape delay
+  // after the last input, a paste for its end mark a while longer.
+  if (Parser.Pending()) return LastInput + std::chrono::milliseconds(EscDelayMs);
+  if (Parser.InPaste()) return LastInput + std::chrono::milliseconds(PasteTimeoutMs);
+  return TClock::time_point::max();
+}
+
+bool TCursesDriver::EndPatience() {
+  if (TClock::now() < PatienceEnd()) return false;
+  if (Parser.Pending()) {
+    Parser.Flush();
+    return true;
+  }
+  if (Parser.InPaste()) {
+    Parser.EndPaste();
+    return true;
+  }
+  return false;
+}
+
+TCursesDriver::TWait TCursesDriver::WaitForInput(int ms) {
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {WakePipe[0], POLLIN, 0}};
+  const int ready = poll(fds, WakePipe[0] >= 0 ? 2 : 1, ms);
+  if (ready < 0) return errno == EINTR ? TWait::Interrupted : TWait::Failed;
+  if (ready == 0) return TWait::TimedOut;
+  if (fds[1].revents & POLLIN) {
+    char drain[64];
+    while (read(WakePipe[0], drain, sizeof drain) > 0) {
+    }
+  }
+  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadInput();
+  return TWait::Ready;
+}
+
 bool TCursesDriver::GetEvent(TEvent& event, int timeoutMs) {
-  using namespace std::chrono;
-  const auto deadline = steady_clock::now() + milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
+  const auto deadline = timeoutMs < 0 ? TClock::time_point::max()
+                                      : TClock::now() + std::chrono::milliseconds(timeoutMs);
   while (true) {
-    if (ResizePending && !Suspended) {
-      HandleResize();
-      event = TEvent();
-      event.What = evResize;
-      return true;
-    }
-    if (Parser.Next(event)) return true;
-
-    int wait = -1;
-    if (timeoutMs >= 0)
-      wait = static_cast<int>(std::max<int64_t>(
-          0, duration_cast<milliseconds>(deadline - steady_clock::now()).count()));
-    // Pending bytes wait for the rest of their sequence up to the escape
-    // delay after the last input, a paste for its end mark a while longer.
-    const int sinceInput =
-        static_cast<int>(duration_cast<milliseconds>(steady_clock::now() - LastInput).count());
-    const int patience = Parser.Pending() ? EscDelayMs : Parser.InPaste() ? PasteTimeoutMs : -1;
-    if (patience >= 0) {
-      const int left = std::max(0, patience - sinceInput);
-      if (wait < 0 || wait > left) wait = left;
-    }
-
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {WakePipe[0], POLLIN, 0}};
-    int ready = poll(fds, WakePipe[0] >= 0 ? 2 : 1, wait);
-    if (ready < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (ready == 0) {
-      const bool patienceOver =
-          patience >= 0 &&
-          duration_cast<milliseconds>(steady_clock::now() - LastInput).count() >= patience;
-      if (patienceOver && Parser.Pending()) {
-        Parser.Flush();
+    if (TakeResize(event) || Parser.Next(event)) return true;
+    // One wait until the deadline or the end of the parser's patience,
+    // whichever comes first.
+    switch (WaitForInput(PollMs(std::min(deadline, PatienceEnd())))) {
+      case TWait::Ready:
         continue;
-      }
-      if (patienceOver && Parser.InPaste()) {
-        Parser.EndPaste();
+      case TWait::TimedOut:
+        if (EndPatience()) continue;
+        if (TClock::now() >= deadline) return false;
         continue;
-      }
-      if (timeoutMs >= 0 && steady_clock::now() >= deadline) return false;
-      continue;
+      case TWait::Interrupted:  // a signal: the caller gets a turn to notice it
+      case TWait::Failed:
+        return false;
     }
-    if (fds[1].revents & POLLIN) {
-      char drain[64];
-      while (read(WakePipe[0], drain, sizeof drain) > 0) {
-      }
-    }
-    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadInput();
   }
 }

@@ -43,7 +43,15 @@ class TCursesDriver : public TDriver {
   void InitCursorShapes();
   void InitGlyphs();
   int PairOf(uint8_t attr, unsigned& attrs) const;
+  enum class TWait { Ready, TimedOut, Interrupted, Failed };
   void HandleResize();
+  bool TakeResize(TEvent& event);
+  // When the parser stops waiting for the rest of a sequence or a paste.
+  std::chrono::steady_clock::time_point PatienceEnd() const;
+  // Ends a wait whose time is up; true when that made events.
+  bool EndPatience();
+  // One poll of the terminal and the wake pipe, reading what came.
+  TWait WaitForInput(int ms);
   void ReadInput();
   void SetCursorShape(TCursorShape shape);
 
