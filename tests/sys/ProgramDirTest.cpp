@@ -9,6 +9,7 @@
 #include "sys/FileAttributes.h"
 #include "sys/Paths.h"
 #include "sys/ProgramDir.h"
+#include "sys/ShippedFiles.h"
 
 namespace {
 
@@ -90,6 +91,21 @@ TEST_F(ProgramDirTest, AnExistingDirectoryKeepsItsMode) {
   TScopedEnv h("QUARNPAD_HOME", (Dir / "mine").c_str());
   EXPECT_EQ(sys::ProgramDir(), Dir / "mine/");
   EXPECT_EQ(ModeOf(Dir / "mine"), 0755u);
+}
+
+TEST_F(ProgramDirTest, OnlyANewDirectoryStartsWithTheShippedTables) {
+  std::string shipped = sys::FindShippedFile("quarnpad.res");
+  ASSERT_FALSE(shipped.empty()) << "the build writes the shipped store";
+  {
+    TScopedEnv h("QUARNPAD_HOME", (Dir / "new/settings").c_str());
+    ASSERT_EQ(sys::ProgramDir(), Dir / "new/settings/");
+    EXPECT_EQ(ReadText(Dir / "new/settings/quarnpad.res"), ReadText(shipped));
+  }
+  sys::ResetProgramDir();
+  ASSERT_EQ(::mkdir((Dir / "old").c_str(), 0700), 0);
+  TScopedEnv h("QUARNPAD_HOME", (Dir / "old").c_str());
+  ASSERT_EQ(sys::ProgramDir(), Dir / "old/");
+  EXPECT_FALSE(sys::FileExists(Dir / "old/quarnpad.res"));
 }
 
 TEST(ProgramDirChoice, Table) {
