@@ -1,15 +1,19 @@
 # Set-up and everyday commands; see README.md.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FILES ?=
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: run build test bench fuzz deps clean
+.PHONY: run build test bench fuzz deps clean install uninstall package
 
 deps:
 	@scripts/deps.sh all
 
+# Only the program and its data: no tests, so no GoogleTest needed.
 build:
 	@scripts/deps.sh run
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUARNPAD_TESTS=OFF \
+		-DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 	@cmake --build build -j $(JOBS)
 
 run: build
@@ -19,13 +23,30 @@ test:
 	@scripts/deps.sh test
 	scripts/check-format.sh
 	scripts/check-layers.sh
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUARNPAD_TESTS=ON >/dev/null
 	cmake --build build -j $(JOBS)
 	cd build && ctest --output-on-failure -j $(JOBS)
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUARNPAD_SANITIZE=ON >/dev/null
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -E '^e2e$$'
 	@scripts/fuzz.sh smoke
+
+# PREFIX (default /usr/local) is compiled in: the program finds its shipped data there.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build
+
+uninstall:
+	rm -f "$(DESTDIR)$(PREFIX)/bin/quarnpad" "$(DESTDIR)$(PREFIX)/share/man/man1/quarnpad.1.gz" \
+		"$(DESTDIR)$(PREFIX)/share/quarnpad/quarnpad.res" \
+		"$(DESTDIR)$(PREFIX)/share/doc/quarnpad/README.md"
+	-rmdir "$(DESTDIR)$(PREFIX)/share/quarnpad" "$(DESTDIR)$(PREFIX)/share/doc/quarnpad" 2>/dev/null
+
+# A Debian package of the same files under /usr, written into build/.
+package:
+	@scripts/deps.sh package
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUARNPAD_TESTS=OFF >/dev/null
+	@cmake --build build -j $(JOBS)
+	cd build && cpack -G DEB
 
 bench:
 	@scripts/deps.sh bench

@@ -1,8 +1,10 @@
 #!/bin/sh
 # Checks what the build needs and installs what is missing from Debian's
 # packages when run as root; otherwise says what to install.
-# Usage: deps.sh [run|test|bench|all]: "run" needs only the compiler and libraries,
-# "test" adds tmux, clang-format and clang's fuzzer runtime, "bench" Google Benchmark.
+# Usage: deps.sh [run|test|bench|package|all]: "run" needs only the compiler and
+# libraries, "test" adds GoogleTest, tmux, clang-format, clang's fuzzer runtime and the
+# tools the install and package checks use, "bench" Google Benchmark, "package" the
+# Debian packaging tools.
 profile=${1:-all}
 missing=""
 need() { # package, test command
@@ -14,13 +16,19 @@ need g++ command -v g++
 need make command -v make
 need pkg-config command -v pkg-config
 need libncurses-dev pkg-config --exists ncursesw
-need libgtest-dev test -e /usr/include/gtest/gtest.h
 case $profile in bench | all)
   need libbenchmark-dev test -e /usr/include/benchmark/benchmark.h
   need bc command -v bc
   need nano command -v nano ;;
 esac
+case $profile in test | package | all)
+  need dpkg-dev command -v dpkg-shlibdeps
+  need file command -v file ;;
+esac
 case $profile in test | all)
+  need libgtest-dev test -e /usr/include/gtest/gtest.h
+  need groff-base command -v groff
+  need man-db command -v man
   need tmux command -v tmux
   need clang-format command -v clang-format
   need clang command -v clang++
