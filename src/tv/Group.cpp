@@ -276,6 +276,9 @@ uint16_t TGroup::ExecView(TView* p) {
   if (!p || IndexOf(p) == SIZE_MAX) return cmCancel;
   TView* saveTop = TheTopView;
   TView* saveCurrent = Current;
+  // What a modal view enables or disables lasts only while it runs.
+  TCommandSet saveCommands;
+  GetCommands(saveCommands);
   TheTopView = p;
   p->SetState(sfModal, true);
   SetCurrent(p, TSelectMode::Enter);
@@ -286,6 +289,7 @@ uint16_t TGroup::ExecView(TView* p) {
     // The view behind kept its selection, but the modal one let it go.
     if (IndexOf(p) != SIZE_MAX) p->SetState(sfSelected, false);
   }
+  SetCommands(saveCommands);
   TheTopView = saveTop;
   return result;
 }

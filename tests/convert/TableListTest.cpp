@@ -73,6 +73,30 @@ TEST(TableList, AnEmptyStoreLeavesOnlyNewAndCancelAndNewEnablesEditAndDelete) {
   EXPECT_EQ(CharTables->At(0)->Map[65], 97);
 }
 
+TEST(TableList, ConvertIsUsableAtTheNextOpeningAfterTheFirstTableIsMade) {
+  TConvertFixture f;
+  WriteText(f.Dir / "a.txt", "abc");
+  OpenWindow(f.Dir / "a.txt");
+  f.Run();
+  f.Drv().Wait(100).Press("Alt-N").DoubleClick(5, 6).DoubleClick(5, 8).Press("Esc Enter Esc");
+  f.Answers = {cmYes};
+  ConvertCommand();
+  ASSERT_TRUE(std::filesystem::exists(f.StorePath()));
+
+  const size_t windows = f.Program.App->DeskTop->Count();
+  bool convert = false;
+  f.Drv()
+      .Wait(100)
+      .Then([&] { convert = TView::CommandEnabled(cmConvertFile); })
+      .Press("Alt-V")
+      .Wait(50)
+      .Press("Esc");
+  ConvertCommand();
+  f.Run();
+  EXPECT_TRUE(convert);
+  EXPECT_EQ(f.Program.App->DeskTop->Count(), windows + 1);
+}
+
 TEST(TableList, ConvertOpensTheTranslatedFileUnnamedUnderTheSourceWindow) {
   TConvertFixture f;
   TSwapMap upper('a', 'A');

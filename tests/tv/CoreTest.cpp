@@ -119,6 +119,34 @@ TEST(Core, ADialogLaidOutForABiggerScreenIsMovedIntoView) {
   EXPECT_EQ(during, TRect(0, 0, 40, 16));
 }
 
+TEST(Core, AModalViewGivesBackTheCommandSetItBeganWith) {
+  THeadlessApp<> t;
+  TCommandSet saved;
+  TView::GetCommands(saved);
+  TView::EnableCommand(200);
+  TView::DisableCommand(201);
+  bool duringOn = false, duringOff = true;
+  // A nested modal view as well: each level gives back its own set.
+  t.Driver.Then([&] {
+    TView::DisableCommand(200);
+    t.Driver.Then([&] {
+      TView::EnableCommand(201);
+      Application->DeskTop->Current->EndModal(cmCancel);
+    });
+    t.App->ExecuteDialog(std::make_unique<TWindow>(TRect(5, 5, 25, 10), "Inner", 0));
+    duringOn = TView::CommandEnabled(201);
+    duringOff = TView::CommandEnabled(200);
+    TView::EnableCommand(201);
+    Application->DeskTop->Current->EndModal(cmCancel);
+  });
+  t.App->ExecuteDialog(std::make_unique<TWindow>(TRect(0, 0, 30, 10), "Outer", 0));
+  EXPECT_FALSE(duringOn);
+  EXPECT_FALSE(duringOff);
+  EXPECT_TRUE(TView::CommandEnabled(200));
+  EXPECT_FALSE(TView::CommandEnabled(201));
+  TView::SetCommands(saved);
+}
+
 TEST(Core, StreamingInputIsNotRepaintedKeyByKey) {
   // A driver whose script stands for bytes already waiting in the terminal.
   struct TStreamingDriver : THeadlessDriver {
