@@ -59,9 +59,16 @@ void LoadPaletteFile(const std::string& fileName) {
     Application->OutOfMemory();
     return;
   }
-  std::string pal;
-  if (s.Ok()) pal = s.ReadStr();
-  // A file that cannot be opened, or whose string is cut short, changes nothing.
+  if (!s.Ok()) {
+    MessageBox("Could not open file palette", mfError | mfOKButton);
+    return;
+  }
+  // An empty file changes nothing; a string cut short counts as far as it goes.
+  if (s.Remaining() < 1) return;
+  const uint8_t stored = s.Read8();
+  const int64_t length = std::min<int64_t>(stored, s.Remaining());
+  std::string pal(static_cast<size_t>(length), '\0');
+  s.Read(pal.data(), pal.size());
   if (!s.Ok()) {
     MessageBox("Could not open file palette", mfError | mfOKButton);
     return;

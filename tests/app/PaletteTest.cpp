@@ -96,11 +96,12 @@ TEST_F(PaletteTest, LoadedStringsNeverChangeThePaletteLength) {
        "ABC" + before.substr(3),
        {}},
       {std::string(1, '\0'), before, {}},
-      {"", before, {"Could not open file palette"}},
+      {"", before, {}},
+      // Cut short: read as far as it goes.
       {"\x80"
        "short",
-       before,
-       {"Could not open file palette"}},
+       "short" + before.substr(5),
+       {}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Bytes.size());
