@@ -1,5 +1,6 @@
 #include "app/Desktop.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/Palette.h"
@@ -10,6 +11,7 @@
 #include "tv/Background.h"
 #include "tv/DeskTop.h"
 #include "tv/Program.h"
+#include "tv/Window.h"
 #include "tv/dialogs/ColorDialog.h"
 #include "tv/dialogs/HistoryBlock.h"
 #include "tv/dialogs/MessageBox.h"
@@ -49,6 +51,20 @@ std::vector<TView*> StoredViews(const TDeskTop& desk) {
   return views;
 }
 
+// A window saved on a bigger screen is moved into the desktop, and shrunk
+// where it cannot fit and may be resized.
+void FitIntoDesktop(TView& v, TPoint room) {
+  auto* w = dynamic_cast<TWindow*>(&v);
+  TPoint size = v.Size;
+  if (w && (w->Flags & wfGrow)) {
+    size.X = std::min(size.X, room.X);
+    size.Y = std::min(size.Y, room.Y);
+  }
+  const int x = std::max(0, std::min(v.Origin.X, room.X - size.X));
+  const int y = std::max(0, std::min(v.Origin.Y, room.Y - size.Y));
+  v.Locate(TRect(x, y, x + size.X, y + size.Y));
+}
+
 // Closes every window (the clipboard's only hides) and reads the stored
 // views in their place, each behind those read before it.
 void ReplaceViews(TStream& s, TDeskTop& desk) {
@@ -62,6 +78,7 @@ void ReplaceViews(TStream& s, TDeskTop& desk) {
     if (!view) continue;  // its file is gone, untitled, the clipboard
     TView* p = view.get();
     desk.InsertBefore(std::move(view), desk.Background);
+    FitIntoDesktop(*p, desk.Size);
     if (!front) front = p;
   }
   if (front && (front->State & sfVisible)) front->Select();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/Calculator.h"
 #include "app/Desktop.h"
 #include "app/Files.h"
 #include "app/QuarnApp.h"
@@ -164,6 +165,29 @@ TEST_F(DesktopTest, AKeptModifiedTextStopsTheRestoreAfterTheOptions) {
   EXPECT_EQ(GlobalOptions, 15u);
   EXPECT_EQ(static_cast<uint8_t>(Palette()[0]), 0x2E);
   EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(DesktopTest, WindowsSavedOnABiggerScreenAreRestoredInsideTheDesktop) {
+  Open("full.txt", TRect(0, 0, 80, 23));
+  Open("corner.txt", TRect(50, 15, 80, 23));
+  Open("wide.txt", TRect(10, 2, 80, 8));
+  TView* calc = T.App->InsertWindow(std::make_unique<TCalculator>());
+  calc->MoveTo(56, 8);
+  SaveDesktopCommand();
+  WindowsGone();
+  T.Driver.Resize(60, 20);
+  T.Run();
+  ASSERT_EQ(T.App->DeskTop->Size, (TPoint{60, 18}));
+  LoadDesktopCommand();
+  std::vector<TRect> bounds;
+  T.App->DeskTop->FirstThat([&](TView* v) {
+    if (dynamic_cast<TWindow*>(v) && v->GetState(sfVisible)) bounds.push_back(v->GetBounds());
+    return false;
+  });
+  // Moved in, and shrunk where they are too big; the calculator, of fixed
+  // size, only moves.
+  EXPECT_EQ(bounds, (std::vector<TRect>{TRect(36, 3, 60, 18), TRect(0, 2, 60, 8),
+                                        TRect(30, 10, 60, 18), TRect(0, 0, 60, 18)}));
 }
 
 TEST_F(DesktopTest, BrokenFilesAreReported) {
