@@ -1,5 +1,7 @@
 #include "tv/Frame.h"
 
+#include <vector>
+
 #include "tv/Window.h"
 
 namespace {
@@ -9,6 +11,94 @@ constexpr uint8_t SingleH = 0xC4, SingleV = 0xB3, SingleTL = 0xDA, SingleTR = 0x
 constexpr uint8_t DoubleH = 0xCD, DoubleV = 0xBA, DoubleTL = 0xC9, DoubleTR = 0xBB, DoubleBL = 0xC8,
                   DoubleBR = 0xBC;
 constexpr uint8_t CloseIcon = 0xFE, ZoomIcon = 0x18, UnzoomIcon = 0x12;
+
+// The single lines around the framed views of a window, as the directions in
+// which each cell's line goes on.
+enum : uint8_t { goLeft = 1, goRight = 2, goUp = 4, goDown = 8 };
+
+class TPaneLines {
+ public:
+  TPaneLines() = default;
+  TPaneLines(const TGroup& window, TPoint size) : Size(size), Cells(size.X * size.Y, 0) {
+    window.ForEach([&](TView* v) {
+      if (!(v->Options & ofFramed) || !(v->State & sfVisible)) return;
+      const TRect r = v->GetBounds();
+      Line(r.A.X - 1, r.A.Y - 1, r.B.X, r.A.Y - 1);
+      Line(r.A.X - 1, r.B.Y, r.B.X, r.B.Y);
+      Line(r.A.X - 1, r.A.Y - 1, r.A.X - 1, r.B.Y);
+      Line(r.B.X, r.A.Y - 1, r.B.X, r.B.Y);
+      Any = true;
+    });
+  }
+  bool Any = false;
+
+  // Puts the lines of row y into b: box characters inside, junctions where a
+  // line meets the window's edge.
+  void Draw(TDrawBuffer& b, int y, bool doubleEdge) const {
+    const int w = Size.X, h = Size.Y;
+    for (int x = 0; x < w; ++x) {
+      const uint8_t d = At(x, y);
+      if (!d) continue;
+      const bool left = x == 0, right = x == w - 1, top = y == 0, bottom = y == h - 1;
+      if ((left || right) && (top || bottom)) continue;
+      if (left) {
+        if (d & goRight) b.PutChar(x, doubleEdge ? 0xC7 : 0xC3);
+      } else if (right) {
+        if (d & goLeft) b.PutChar(x, doubleEdge ? 0xB6 : 0xB4);
+      } else if (top || bottom) {
+        // Only on the edge's own line, never over the title or the icons.
+        const uint8_t edge = doubleEdge ? DoubleH : SingleH;
+        if (b[x].Char == edge && (d & (top ? goDown : goUp)))
+          b.PutChar(x, top ? (doubleEdge ? 0xD1 : 0xC2) : (doubleEdge ? 0xCF : 0xC1));
+      } else {
+        b.PutChar(x, Glyph(d));
+      }
+    }
+  }
+
+ private:
+  uint8_t At(int x, int y) const { return Cells[y * Size.X + x]; }
+  void Mark(int x, int y, uint8_t d) {
+    if (x >= 0 && y >= 0 && x < Size.X && y < Size.Y) Cells[y * Size.X + x] |= d;
+  }
+  // A horizontal or vertical line from (x1,y1) to (x2,y2), both ends included.
+  void Line(int x1, int y1, int x2, int y2) {
+    for (int x = x1, y = y1;; x += (x2 > x1), y += (y2 > y1)) {
+      uint8_t d = 0;
+      if (y1 == y2) d |= (x > x1 ? goLeft : 0) | (x < x2 ? goRight : 0);
+      if (x1 == x2) d |= (y > y1 ? goUp : 0) | (y < y2 ? goDown : 0);
+      Mark(x, y, d);
+      if (x == x2 && y == y2) break;
+    }
+  }
+  static uint8_t Glyph(uint8_t d) {
+    const bool h = d & (goLeft | goRight), v = d & (goUp | goDown);
+    if (!v) return SingleH;
+    if (!h) return SingleV;
+    switch (d) {
+      case goRight | goDown:
+        return SingleTL;
+      case goLeft | goDown:
+        return SingleTR;
+      case goRight | goUp:
+        return SingleBL;
+      case goLeft | goUp:
+        return SingleBR;
+      case goLeft | goRight | goDown:
+        return 0xC2;
+      case goLeft | goRight | goUp:
+        return 0xC1;
+      case goUp | goDown | goRight:
+        return 0xC3;
+      case goUp | goDown | goLeft:
+        return 0xB4;
+      default:
+        return 0xC5;
+    }
+  }
+  TPoint Size{};
+  std::vector<uint8_t> Cells;
+};
 }  // namespace
 
 TFrame::TFrame(const TRect& bounds) : TView(bounds) {
@@ -66,13 +156,23 @@ void TFrame::Draw() {
       }
     }
   }
+  const TPaneLines panes = Owner ? TPaneLines(*Owner, Size) : TPaneLines();
+  if (panes.Any) panes.Draw(b, 0, dbl);
   WriteLine(0, 0, width, 1, b);
 
   // Sides, with the interior cleared.
   b.MoveChar(0, ' ', frameAttr, width);
   b.PutChar(0, v);
   b.PutChar(width - 1, v);
-  WriteLine(0, 1, width, Size.Y - 2, b);
+  if (panes.Any) {
+    for (int y = 1; y < Size.Y - 1; ++y) {
+      TDrawBuffer row = b;
+      panes.Draw(row, y, dbl);
+      WriteLine(0, y, width, 1, row);
+    }
+  } else {
+    WriteLine(0, 1, width, Size.Y - 2, b);
+  }
 
   // Bottom row; the corner shows where an active window can be resized.
   b.MoveChar(0, h, frameAttr, width);
@@ -82,6 +182,7 @@ void TFrame::Draw() {
     b.MoveChar(width - 2, SingleH, iconAttr, 1);
     b.MoveChar(width - 1, SingleBR, iconAttr, 1);
   }
+  if (panes.Any) panes.Draw(b, Size.Y - 1, dbl);
   WriteLine(0, Size.Y - 1, width, 1, b);
 }
 

@@ -45,6 +45,8 @@ TEST(Chart, DrawsEachCodeBesideItsTargetAndTheInfoLineFollowsThePointer) {
   d.Then([&] {
      f.Program.App->Flush();
      EXPECT_EQ(Bytes(d, 1, 6, 6), "@@ AB ");
+     // The line between the chart and the info line joins the dialog's frame.
+     EXPECT_EQ(Bytes(d, 0, 18, 49), "\xC7" + std::string(47, '\xC4') + "\xB6");
      EXPECT_EQ(Bytes(d, 1, 2, 3), std::string("\0\0 ", 3));   // code 0 is a glyph too
      EXPECT_EQ(Bytes(d, 46, 2, 2), std::string("\x0F\x0F"));  // the last cell has no blank
      infoRow();

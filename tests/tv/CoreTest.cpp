@@ -31,6 +31,28 @@ TEST(Core, WindowDrawsFrameTitleAndShadow) {
   EXPECT_EQ(t.Driver.Attr(31, 5), 0x08);  // shadow to the right
 }
 
+TEST(Core, AFrameOutlinesItsFramedViewsAndJoinsTheirLinesToItsEdges) {
+  THeadlessApp<> t;
+  auto* w = t.App->InsertWindow(std::make_unique<TWindow>(TRect(0, 0, 20, 8), "W", 0));
+  struct TPane : TView {
+    explicit TPane(const TRect& r) : TView(r) { Options |= ofFramed; }
+  };
+  w->Make<TPane>(TRect(3, 2, 7, 3));
+  w->Make<TPane>(TRect(1, 5, 19, 7));
+  t.Run();
+  const char* rows[] = {
+      "║ ┌────┐           ║",  // a box inside
+      "║ │    │           ║",  //
+      "║ └────┘           ║",  //
+      "╟──────────────────╢",  // one on the sides: its lines join the frame's
+      "║                  ║",
+  };
+  for (int y = 0; y < 5; ++y) {
+    SCOPED_TRACE(y);
+    EXPECT_EQ(t.Driver.Text(2 + y).substr(0, std::string(rows[y]).size()), rows[y]);
+  }
+}
+
 TEST(Core, KeysGoToTheFocusedViewAndTabMoves) {
   THeadlessApp<> t;
   auto win = std::make_unique<TWindow>(TRect(0, 0, 40, 10), "W", 0);
