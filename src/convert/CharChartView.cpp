@@ -16,6 +16,7 @@ TCharChartView::TCharChartView(const TRect& bounds) : TView(bounds) {
 }
 
 void TCharChartView::Draw() {
+  if (PickShown && MakeGlobal({0, 0}) != PickOrigin) PickShown = false;
   uint8_t a = static_cast<uint8_t>(GetColor(6));
   auto mapped = static_cast<uint8_t>(a + 1);
   for (int y = 0; y < Size.Y; ++y) {
@@ -28,11 +29,15 @@ void TCharChartView::Draw() {
       b.PutChar(3 * k + 1, Map[c]);
       b.PutAttribute(3 * k + 1, mapped);
     }
-    // The pick stays marked until its partner comes: the framework's error
-    // colour, as views show what is wrong or waiting.
-    if (Picked && PickPos.Y == y && PickPos.X < Size.X) b.PutAttribute(PickPos.X, MapColor(0));
+    // In the framework's error colour, as views show what is wrong or waiting.
+    if (PickShown && PickPos.Y == y && PickPos.X < Size.X) b.PutAttribute(PickPos.X, MapColor(0));
     WriteLine(0, y, Size.X, 1, b);
   }
+}
+
+void TCharChartView::SetState(uint16_t state, bool enable) {
+  TView::SetState(state, enable);
+  if (state & (sfActive | sfDragging)) PickShown = false;
 }
 
 void TCharChartView::HandleEvent(TEvent& event) {
@@ -51,9 +56,12 @@ void TCharChartView::TrackAt(TPoint local) {
     if (!Picked) {
       PickPos = local;
       Picked = true;
+      PickShown = true;
+      PickOrigin = MakeGlobal({0, 0});
     } else {
       std::swap(Map[CodeAt(PickPos)], Map[CodeAt(local)]);
       Picked = false;
+      PickShown = false;
       Modified = true;
     }
     DrawView();

@@ -13,6 +13,7 @@ class TCharChartView : public TView {
   explicit TCharChartView(const TRect& bounds);
   void Draw() override;
   void HandleEvent(TEvent& event) override;
+  void SetState(uint16_t state, bool enable) override;
 
   bool Picked = false;      // a mapped glyph waits for its partner
   TPoint PickPos;           // where it was picked, view-local
@@ -21,6 +22,11 @@ class TCharChartView : public TView {
   bool Modified = false;
 
  private:
+  // The pick's highlight is a mark on the screen, not part of the chart: it
+  // lasts until the chart is drawn anew (its dialog moved, dragged, or
+  // turned active or inactive), while Picked stays set.
+  bool PickShown = false;
+  TPoint PickOrigin;  // the chart's screen origin when the highlight was drawn
   // One position of the tracking loop, view-local.
   void TrackAt(TPoint local);
   // Tells the info line what lies under the chart's current position.

@@ -99,6 +99,40 @@ TEST(Chart, TwoDoubleClicksSwapTheTargetsAndYesStoresANewTableOnce) {
   EXPECT_EQ(Stored("Default description")->Map[1], 2);  // the first one stays
 }
 
+TEST(Chart, TheHighlightOfAPickGoesWhenTheChartIsDrawnAnewAndThePickStays) {
+  TConvertFixture f;
+  auto& d = f.Drv();
+  const TPoint a = MappedGlyph(65), b = MappedGlyph(97);
+  uint8_t picked = 0, afterRepaint = 0, afterMove = 0;
+  d.DoubleClick(a.X, a.Y)
+      .Then([&] {
+        f.Program.App->Flush();
+        picked = d.Attr(a.X, a.Y);
+        // Drawing that has nothing to do with the chart leaves it alone.
+        f.Program.App->RepaintNeeded = true;
+        f.Program.App->Flush();
+        afterRepaint = d.Attr(a.X, a.Y);
+      })
+      .Post(TEvent::Command(cmResize))
+      .Press("Right Enter")  // the dialog one column to the right
+      .Then([&] {
+        f.Program.App->Flush();
+        afterMove = d.Attr(a.X + 1, a.Y);
+      })
+      .DoubleClick(b.X + 1, b.Y)  // the partner of the pick made before the move
+      .Press("Esc")
+      .Type("Moved\n");
+  f.Answers = {cmYes};
+  RunCharChart("Standart ASCII Chart", Identity(), "");
+  EXPECT_EQ(picked, 0xCF);
+  EXPECT_EQ(afterRepaint, 0xCF);
+  EXPECT_NE(afterMove, 0xCF);
+  const TCharTable* t = Stored("Moved");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Map[65], 97);
+  EXPECT_EQ(t->Map[97], 65);
+}
+
 TEST(Chart, CancelKeepsTheDialogAndNoStoresNothing) {
   TConvertFixture f;
   auto& d = f.Drv();
