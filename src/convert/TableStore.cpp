@@ -1,5 +1,7 @@
 #include "convert/TableStore.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "sys/AtomicFileWriter.h"
@@ -23,6 +25,9 @@ constexpr uint64_t MaxStoreSize = 64u << 20;
 std::vector<std::unique_ptr<TCharTableCollection>> RetiredTables;
 // The store file was found damaged by the last read; the next save keeps it.
 bool StoreDamaged = false;
+// The damaged file last reported (its name and bytes), so that reading it
+// again, as the chart's save question does, says nothing more.
+std::optional<size_t> ReportedDamage;
 
 void UseTables(std::unique_ptr<TCharTableCollection> tables) {
   if (CharTables) RetiredTables.push_back(std::move(CharTables));
@@ -45,6 +50,7 @@ void LoadTables() {
   std::string bytes;
   sys::TFileResult r = sys::ReadWholeFile(TableStoreName, bytes, MaxStoreSize);
   if (r.Status == sys::TFileStatus::ReadError) {
+    ReportedDamage.reset();
     UseTables(std::make_unique<TCharTableCollection>(5, 5));
     return;
   }
@@ -56,10 +62,14 @@ void LoadTables() {
   if (!tables) {
     StoreDamaged = true;
     UseTables(std::make_unique<TCharTableCollection>(5, 5));
+    const size_t damage = std::hash<std::string>()(TableStoreName + '\0' + bytes);
+    if (ReportedDamage == damage) return;
+    ReportedDamage = damage;
     MessageBoxF(mfError | mfOKButton, "Table file %s is damaged; it was not read.",
                 TableStoreName.c_str());
     return;
   }
+  ReportedDamage.reset();
   UseTables(std::move(tables));
 }
 

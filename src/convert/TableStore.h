@@ -21,8 +21,9 @@ extern bool NoTables;
 
 // Reads the store into CharTables and sets NoTables. A missing or
 // unreadable file is an empty store; a file that holds no readable table
-// collection is reported and read as an empty store, and it is kept as
-// "quarnpad.res.bad" at the next save instead of being lost.
+// collection is reported (once, and again only when it has changed) and
+// read as an empty store, and it is kept as "quarnpad.res.bad" at the next
+// save instead of being lost.
 void LoadTables();
 // Frees the collections that reads have replaced. A table list shows the
 // collection it was given until it is pointed at the new one, so the old

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 
 #include "ConvertFixture.h"
 #include "tv/objects/MemoryStream.h"
@@ -146,6 +147,30 @@ TEST(TableStore, DamagedFileIsReportedReadAsEmptyAndKeptAtTheNextSave) {
     SaveTables();
     EXPECT_EQ(ReadText(f.StorePath() + ".bad"), c.Bytes);
     EXPECT_EQ(ReadText(f.StorePath()).size(), 17u + 286u);
+  }
+}
+
+TEST(TableStore, ADamagedFileIsReportedOnceUntilItChanges) {
+  TConvertFixture f;
+  const std::string good = Store({TableRecord("A", 1)});
+  struct TStep {
+    const char* Name;
+    std::optional<std::string> Bytes;  // written before the read; none: as it was
+    size_t Messages;                   // reported so far
+  };
+  const TStep steps[] = {
+      {"damaged", "x", 1},
+      {"read again", std::nullopt, 1},  // the chart's save question reads it too
+      {"another damage", "yy", 2},
+      {"read again", std::nullopt, 2},
+      {"repaired", good, 2},
+      {"the first damage once more", "x", 3},
+  };
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.Name);
+    if (step.Bytes) WriteText(f.StorePath(), *step.Bytes);
+    LoadTables();
+    EXPECT_EQ(f.Messages.size(), step.Messages);
   }
 }
 
