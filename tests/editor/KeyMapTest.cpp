@@ -4,6 +4,7 @@
 
 #include "EditorFixture.h"
 #include "editor/EditorCommands.h"
+#include "tv/term/InputParser.h"
 #include "tv/term/KeyNames.h"
 
 namespace {
@@ -110,6 +111,28 @@ TEST(KeyMap, EveryKeyGivesItsCommand) {
       {"Ctrl-K 1 Ctrl-S", cmGoCharLeft},
   };
   for (const auto& c : cases) EXPECT_EQ(CommandOf(c.Keys), c.Command) << c.Keys;
+}
+
+TEST(KeyMap, ShiftWithTheGreyMinusOrPlusTypesNothing) {
+  // What the terminal sends, through the decoder the program reads it with.
+  const struct {
+    std::string Bytes;
+    const char* Typed;
+  } cases[] = {
+      {"\x1bOm", "-"}, {"\x1bOk", "+"}, {"\x1bO2m", ""},
+      {"\x1bO2k", ""}, {"\x1bO2w", ""},  // Shift with keypad 7 moves to the line start instead
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.Bytes));
+    TEditorFixture f("ab|");
+    TInputParser parser;
+    parser.Feed(c.Bytes);
+    TEvent e;
+    ASSERT_TRUE(parser.Next(e));
+    f.App.Driver.Post(e);
+    f.App.Run();
+    EXPECT_EQ(f.Editor->Text(), std::string("ab") + c.Typed);
+  }
 }
 
 TEST(KeyMap, TogglesWriteTheOptionsRecord) {

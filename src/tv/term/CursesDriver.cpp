@@ -18,10 +18,12 @@
 
 namespace {
 
-// Mouse with drags and SGR coordinates, bracketed paste, Alt as ESC prefix.
-constexpr std::string_view ModesOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h\x1b[?1036h";
+// Mouse with drags and SGR coordinates, bracketed paste, Alt as ESC prefix,
+// and the keypad's own sequences, so that its grey keys and digits come
+// with their shift state instead of as plain characters.
+constexpr std::string_view ModesOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h\x1b[?1036h\x1b=";
 constexpr std::string_view ModesOff =
-    "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?2004l\x1b[?1036l\x1b[0 q";
+    "\x1b>\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?2004l\x1b[?1036l\x1b[0 q";
 // A paste whose end mark never comes does not hold the keyboard longer.
 constexpr int PasteTimeoutMs = 1000;
 

@@ -190,8 +190,13 @@ void TInputParser::OnSs3(const std::vector<int>& params, char final, uint16_t ex
   } else if (final == 'M') {
     Push(TEvent::Key(kbEnter, shift));
   } else if (final >= 'j' && final <= 'y') {  // keypad in application mode
+    // With the keys' scan codes, so that Shift with the keypad can be told
+    // from the same characters typed elsewhere.
     static constexpr char Keypad[] = "*+,-./0123456789";
-    Push(CharKeyEvent(static_cast<uint8_t>(Keypad[final - 'j']), shift));
+    static constexpr uint8_t Scan[] = {0x37, 0x4E, 0,    0x4A, 0x53, 0x35, 0x52, 0x4F,
+                                       0x50, 0x51, 0x4B, 0x4C, 0x4D, 0x47, 0x48, 0x49};
+    const int i = final - 'j';
+    Push(TEvent::Key(static_cast<uint16_t>(Scan[i] << 8 | static_cast<uint8_t>(Keypad[i])), shift));
   } else if (final == 'X') {
     Push(CharKeyEvent('=', shift));
   }

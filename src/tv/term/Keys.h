@@ -67,6 +67,9 @@ constexpr uint16_t kbCtrlLeft = 0x7300, kbCtrlRight = 0x7400, kbCtrlEnd = 0x7500
                    kbCtrlDown = 0x9100;
 constexpr uint16_t kbShiftIns = 0x0500, kbShiftDel = 0x0700, kbCtrlIns = 0x0400, kbCtrlDel = 0x0600;
 
+// The keypad's grey minus and plus.
+constexpr uint16_t kbGrayMinus = 0x4A2D, kbGrayPlus = 0x4E2B;
+
 // F11 and F12 with a shift key, Alt with digits and the cursor block (the
 // codes of an extended PC keyboard).
 constexpr uint16_t kbShiftF11 = 0x8700, kbShiftF12 = 0x8800, kbCtrlF11 = 0x8900, kbCtrlF12 = 0x8A00,

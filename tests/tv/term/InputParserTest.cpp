@@ -110,6 +110,18 @@ const TCase KeyCases[] = {
     {"rxvt", "\x1b[d", {kbLeft, S}},
     {"rxvt", "\x1bOd", {kbCtrlLeft, C}},
     {"rxvt", "\x1b[7~", {kbHome, 0}},
+    // The keypad in application mode, with the keys' scan codes
+    {"tmux", "\x1bOm", {kbGrayMinus, 0}},
+    {"tmux", "\x1bOk", {kbGrayPlus, 0}},
+    {"xterm", "\x1bO2m", {kbGrayMinus, S}},
+    {"xterm", "\x1bO2k", {kbGrayPlus, S}},
+    {"tmux", "\x1b\x1bOk", {kbGrayPlus, A}},
+    {"tmux", "\x1bOj", {0x372A, 0}},  // *
+    {"tmux", "\x1bOw", {0x4737, 0}},  // 7, on Home
+    {"xterm", "\x1bO2w", {0x4737, S}},
+    {"tmux", "\x1bOp", {0x5230, 0}},  // 0, on Ins
+    {"tmux", "\x1bOn", {0x532E, 0}},  // ., on Del
+    {"tmux", "\x1bOM", {kbEnter, 0}},
     // Alt with a key sent after ESC, and control codes
     {"any", "\x1bx", {kbAltX, A}},
     {"any", "\x1bX", {kbAltX, A | S}},
