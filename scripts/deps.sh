@@ -16,10 +16,15 @@ need g++ command -v g++
 need make command -v make
 need pkg-config command -v pkg-config
 need libncurses-dev pkg-config --exists ncursesw
+need libhunspell-dev pkg-config --exists hunspell
+# The spelling checker's basic dictionaries (the program runs without them).
+need hunspell-ru test -e /usr/share/hunspell/ru_RU.dic
+need hunspell-en-us test -e /usr/share/hunspell/en_US.dic
 case $profile in bench | all)
   need libbenchmark-dev test -e /usr/include/benchmark/benchmark.h
   need bc command -v bc
-  need nano command -v nano ;;
+  need nano command -v nano
+  need hunspell command -v hunspell ;;  # the peer of the spelling benchmark
 esac
 case $profile in test | package | all)
   need dpkg-dev command -v dpkg-shlibdeps

@@ -5,31 +5,40 @@
 #include "editor/EditorGlobals.h"
 #include "editor/SearchState.h"
 #include "editor/TextEditor.h"
+#include "spell/BasicDictionaries.h"
 #include "spell/SpellOptions.h"
 #include "spell/SpellWords.h"
 #include "spell/UserDictionary.h"
 
 namespace {
 
-// Shows the token S..E selected, the cursor at its start and its line in
-// the middle of the window. Centring puts the cursor at the right edge when
-// the line is scrolled sideways, so the token's end is brought in first:
-// otherwise a word far to the right would show only its first letter.
+// Shows the token S..E selected (or, with spoNoSelect, only the cursor at
+// its start) and its line in the middle of the window. Centring puts the
+// cursor at the right edge when the line is scrolled sideways, so the
+// token's end is brought in first: otherwise a word far to the right would
+// show only its first letter.
 void ShowToken(TTextEditor& editor, int32_t s, int32_t e) {
   editor.LockUpdates();
   editor.SetBlock(s, e, false);
   editor.KeepCursorVisible(true);
-  editor.SetBlock(s, e, true);
+  editor.SetBlock(s, (SpellOptions & spoNoSelect) ? s : e, true);
   editor.KeepCursorVisible(false);
   editor.UnlockUpdates();
 }
 
-// Replaces the selected token; false when the text did not fit.
-bool ReplaceToken(TTextEditor& editor, const std::string& key, const std::string& newText) {
+bool Found(const TSpellDictionary& skipList, const std::string& key, const std::string& w) {
+  return SpellDictionary->Contains(key) || skipList.Contains(key) ||
+         BasicDictionariesKnow(SpellOptions, w);
+}
+
+// Replaces the token S..E; false when the text did not fit.
+bool ReplaceToken(TTextEditor& editor, int32_t s, int32_t e, const std::string& key,
+                  const std::string& newText) {
   SearchText = key.substr(0, SearchTextMax);
   ReplaceText = newText.substr(0, SearchTextMax);
   SearchOptions = (SearchOptions | soDoReplace) & ~soPromptReplace;
   editor.LockUpdates();
+  editor.SetBlock(s, e, true);  // not selected with spoNoSelect
   const bool done =
       editor.InsertChars(ReplaceText.data(), static_cast<int32_t>(ReplaceText.size()), false);
   editor.KeepCursorVisible(false);
@@ -46,6 +55,7 @@ void CheckSpelling(TTextEditor& editor, const TSpellAsk& ask) {
     LoadDictionary();
     DictionaryLoaded = true;
   }
+  EnsureBasicDictionaries();
   TSpellDictionary skipList;
   bool added = false;
   editor.SetBlock(0, 0, false);
@@ -67,7 +77,7 @@ void CheckSpelling(TTextEditor& editor, const TSpellAsk& ask) {
     const std::string w = TrimWord(token);
     if (SkipWord(SpellOptions, w)) continue;
     const std::string key = DictionaryKey(w);
-    if (skipList.Contains(key) || SpellDictionary->Contains(key)) continue;
+    if (Found(skipList, key, w)) continue;
 
     ShowToken(editor, s, e);
     TSpellAnswer answer;
@@ -92,7 +102,7 @@ void CheckSpelling(TTextEditor& editor, const TSpellAsk& ask) {
       case TSpellOutcome::Replace:
         // The replacement itself is checked next; a replacement that did
         // not fit leaves the token, and the walk goes on behind it.
-        if (ReplaceToken(editor, key, answer.NewText)) p = s;
+        if (ReplaceToken(editor, s, e, key, answer.NewText)) p = s;
         break;
     }
     if (stop) break;

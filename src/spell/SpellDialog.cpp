@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "editor/EditorGlobals.h"
+#include "spell/BasicDictionaries.h"
 #include "spell/ColorText.h"
+#include "spell/SuggestionHistory.h"
 #include "tv/Commands.h"
 #include "tv/Program.h"
 #include "tv/dialogs/Button.h"
@@ -38,12 +41,16 @@ std::string CountText(int count) { return (" " + std::to_string(count) + " ").su
 
 }  // namespace
 
-std::unique_ptr<TDialog> NewSpellDialog(std::string_view w, int count) {
+std::unique_ptr<TDialog> NewSpellDialog(std::string_view w, int count,
+                                        const TSpellDialogInfo& info) {
   auto d = std::make_unique<TSpellCheckDialog>(TRect(1, 14, 78, 23), "Check spelling:");
   d->Make<TStaticText>(TRect(2, 2, 12, 3), "Language:");
+  d->Make<TStaticText>(TRect(12, 2, 60, 3), info.Language);
   d->Make<TStaticText>(TRect(2, 3, 25, 4), "Not found in dictionary");
   d->Field = d->Make<TInputLine>(TRect(25, 3, 46, 4), SpellWordFieldMax);
   d->Field->SetText(w.substr(0, SpellWordFieldMax));
+  if (!info.Suggestions.empty())
+    d->Make<TSuggestionHistory>(TRect(46, 3, 49, 4), d->Field, info.Suggestions);
   d->Make<TButton>(TRect(2, 5, 12, 7), "~A~dd ", cmSpellAdd, bfNormal);
   d->Make<TButton>(TRect(14, 5, 24, 7), "~S~kip", cmCancel, bfNormal);
   d->Make<TButton>(TRect(26, 5, 38, 7), "Skip A~l~l", cmSpellSkipAll, bfNormal);
@@ -54,7 +61,12 @@ std::unique_ptr<TDialog> NewSpellDialog(std::string_view w, int count) {
 }
 
 TSpellAnswer RunSpellDialog(std::string_view w, int count) {
-  std::unique_ptr<TView> view = Application->ValidView(NewSpellDialog(w, count));
+  TSpellDialogInfo info{LanguageText(SpellOptions), {}};
+  // A suggestion the field cannot hold whole would go into the text cut.
+  for (std::string& s : SuggestionsFor(SpellOptions, w))
+    if (s.size() <= static_cast<size_t>(SpellWordFieldMax))
+      info.Suggestions.push_back(std::move(s));
+  std::unique_ptr<TView> view = Application->ValidView(NewSpellDialog(w, count, info));
   if (!view) return {};
   auto* dialog = static_cast<TSpellCheckDialog*>(view.get());
   // The dialog's bounds are screen places: it runs in the application, not

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TDialog;
 
@@ -24,8 +25,16 @@ constexpr uint16_t cmSpellStop = 7103;
 // Longest text the word field holds.
 constexpr int SpellWordFieldMax = 42;
 
+// What the dialog shows besides the word and the count.
+struct TSpellDialogInfo {
+  std::string Language;                  // after "Language:"
+  std::vector<std::string> Suggestions;  // offered beside the field; none, no arrow
+};
+
 // The dialog for word w with the dictionary's word count, in screen
 // coordinates, not yet run.
-std::unique_ptr<TDialog> NewSpellDialog(std::string_view w, int count);
-// Runs that dialog modally in the application.
+std::unique_ptr<TDialog> NewSpellDialog(std::string_view w, int count,
+                                        const TSpellDialogInfo& info = {});
+// Runs that dialog modally in the application, with the language and the
+// suggestions of the basic dictionaries in use.
 TSpellAnswer RunSpellDialog(std::string_view w, int count);

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 constexpr uint32_t spoCheckOnFly = 1;  // kept and stored; the check does not read it
-constexpr uint32_t spoNoSelect = 2;    // kept and stored; the check does not read it
-constexpr uint32_t spoBasicOnly = 4;   // kept and stored; the check does not read it
+constexpr uint32_t spoNoSelect = 2;   // the word not found is not selected, the cursor at its start
+constexpr uint32_t spoBasicOnly = 4;  // the Russian dictionary alone; off, English as well
 constexpr uint32_t spoSkipCapitals =
     8;  // skip words with a Cyrillic capital after the first character
 constexpr uint32_t spoSkipNumbers = 16;  // skip words with a character that is no letter

@@ -2,8 +2,10 @@
 # The spelling check in a real terminal: F4 offers each unknown word; Add
 # stores it in quarnpad.dic in the program directory, Replace changes the
 # word in the text and checks the new one, Skip All passes over it. Shift-F4
-# opens the options, where Enter cancels.
+# opens the options, where Enter cancels. No basic dictionary is in use
+# (QUARNPAD_DICTIONARIES empty), so every word is unknown at first.
 . "$(dirname "$0")/lib.sh" "$1"
+export QUARNPAD_DICTIONARIES=
 
 # "мир слово мир" in code page 866.
 printf '\254\250\340 \341\253\256\242\256 \254\250\340\r\n' >"$E2E_WORK/text.txt"
@@ -13,6 +15,8 @@ wait_for "мир слово мир" || fail "the file did not open"
 send F4
 wait_for "Check spelling:" || fail "F4 did not start the check"
 wait_for "Not found in dictionary мир" || fail "the first word was not offered"
+wait_for "Language: user dictionary only" || fail "the language does not say no dictionary is in use"
+screen | grep -qF "▐↓▌" && fail "an arrow for suggestions shows without a dictionary"
 send M-a
 wait_for "Not found in dictionary слово" || fail "the second word was not offered after Add"
 wait_for "╚════ 1    ═" || fail "the dictionary count does not show the added word"

@@ -163,6 +163,22 @@ TEST(CheckSpelling, ReplaceChangesTheTokenAndChecksTheReplacement) {
   EXPECT_EQ(SearchOptions, soDoReplace);
 }
 
+TEST(CheckSpelling, NoSelectLeavesTheWordUnselectedAndReplaceTakesTheToken) {
+  TSpellFixture f("ok teh, cat");
+  SpellOptions = spoNoSelect;
+  TScriptedAsk ask;
+  ask.Editor = f.Editor;
+  std::vector<int32_t> cursors;
+  ask.Answers = {{TSpellOutcome::Add, {}}, {TSpellOutcome::Replace, "the"}};
+  CheckSpelling(*f.Editor, [&](std::string_view w, int count) {
+    cursors.push_back(f.Editor->CursorOffset);
+    return ask.Ask()(w, count);
+  });
+  EXPECT_EQ(ask.Selected, (Words{"", "", "", ""}));
+  EXPECT_EQ(cursors, (std::vector<int32_t>{0, 3, 3, 7}));  // at each word's start
+  EXPECT_EQ(f.Editor->Text(), "ok the cat");               // the comma went with the token
+}
+
 TEST(CheckSpelling, ReplacementThatDoesNotFitLeavesTheToken) {
   TSpellFixture f("ab cd", 5);  // the base editor's buffer never grows
   SpellOptions = 0;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "editor/EditorCommands.h"
+#include "spell/HunspellFixture.h"
 #include "spell/SpellDialog.h"
 #include "spell/SpellFixture.h"
 #include "spell/SpellOptions.h"
 #include "spell/SpellOptionsDialog.h"
+#include "tv/dialogs/HistoryBlock.h"
 #include "tv/term/Event.h"
 
 namespace {
@@ -30,7 +32,7 @@ TEST(SpellDialog, ShowsWordAndCountAtItsScreenPlace) {
   }
   ASSERT_EQ(rows.size(), 25u);
   EXPECT_NE(rows[14].find("Check spelling:"), std::string::npos) << screen;
-  EXPECT_NE(rows[16].find("Language:"), std::string::npos) << screen;
+  EXPECT_NE(rows[16].find("Language: user dictionary only"), std::string::npos) << screen;
   EXPECT_NE(rows[17].find("Not found in dictionary wrod"), std::string::npos) << screen;
   EXPECT_NE(rows[22].find(" 12345═"), std::string::npos) << screen;  // cut to six characters
   EXPECT_EQ(countAttr, 127);
@@ -58,6 +60,49 @@ TEST(SpellDialog, ButtonsGiveTheirOutcomes) {
     EXPECT_EQ(a.Outcome, c.Outcome) << c.Keys;
     EXPECT_EQ(a.NewText, c.NewText) << c.Keys;
   }
+}
+
+TEST(SpellDialog, OffersSuggestionsAndTheChosenOneReplaces) {
+  TSpellFixture f("");
+  const std::string folder = f.Path + "dicts";
+  WriteHunspellDictionary(folder, "ru_RU", "SET UTF-8\nTRY ер\n", "2\nкафе\nкафр\n");
+  LoadBasicDictionaries({folder});
+  ClearHistory();
+  std::string closed, open;
+  f.App.Driver.Then([&] {
+    f.App.App->Flush();
+    closed = f.App.Driver.Screen();
+  });
+  // To the field, open the list on the first suggestion, take the second.
+  f.App.Driver.Press("Tab Down").Then([&] {
+    f.App.App->Flush();
+    open = f.App.Driver.Screen();
+  });
+  f.App.Driver.Press("Down Enter Alt-R");
+  const TSpellAnswer a = RunSpellDialog(Cp866("кафа"), 0);
+  EXPECT_EQ(a.Outcome, TSpellOutcome::Replace);
+  EXPECT_EQ(a.NewText, Cp866("кафр"));
+  EXPECT_NE(closed.find("Language: Russian"), std::string::npos) << closed;
+  EXPECT_NE(closed.find("Not found in dictionary кафа"), std::string::npos) << closed;
+  EXPECT_NE(closed.find("▐↓▌"), std::string::npos) << closed;  // the arrow beside the field
+  EXPECT_NE(open.find("кафе"), std::string::npos) << open;
+  EXPECT_EQ(HistoryBytes(), "");  // neither the word nor the suggestion became history
+
+  // Enter in the list takes the first suggestion, which is focused.
+  f.App.Driver.Press("Tab Down Enter Alt-R");
+  EXPECT_EQ(RunSpellDialog(Cp866("кафа"), 0).NewText, Cp866("кафе"));
+}
+
+TEST(SpellDialog, NoArrowWithoutSuggestions) {
+  TSpellFixture f("");
+  std::string screen;
+  f.App.Driver.Then([&] {
+    f.App.App->Flush();
+    screen = f.App.Driver.Screen();
+  });
+  f.App.Driver.Press("Esc");
+  RunSpellDialog("wrod", 0);
+  EXPECT_EQ(screen.find("↓"), std::string::npos) << screen;
 }
 
 TEST(SpellDialog, ReplaceOfAWordLongerThanTheFieldKeepsItWhole) {

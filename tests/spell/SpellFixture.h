@@ -1,5 +1,6 @@
-// An editor on the headless driver with the dictionary in a fresh directory;
-// the text is code page 866 (Cp866 turns UTF-8 Cyrillic into its bytes).
+// An editor on the headless driver with the dictionary in a fresh directory
+// and no basic dictionaries; the text is code page 866 (Cp866 turns UTF-8
+// Cyrillic into its bytes).
 #pragma once
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "editor/EditorGlobals.h"
 #include "editor/EditorOptions.h"
 #include "editor/TextEditor.h"
+#include "spell/BasicDictionaries.h"
 #include "spell/Spelling.h"
 #include "spell/UserDictionary.h"
 #include "support/HeadlessApp.h"
@@ -50,6 +52,7 @@ struct TSpellDir {
     sys::SetProgramDir(Path);
     InstallSpelling();
     ResetDictionary();
+    LoadBasicDictionaries({});  // none unless a test asks for them
     MessageBoxHook = [this](std::string_view text, uint16_t) {
       Messages += std::string(text) + "\n";
       return cmOK;
@@ -58,6 +61,7 @@ struct TSpellDir {
   ~TSpellDir() {
     MessageBoxHook = nullptr;
     ResetDictionary();
+    ResetBasicDictionaries();
     sys::ResetProgramDir();
     std::error_code ignored;
     if (!Path.empty()) std::filesystem::remove_all(Path, ignored);

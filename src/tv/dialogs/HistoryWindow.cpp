@@ -5,12 +5,25 @@
 
 THistoryWindow::THistoryWindow(const TRect& bounds, uint32_t historyId)
     : TWindow(bounds, std::string(), wnNoNumber) {
+  TScrollBar *h, *v;
+  const TRect r = SetUpFrame(h, v);
+  Viewer = Make<THistoryViewer>(r, h, v, historyId);
+}
+
+THistoryWindow::THistoryWindow(const TRect& bounds, std::vector<std::string> entries)
+    : TWindow(bounds, std::string(), wnNoNumber) {
+  TScrollBar *h, *v;
+  const TRect r = SetUpFrame(h, v);
+  Viewer = Make<THistoryViewer>(r, h, v, std::move(entries));
+}
+
+TRect THistoryWindow::SetUpFrame(TScrollBar*& h, TScrollBar*& v) {
   Flags = wfClose;
   TRect r = GetExtent();
   r.Grow(-1, -1);
-  TScrollBar* h = StandardScrollBar(sbHorizontal | sbHandleKeyboard);
-  TScrollBar* v = StandardScrollBar(sbVertical | sbHandleKeyboard);
-  Viewer = Make<THistoryViewer>(r, h, v, historyId);
+  h = StandardScrollBar(sbHorizontal | sbHandleKeyboard);
+  v = StandardScrollBar(sbVertical | sbHandleKeyboard);
+  return r;
 }
 
 TPalette THistoryWindow::GetPalette() const {

@@ -1,0 +1,102 @@
+#include "spell/HunspellDictionary.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <hunspell.hxx>
+
+namespace {
+
+// Far above any real dictionary (the Russian one is 3.5 MB); a larger file
+// is taken for damaged rather than read into memory.
+constexpr off_t kMaxDictionaryFile = 64 << 20;
+
+// The size of a readable regular file, or -1. A fifo or a device under a
+// dictionary's name would block the load or never end it.
+off_t ReadableFileSize(const std::string& name) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  ::close(fd);
+  return regular ? st.st_size : -1;
+}
+
+// The word count on the first line of a .dic file. hunspell makes room for
+// that many words before reading them, so a damaged count larger than the
+// file could hold asks for gigabytes; such a file is refused.
+bool PlausibleWordCount(const std::string& name, off_t size) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  char head[64];
+  const ssize_t got = ::read(fd, head, sizeof head);
+  ::close(fd);
+  if (got <= 0) return false;
+  std::string_view line(head, static_cast<size_t>(got));
+  if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+  while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  long long count = 0;
+  size_t digits = 0;
+  for (; digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits])); ++digits) {
+    count = count * 10 + (line[digits] - '0');
+    if (count > size) return false;
+  }
+  return digits > 0 && count > 0;
+}
+
+// hunspell's names that iconv spells otherwise.
+std::string IconvName(std::string encoding) {
+  for (char& c : encoding) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (encoding.rfind("MICROSOFT-", 0) == 0) encoding.erase(0, 10);
+  return encoding;
+}
+
+}  // namespace
+
+std::unique_ptr<THunspellDictionary> THunspellDictionary::Load(const std::string& folder,
+                                                               const std::string& name) {
+  std::string base = folder;
+  if (!base.empty() && base.back() != '/') base += '/';
+  base += name;
+  const std::string aff = base + ".aff", dic = base + ".dic";
+  const off_t affSize = ReadableFileSize(aff), dicSize = ReadableFileSize(dic);
+  if (affSize < 0 || dicSize <= 0 || affSize > kMaxDictionaryFile || dicSize > kMaxDictionaryFile)
+    return nullptr;
+  if (!PlausibleWordCount(dic, dicSize)) return nullptr;
+
+  auto speller = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+  std::string encoding = speller->get_dict_encoding();
+  auto dictionary = std::unique_ptr<THunspellDictionary>(
+      new THunspellDictionary(std::move(speller), name, IconvName(std::move(encoding))));
+  if (!dictionary->ToDictionary.Ok() || !dictionary->FromDictionary.Ok()) return nullptr;
+  return dictionary;
+}
+
+THunspellDictionary::THunspellDictionary(std::unique_ptr<Hunspell> speller, std::string name,
+                                         std::string encoding)
+    : Speller(std::move(speller)),
+      DictionaryName(std::move(name)),
+      DictionaryEncoding(std::move(encoding)),
+      ToDictionary(DictionaryEncoding, "CP866"),
+      FromDictionary("CP866", DictionaryEncoding) {}
+
+THunspellDictionary::~THunspellDictionary() = default;
+
+bool THunspellDictionary::Knows(std::string_view word) {
+  const std::optional<std::string> converted = ToDictionary.Convert(word);
+  return converted && Speller->spell(*converted);
+}
+
+std::vector<std::string> THunspellDictionary::Suggest(std::string_view word, size_t limit) {
+  std::vector<std::string> out;
+  const std::optional<std::string> converted = ToDictionary.Convert(word);
+  if (!converted) return out;
+  for (const std::string& s : Speller->suggest(*converted)) {
+    if (out.size() >= limit) break;
+    if (std::optional<std::string> back = FromDictionary.Convert(s); back && !back->empty())
+      out.push_back(std::move(*back));
+  }
+  return out;
+}
