@@ -13,3 +13,5 @@ echo "== compare_replace.sh"
 bench/compare_replace.sh "$dir/bench_search" || exit 1
 echo "== compare_idle.sh"
 bench/compare_idle.sh "$dir/quarnpad" || exit 1
+echo "== compare_spell.sh"
+bench/compare_spell.sh "$dir/bench_spell" || exit 1
