@@ -15,6 +15,7 @@
 namespace {
 
 using Words = std::vector<std::string>;
+using namespace std::string_literals;
 
 // Whether the check stops at the word, which is the whole text.
 bool Offered(std::string_view utf8, uint32_t options, bool dictionaries,
@@ -156,7 +157,7 @@ TEST(BasicDictionaries, FilesThatAreNoDictionaryAreNotUsed) {
       {"count beyond the file", good, "4000000000\nкот\n", false},
       {"unknown encoding", "SET NO-SUCH-CODE\n", "1\nкот\n", false},
       {"empty .aff", "", "1\ncat\n", true},
-      {"binary .aff", std::string("SET UTF-8\nSFX \xFF\x00 Y 99999\nPFX", 32), "1\nкот\n", true},
+      {"binary .aff", "SET UTF-8\nSFX \xFF\x00 Y 99999\nPFX"s, "1\nкот\n", true},
       {"short count", good, "1\nкот\nпёс\nx/\xFF\xFE\n", true},
   };
   for (const Case& c : cases) {
