@@ -34,4 +34,7 @@ constexpr uint16_t cmLoadPalette = 145;
 constexpr uint16_t cmExit = 146;
 constexpr uint16_t cmDayNotes = 147;
 
+// F1: the Help window.
+constexpr uint16_t cmHelpWindow = 148;
+
 // The editor's own commands (never disabled: above 255).

@@ -41,11 +41,12 @@ void LoadEditorOptions(TStream& s) {
   if (s.Ok()) EditorOptions = read;
 }
 
-// The views that Put stores: all of the desktop's but its background.
+// The views that Put stores: all of the desktop's but its background and
+// those without a stream type (the Help window).
 std::vector<TView*> StoredViews(const TDeskTop& desk) {
   std::vector<TView*> views;
   desk.FirstThat([&](TView* v) {
-    if (v != desk.Background) views.push_back(v);
+    if (v != desk.Background && v->StreamType() != 0) views.push_back(v);
     return false;
   });
   return views;

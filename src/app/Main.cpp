@@ -8,20 +8,12 @@
 #include <vector>
 
 #include "app/QuarnApp.h"
+#include "app/Usage.h"
+#include "sys/ProgramDir.h"
 #include "tv/term/CursesDriver.h"
 
 namespace {
-void PrintUsage() {
-  std::printf(
-      "usage: quarnpad [FILE]...\n"
-      "Edits the files, each in its own window; a missing file is created empty.\n"
-      "A name with * or ?, or ending in /, opens the Open dialog on that pattern.\n"
-      "\n"
-      "  --help     show this text\n"
-      "  --version  show the version\n"
-      "\n"
-      "Settings live in $QUARNPAD_HOME when it is set (see README.md).\n");
-}
+void PrintUsage() { std::fputs(UsageText(sys::ProgramDirCandidate()).c_str(), stdout); }
 
 // The four lines left on the console when the program ends.
 void PrintBanner() {

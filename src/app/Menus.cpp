@@ -75,7 +75,8 @@ std::unique_ptr<TStatusLine> MakeQuarnStatusLine(TRect bounds) {
   bounds.A.Y = bounds.B.Y - 1;
   TStatusDef def{0,
                  0xFFFF,
-                 {{"~F2~ Save", kbF2, cmSave},
+                 {{"", kbF1, cmHelpWindow},
+                  {"~F2~ Save", kbF2, cmSave},
                   {"~F3~ Open", kbF3, cmOpen},
                   {"~Alt-F3~ Close", kbAltF3, cmClose},
                   {"~F5~ Zoom", kbF5, cmZoom},

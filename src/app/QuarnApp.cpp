@@ -6,6 +6,7 @@
 #include "app/Desktop.h"
 #include "app/Files.h"
 #include "app/GlobalOptionsDialog.h"
+#include "app/HelpWindow.h"
 #include "app/Menus.h"
 #include "app/Palette.h"
 #include "app/Registration.h"
@@ -133,6 +134,9 @@ void TQuarnApp::HandleEvent(TEvent& event) {
         ClipWindow->Show();
         ClipWindow->Select();
       }
+      break;
+    case cmHelpWindow:
+      HelpCommand();
       break;
     case cmCalculator:
       CalculatorCommand();

@@ -122,3 +122,52 @@ bool ParseKeyName(std::string_view name, TEvent& event) {
   event = CharKeyEvent(static_cast<uint8_t>(byte), shift);
   return true;
 }
+
+namespace {
+
+constexpr std::string_view SpecialNames[] = {"Up",  "Down", "Left", "Right", "Home",
+                                             "End", "PgUp", "PgDn", "Ins",   "Del"};
+
+std::string SpecialName(TSpecialKey key) {
+  const int k = static_cast<int>(key);
+  if (key < TSpecialKey::F1) return std::string(SpecialNames[k]);
+  return "F" + std::to_string(k - static_cast<int>(TSpecialKey::F1) + 1);
+}
+
+}  // namespace
+
+std::string KeyName(uint16_t keyCode) {
+  if (keyCode == kbNoKey) return std::string();
+  // The plain form first: a shifted cursor key has the plain key's code.
+  static constexpr struct {
+    uint16_t Bit;
+    std::string_view Prefix;
+  } Shifts[] = {{0, ""}, {kbShift, "Shift-"}, {kbCtrlShift, "Ctrl-"}, {kbAltShift, "Alt-"}};
+  for (const auto& shift : Shifts) {
+    for (int k = 0; k <= static_cast<int>(TSpecialKey::F12); ++k) {
+      const auto key = static_cast<TSpecialKey>(k);
+      if (SpecialKeyCode(key, shift.Bit) == keyCode)
+        return std::string(shift.Prefix) + SpecialName(key);
+    }
+  }
+  static constexpr struct {
+    uint16_t Code;
+    std::string_view Name;
+  } Plain[] = {{kbEsc, "Esc"},
+               {kbEnter, "Enter"},
+               {kbCtrlEnter, "Ctrl-Enter"},
+               {kbTab, "Tab"},
+               {kbShiftTab, "Shift-Tab"},
+               {kbBack, "Backspace"},
+               {kbAltBack, "Alt-Backspace"},
+               {kbCtrlBack, "Ctrl-Backspace"},
+               {kbSpace, "Space"},
+               {kbAltSpace, "Alt-Space"}};
+  for (const auto& p : Plain)
+    if (p.Code == keyCode) return std::string(p.Name);
+  if (const char c = GetAltChar(keyCode)) return std::string("Alt-") + c;
+  const uint8_t ch = keyCode & 0xFF;
+  if (ch >= 1 && ch <= 26) return std::string("Ctrl-") + static_cast<char>('A' + ch - 1);
+  if (ch > ' ' && ch < 0x7F) return std::string(1, static_cast<char>(ch));
+  return std::string();
+}

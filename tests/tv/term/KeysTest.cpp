@@ -81,3 +81,18 @@ TEST(KeyNames, ParsesTheNamesScriptsUse) {
     EXPECT_FALSE(ParseKeyName(bad, e)) << bad;
   }
 }
+
+TEST(KeyNames, NamesReadBackAsTheSameKey) {
+  for (const char* name :
+       {"F1",        "Shift-F7",  "Ctrl-F5",       "Alt-F3",    "F12",       "Alt-X", "Alt-1",
+        "Ctrl-K",    "Ctrl-Y",    "Left",          "Ctrl-Left", "Ctrl-PgUp", "Home",  "Shift-Ins",
+        "Ctrl-Ins",  "Shift-Del", "Ctrl-Del",      "Del",       "Esc",       "Enter", "Tab",
+        "Shift-Tab", "Backspace", "Alt-Backspace", "Alt-Space", "a"}) {
+    TEvent e;
+    ASSERT_TRUE(ParseKeyName(name, e)) << name;
+    EXPECT_EQ(KeyName(e.KeyDown.KeyCode), name);
+  }
+  // Key maps hold a Ctrl-letter as its character alone.
+  EXPECT_EQ(KeyName(0x000B), "Ctrl-K");
+  EXPECT_EQ(KeyName(kbNoKey), "");
+}

@@ -1,0 +1,222 @@
+#include "app/HelpText.h"
+
+#include <algorithm>
+
+#include "app/Commands.h"
+#include "app/Usage.h"
+#include "editor/TextEditor.h"
+#include "tv/DrawBuffer.h"
+#include "tv/term/KeyNames.h"
+#include "tv/term/Keys.h"
+
+namespace {
+
+// Column of the descriptions.
+constexpr size_t KeyColumn = 24;
+
+// The editor's own commands, which no menu names. A command that is bound
+// but does nothing has no entry and is left out of the help.
+struct TCommandName {
+  uint16_t Command;
+  const char* Text;
+};
+constexpr TCommandName EditorCommandNames[] = {
+    {cmGoCharLeft, "character left"},
+    {cmGoCharRight, "character right"},
+    {cmGoWordLeft, "word left"},
+    {cmGoWordRight, "word right"},
+    {cmGoLineStart, "start of the line"},
+    {cmGoLineEnd, "end of the line"},
+    {cmGoLineUp, "line up"},
+    {cmGoLineDown, "line down"},
+    {cmGoPageUp, "page up"},
+    {cmGoPageDown, "page down"},
+    {cmGoTextStart, "start of the text"},
+    {cmGoTextEnd, "end of the text"},
+    {cmBreakLine, "break the line"},
+    {cmDeleteBack, "delete the character before the cursor"},
+    {cmDeleteChar, "delete the character at the cursor"},
+    {cmDeleteWord, "delete the word"},
+    {cmDeleteToLineStart, "delete to the start of the line"},
+    {cmDeleteToLineEnd, "delete to the end of the line"},
+    {cmDeleteLine, "delete the line"},
+    {cmToggleOverwrite, "insert or overwrite"},
+    {cmBeginBlock, "begin a block"},
+    {cmHideBlock, "hide or show the block"},
+    {cmToggleAutoIndent, "auto indent on or off"},
+    {cmToggleVerticalBlocks, "vertical blocks on or off"},
+    {cmToggleAutoWrap, "auto wrap on or off"},
+    {cmEditorOptionsKey, "editor options"},
+    {cmCtrlEC, "show the clipboard window"},
+    {cmUndo, "undo"},
+    {cmCut, "cut the block to the clipboard"},
+    {cmCopy, "copy the block to the clipboard"},
+    {cmPaste, "paste the clipboard"},
+    {cmFind, "find"},
+    {cmReplace, "replace"},
+    {cmSearchAgain, "search again"},
+    {cmPasteFromFile, "paste from a file"},
+    {cmCopyToFile, "copy the block to a file"},
+    {cmGlobalOptions, "global options"},
+};
+// Status keys whose command no menu names.
+constexpr TCommandName ProgramCommandNames[] = {
+    {cmHelpWindow, "this help"},
+    {cmMenu, "the menu bar"},
+};
+
+const char* NameIn(const TCommandName* names, size_t count, uint16_t command) {
+  for (size_t i = 0; i < count; ++i)
+    if (names[i].Command == command) return names[i].Text;
+  return nullptr;
+}
+
+std::string WithoutTildes(const std::string& s) {
+  std::string out;
+  for (char c : s)
+    if (c != '~') out += c;
+  return out;
+}
+
+// "File, Save as..." for the item of `command` in the menus, "" when none has it.
+std::string MenuPath(const TMenu& menu, uint16_t command, const std::string& path) {
+  for (const TMenuItem& item : menu.Items) {
+    if (item.IsSeparator()) continue;
+    std::string name = WithoutTildes(item.Name);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    std::string here = path.empty() ? name : path + ", " + name;
+    if (item.SubMenu) {
+      std::string found = MenuPath(*item.SubMenu, command, here);
+      if (!found.empty()) return found;
+    } else if (item.Command == command) {
+      return here;
+    }
+  }
+  return std::string();
+}
+
+// Keys of one command, in the order first met, and what the command does.
+struct TBinding {
+  uint16_t Command;
+  std::vector<std::string> Keys;
+  std::string Text;
+};
+
+void Bind(std::vector<TBinding>& list, uint16_t command, const std::string& key,
+          const std::string& text) {
+  if (key.empty() || text.empty()) return;
+  auto it = std::find_if(list.begin(), list.end(),
+                         [command](const TBinding& b) { return b.Command == command; });
+  if (it == list.end()) {
+    list.push_back({command, {key}, text});
+  } else if (std::find(it->Keys.begin(), it->Keys.end(), key) == it->Keys.end()) {
+    it->Keys.push_back(key);
+  }
+}
+
+std::string Row(const std::string& keys, const std::string& text) {
+  std::string row = "  " + keys;
+  row += row.size() + 1 < KeyColumn ? std::string(KeyColumn - row.size(), ' ') : "  ";
+  return row + text;
+}
+
+void AddRows(std::vector<std::string>& lines, const std::vector<TBinding>& list) {
+  for (const TBinding& b : list) {
+    std::string keys;
+    for (const std::string& k : b.Keys) keys += (keys.empty() ? "" : ", ") + k;
+    lines.push_back(Row(keys, b.Text));
+  }
+}
+
+// The menu hot keys, in menu order.
+void MenuKeys(const TMenu& menuBar, const TMenu& menu, std::vector<TBinding>& list) {
+  for (const TMenuItem& item : menu.Items) {
+    if (item.SubMenu)
+      MenuKeys(menuBar, *item.SubMenu, list);
+    else if (!item.IsSeparator() && item.KeyCode != kbNoKey)
+      Bind(list, item.Command, KeyName(item.KeyCode), CommandText(menuBar, item.Command));
+  }
+}
+
+}  // namespace
+
+std::string CommandText(const TMenu& menuBar, uint16_t command) {
+  std::string path = MenuPath(menuBar, command, "");
+  if (!path.empty()) return path;
+  if (const char* t = NameIn(ProgramCommandNames, std::size(ProgramCommandNames), command))
+    return t;
+  if (const char* t = NameIn(EditorCommandNames, std::size(EditorCommandNames), command)) return t;
+  return std::string();
+}
+
+std::vector<std::string> KeyMapEntryNames(uint16_t keyCode) {
+  // Without a scan code an entry matches its character with any scan code.
+  if ((keyCode >> 8) == 0) {
+    switch (keyCode & 0xFF) {
+      case 0x08:
+        return {"Ctrl-H", "Backspace"};
+      case 0x09:
+        return {"Ctrl-I", "Tab"};
+      case 0x0D:
+        return {"Ctrl-M", "Enter"};
+      default:
+        break;
+    }
+  }
+  std::string name = KeyName(keyCode);
+  if (name.empty()) return {};
+  return {name};
+}
+
+std::vector<std::string> HelpLines(const TMenu& menuBar, const std::vector<TStatusItem>& status) {
+  std::vector<std::string> lines;
+
+  lines.push_back("Most used keys (all of them follow)");
+  for (const auto& [key, what] : MostUsedKeys()) lines.push_back(Row(key, what));
+
+  lines.push_back("");
+  lines.push_back("Keys of the program");
+  std::vector<TBinding> program;
+  for (const TStatusItem& item : status)
+    Bind(program, item.Command, KeyName(item.KeyCode), CommandText(menuBar, item.Command));
+  MenuKeys(menuBar, menuBar, program);
+  AddRows(lines, program);
+
+  lines.push_back("");
+  lines.push_back("Menus: F9, or Alt with the highlighted letter");
+  for (const TMenuItem& title : menuBar.Items) {
+    if (char c = HotKey(title.Name))
+      lines.push_back(Row(KeyName(GetAltCode(c)), WithoutTildes(title.Name)));
+  }
+
+  const TKeyMap* maps = TTextEditor::KeyMaps;
+  // The key that leads to each two-key map.
+  std::string prefix[4];
+  std::vector<TBinding> editor;
+  for (int i = 0; i < maps[0].Count; ++i) {
+    const TKeyMapEntry& e = maps[0].Entries[i];
+    std::vector<std::string> names = KeyMapEntryNames(e.KeyCode);
+    if ((e.Command & 0xFF00) == kmPrefix) {
+      if (!names.empty() && (e.Command & 0xFF) < 4) prefix[e.Command & 0xFF] = names.front();
+      continue;
+    }
+    for (const std::string& n : names) Bind(editor, e.Command, n, CommandText(menuBar, e.Command));
+  }
+  lines.push_back("");
+  lines.push_back("Keys of the editor");
+  AddRows(lines, editor);
+
+  lines.push_back("");
+  lines.push_back("Two-key commands: the second key with or without Ctrl, in either case");
+  for (int m = 1; m < 4; ++m) {
+    if (prefix[m].empty()) continue;
+    std::vector<TBinding> twoKey;
+    for (int i = 0; i < maps[m].Count; ++i) {
+      const TKeyMapEntry& e = maps[m].Entries[i];
+      std::string key = prefix[m] + " " + static_cast<char>(e.KeyCode & 0xFF);
+      Bind(twoKey, e.Command, key, CommandText(menuBar, e.Command));
+    }
+    AddRows(lines, twoKey);
+  }
+  return lines;
+}
