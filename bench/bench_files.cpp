@@ -1,6 +1,7 @@
 // Opening a 100 MiB file into an edit window and drawing its first screen,
-// beside its floor (reading the file and counting CR with memchr), and the
-// peak memory of a process that opens it. A summary with the ratios and the
+// beside its floor (reading the file and counting CR with memchr), saving it
+// again beside its floor (writing the bytes to a new file and flushing them),
+// and the peak memory of a process that opens it. A summary with the ratios and the
 // goals ends the run.
 //
 // The peak is measured in a fresh process (this program run again with
@@ -122,6 +123,54 @@ void BM_OpenEditorFirstScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenEditorFirstScreen)->Unit(benchmark::kMillisecond);
 
+// The floor of a save: the bytes written to a new file, flushed, renamed.
+void WriteAndFlush(const std::string& name, const char* data, size_t size) {
+  std::string temp = name + ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return;
+  size_t done = 0;
+  while (done < size) {
+    ssize_t n = ::write(fd, data + done, size - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  ::fsync(fd);
+  ::close(fd);
+  ::rename(temp.c_str(), name.c_str());
+}
+
+// A copy of the big file, opened in an edit window and marked modified; saved
+// as F2 saves, with the backup of the default options.
+struct TSaveCase {
+  explicit TSaveCase(THeadless& h) : Name(BigFile() + ".save") {
+    std::ifstream in(BigFile(), std::ios::binary);
+    std::ofstream(Name, std::ios::binary) << in.rdbuf();
+    Window = OpenEditor(Name, true);
+    (void)h;
+  }
+  ~TSaveCase() {
+    ::unlink(Name.c_str());
+    ::unlink((Name + ".tmp").c_str());
+    ::unlink((BigFile() + ".BAK").c_str());  // the backup of "NAME.save"
+  }
+  bool Save() {
+    if (!Window) return false;
+    Window->Editor->Modified = true;
+    return Window->Editor->SaveFile();
+  }
+  std::string Name;
+  TTextEditWindow* Window = nullptr;
+};
+
+void BM_SaveFile(benchmark::State& state) {
+  THeadless h;
+  TSaveCase c(h);
+  for (auto _ : state)
+    if (!c.Save()) state.SkipWithError("the save failed");
+  state.SetBytesProcessed(state.iterations() * FileSize);
+}
+BENCHMARK(BM_SaveFile)->Unit(benchmark::kMillisecond);
+
 template <class F>
 double BestSeconds(F f, int runs = 5) {
   double best = 1e9;
@@ -167,12 +216,25 @@ void Summary() {
   THeadless h;
   double floor = BestSeconds([&] { ReadAndCount(name); });
   double open = BestSeconds([&] { OpenAndDraw(h.App, h.Driver, name); });
+  double save, saveFloor;
+  {
+    TSaveCase c(h);
+    save = BestSeconds([&] { c.Save(); });
+    std::string bytes;
+    {
+      std::ifstream in(name, std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    saveFloor = BestSeconds([&] { WriteAndFlush(c.Name, bytes.data(), bytes.size()); });
+  }
   long peak = MeasurePeakKiB(name);
   double limit = 1.2 * FileSize / 1024 + 16 * 1024;
   std::printf("\n%-36s %10s %10s %8s %8s\n", "file editor, 100 MiB", "ms", "floor ms", "ratio",
               "goal");
   std::printf("%-36s %10.1f %10.1f %8.2f %8s\n", "open and draw the first screen", open * 1e3,
               floor * 1e3, open / floor, "<= 1.5");
+  std::printf("%-36s %10.1f %10.1f %8.2f %8s\n", "save (F2) onto the file", save * 1e3,
+              saveFloor * 1e3, save / saveFloor, "");
   std::printf("%-36s %10.1f MiB %6s %8.2f %8s\n", "peak memory (fresh process)", peak / 1024.0, "",
               peak / limit, "<= 1.0");
   std::printf("  (peak goal: 1.2 x file + 16 MiB = %.1f MiB)\n", limit / 1024);
