@@ -1,6 +1,7 @@
 // The desktop file: what a save writes and a restore brings back, and how a
 // restore copes with damaged files and windows that cannot come back.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -296,6 +297,18 @@ TEST_F(DesktopTest, AFailedSaveKeepsThePreviousFile) {
   SaveDesktopCommand();
   EXPECT_EQ(Messages, std::vector<std::string>{"Could not create QUARNPAD.DSK."});
   EXPECT_EQ(std::filesystem::directory_iterator(Dir.Path)->path().filename(), "QUARNPAD.DSK");
+}
+
+// The owner's missing write bit keeps the file even where it could be written
+// (as root), and says nothing.
+TEST_F(DesktopTest, AReadOnlyDesktopFileIsKeptSilently) {
+  SaveDesktopCommand();
+  const std::string before = ReadText(DesktopFileName);
+  ::chmod(DesktopFileName.c_str(), 0444);
+  Open("a.txt", TRect(0, 0, 30, 10));
+  SaveDesktopCommand();
+  EXPECT_EQ(ReadText(DesktopFileName), before);
+  EXPECT_TRUE(Messages.empty());
 }
 
 }  // namespace

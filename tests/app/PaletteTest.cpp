@@ -1,5 +1,6 @@
 // The colours dialog with the program's groups, and palette files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -121,6 +122,18 @@ TEST_F(PaletteTest, FileErrorsAreReported) {
   EXPECT_EQ(Messages, (std::vector<std::string>{"Could not open file palette",
                                                 "Could not create file palette"}));
   EXPECT_EQ(Palette(), before);
+}
+
+TEST_F(PaletteTest, AReadOnlyPaletteFileIsReportedAndKept) {
+  const std::string name = Dir / "x.PAL";
+  WriteText(name, std::string("\x02"
+                              "ab"));
+  ::chmod(name.c_str(), 0444);
+  SavePaletteFile(name);
+  EXPECT_EQ(Messages, std::vector<std::string>{"Could not create file palette"});
+  EXPECT_EQ(ReadText(name),
+            "\x02"
+            "ab");
 }
 
 TEST_F(PaletteTest, FileDialogsStartInTheSettingsDirectory) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <optional>
@@ -198,4 +199,22 @@ TEST(TableStore, AFailedSaveIsSilentAndKeepsTheTablesInMemory) {
   EXPECT_EQ(CharTables->Count(), 1);
   EXPECT_TRUE(f.Messages.empty());
   EXPECT_EQ(ReadText(f.Dir / "plain"), "x");
+}
+
+// The owner's missing write bit refuses the save even where the file could be
+// written anyway (as root): Delete in the list leaves the store as it was.
+TEST(TableStore, AReadOnlyStoreIsNeverRewritten) {
+  TConvertFixture f;
+  const std::string stored = Store({TableRecord("A", 1), TableRecord("B", 2)});
+  WriteText(f.StorePath(), stored);
+  ::chmod(f.StorePath().c_str(), 0444);
+  LoadTables();
+  ASSERT_EQ(CharTables->Count(), 2);
+  CharTables->AtFree(0);
+  SaveTables();
+  EXPECT_EQ(ReadText(f.StorePath()), stored);
+  struct stat st {};
+  ASSERT_EQ(::stat(f.StorePath().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_TRUE(f.Messages.empty());
 }
