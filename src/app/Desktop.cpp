@@ -7,7 +7,7 @@
 #include "app/QuarnApp.h"
 #include "editor/EditorOptions.h"
 #include "editor/GlobalOptions.h"
-#include "sys/AtomicFileWriter.h"
+#include "sys/SafeWriter.h"
 #include "tv/Background.h"
 #include "tv/DeskTop.h"
 #include "tv/Program.h"
@@ -122,9 +122,13 @@ void SaveDesktopCommand() {
   if (LowMemory()) return;
   TMemoryStream s;
   StoreDesktop(s);
-  // An unregistered view fails the whole save; the old file stays.
+  // An unregistered view fails the whole save; the old file stays. A file
+  // marked read-only is kept without a word: the user chose to keep it.
   const std::string& bytes = s.Bytes();
-  if (!s.Ok() || !sys::WriteFileAtomic(DesktopFileName, {sys::TByteSpan(bytes)}))
+  const sys::TFileResult written =
+      s.Ok() ? sys::WriteFileSafely(DesktopFileName, {sys::TByteSpan(bytes)})
+             : sys::TFileResult::Failure(sys::TFileStatus::WriteError, 0);
+  if (!written && written.Status != sys::TFileStatus::Refused)
     MessageBox("Could not create QUARNPAD.DSK.", mfError | mfOKButton);
 }
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/QuarnApp.h"
-#include "sys/AtomicFileWriter.h"
 #include "sys/ProgramDir.h"
+#include "sys/SafeWriter.h"
 #include "tv/Program.h"
 #include "tv/dialogs/ColorDialog.h"
 #include "tv/dialogs/FileDialog.h"
@@ -47,8 +47,8 @@ void SavePaletteFile(const std::string& fileName) {
   if (LowMemory()) return;
   const std::string pal = ApplicationPalette();
   const uint8_t length = static_cast<uint8_t>(std::min<size_t>(pal.size(), 255));
-  // Written whole through a file beside it, or the old file stays.
-  if (!sys::WriteFileAtomic(fileName,
+  // Written whole, or the old file stays; a read-only one is refused.
+  if (!sys::WriteFileSafely(fileName,
                             {sys::TByteSpan(&length, 1), sys::TByteSpan(pal.data(), length)}))
     MessageBox("Could not create file palette", mfError | mfOKButton);
 }

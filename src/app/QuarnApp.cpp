@@ -19,6 +19,7 @@
 #include "editor/StdEditorPrompt.h"
 #include "editor/TextEditWindow.h"
 #include "spell/Spelling.h"
+#include "sys/FileAttributes.h"
 #include "sys/LocalTime.h"
 #include "sys/ProgramDir.h"
 #include "tv/dialogs/ChDirDialog.h"
@@ -48,7 +49,9 @@ TQuarnApp::TQuarnApp(TDriver& driver, std::vector<std::string> args) : TApplicat
   Heap = InsertHeap(*this);
   LoadingAtStartup = true;
   // 9. The saved desktop, when there is one.
-  if (FileExists(DesktopFileName)) LoadDesktopCommand();
+  // An empty file or one that is no plain file (a pipe, a device) counts as none.
+  if (sys::IsRegularFile(DesktopFileName) && !sys::IsEmptyFile(DesktopFileName))
+    LoadDesktopCommand();
   // 10. The start-up restore is over.
   LoadingAtStartup = false;
   // 11. The command-line files, each in its own window.

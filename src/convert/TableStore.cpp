@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "sys/AtomicFileWriter.h"
 #include "sys/FileAttributes.h"
 #include "sys/FileOps.h"
 #include "sys/ProgramDir.h"
 #include "sys/ReadFile.h"
+#include "sys/SafeWriter.h"
 #include "tv/dialogs/MessageBox.h"
 #include "tv/objects/MemoryStream.h"
 #include "tv/objects/TypeRegistry.h"
@@ -83,12 +83,14 @@ void SaveTables() {
   if (!s.Ok()) return;
   if (StoreDamaged) {
     // A damaged file is never overwritten: it may still be worth repairing.
-    if (!sys::RenameFile(TableStoreName, TableStoreName + ".bad") &&
-        sys::FileExists(TableStoreName))
+    // What is not a plain file (a pipe, a device) is written where it is.
+    if (sys::IsRegularFile(TableStoreName) &&
+        !sys::RenameFile(TableStoreName, TableStoreName + ".bad"))
       return;
     StoreDamaged = false;
   }
-  (void)sys::WriteFileAtomic(TableStoreName, {sys::TByteSpan(s.Bytes())});
+  // Silent on failure; a store marked read-only is refused.
+  (void)sys::WriteFileSafely(TableStoreName, {sys::TByteSpan(s.Bytes())});
 }
 
 void RegisterConvertTypes() {

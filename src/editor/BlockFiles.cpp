@@ -1,19 +1,19 @@
 // Block files: a whole file inserted at the cursor, and the marked block
 // written to a file, replacing it or appended to it.
 //
-// A file is replaced through a temporary file beside it and a rename, as
-// saving does, so a failed write leaves the old file as it was; appending
-// writes the old content and the block the same way.
+// A file is replaced through the safe writer, as saving does, so a failed
+// write leaves the old file as it was; appending writes the old content and
+// the block the same way.
 #include <cerrno>
 #include <string>
 #include <vector>
 
 #include "editor/EditorPrompt.h"
 #include "editor/TextEditor.h"
-#include "sys/AtomicFileWriter.h"
 #include "sys/FileAttributes.h"
 #include "sys/FileWriter.h"
 #include "sys/ReadFile.h"
+#include "sys/SafeWriter.h"
 #include "tv/Program.h"
 #include "tv/dialogs/FileDialog.h"
 
@@ -31,27 +31,14 @@ bool ChooseFile(const char* title, uint16_t actionButton, std::string& name) {
   return !name.empty();
 }
 
-// Where the directory takes no new file but the file itself may be
-// changed, it is written in place by `inPlace`.
-template <class TInPlace>
-sys::TFileResult WriteWhole(const std::string& name, std::span<const sys::TByteSpan> runs,
-                            TInPlace inPlace) {
-  sys::TFileResult r = sys::WriteFileAtomic(name, runs);
-  if (r.Status == sys::TFileStatus::CreateError && (r.Errno == EACCES || r.Errno == EPERM) &&
-      sys::CanOpenReadWrite(name))
-    r = inPlace();
-  return r;
-}
-
 void ReportWrite(const sys::TFileResult& r, std::string& name, int openRequest) {
-  if (r.Ok()) return;
+  if (r.Ok() || r.Status == sys::TFileStatus::Refused) return;
   AskEditorPrompt(r.Status == sys::TFileStatus::CreateError ? openRequest : epWriteError, &name);
 }
 
 void ReplaceFile(std::string& name, sys::TByteSpan block) {
   const sys::TByteSpan runs[] = {block};
-  ReportWrite(WriteWhole(name, runs, [&] { return sys::WriteFileInPlace(name, runs); }), name,
-              epCreateError);
+  ReportWrite(sys::WriteFileSafely(name, runs), name, epCreateError);
 }
 
 void AppendToFile(std::string& name, sys::TByteSpan block) {
@@ -61,18 +48,20 @@ void AppendToFile(std::string& name, sys::TByteSpan block) {
     AskEditorPrompt(epNoMemory, nullptr);
     return;
   }
-  const sys::TByteSpan tail[] = {block};
-  auto inPlace = [&] { return sys::AppendToFile(name, tail); };
   if (read.Status == sys::TFileStatus::TooLarge) {
-    ReportWrite(inPlace(), name, epReadError);
+    // Too large to be written whole again: the block goes after its end.
+    const sys::TByteSpan tail[] = {block};
+    ReportWrite(sys::AppendToFile(name, tail), name, epReadError);
     return;
   }
   if (!read) {
     AskEditorPrompt(epReadError, &name);
     return;
   }
-  const sys::TByteSpan runs[] = {sys::TByteSpan(old), block};
-  ReportWrite(WriteWhole(name, runs, inPlace), name, epReadError);
+  // A pipe or a device takes only the block; a file is written whole again.
+  const std::string_view before = sys::IsRegularFile(name) ? std::string_view(old) : "";
+  const sys::TByteSpan runs[] = {sys::TByteSpan(before), block};
+  ReportWrite(sys::WriteFileSafely(name, runs), name, epReadError);
 }
 }  // namespace
 
@@ -81,7 +70,11 @@ void TTextEditor::PasteFromFile() {
   if (!ChooseFile("Paste from file... ", fdLoadButton, name)) return;
   std::vector<char> data;
   const sys::TFileResult read = sys::ReadWholeFile(name, data, MaxBlockFile);
-  if (read.Status == sys::TFileStatus::NoMemory || read.Status == sys::TFileStatus::TooLarge) {
+  if (read.Status == sys::TFileStatus::TooLarge) {
+    AskEditorPrompt(epTooLarge, &name);
+    return;
+  }
+  if (read.Status == sys::TFileStatus::NoMemory) {
     AskEditorPrompt(epNoMemory, nullptr);
     return;
   }

@@ -20,6 +20,9 @@ constexpr int epReplace = 9;          // Replace dialog record
 constexpr int epConfirmReplace = 10;  // the cursor in screen coordinates (TPoint)
 constexpr int epReadOnly = 12;        // file name
 constexpr int epFileExists = 13;      // file name
+constexpr int epNoBackup = 14;        // file name
+constexpr int epChangedOnDisk = 15;   // file name
+constexpr int epTooLarge = 16;        // file name
 
 // Returns cmOK, cmCancel, cmYes or cmNo.
 using TEditorPrompt = std::function<uint16_t(int request, void* info)>;

@@ -86,6 +86,15 @@ uint16_t StdEditorPrompt(int request, void* info) {
       return MessageBox(Centred + "File " + NameOf(info) + "\n" + Centred + "already exists.\n" +
                             Centred + "OK to Overwrite it?",
                         mfInformation | mfOKButton | mfAppendButton | mfCancelButton);
+    case epNoBackup:
+      return MessageBox(Centred + "Cannot make a backup of " + NameOf(info) + ". Save anyway?",
+                        mfQuestion);
+    case epChangedOnDisk:
+      return MessageBox(
+          Centred + "File " + NameOf(info) + " has been changed on disk. Overwrite it?",
+          mfInformation | mfYesButton | mfNoButton);
+    case epTooLarge:
+      return MessageBox(Centred + "File " + NameOf(info) + " is larger than 512 MiB.", mfErrorBox);
     default:
       return cmCancel;
   }

@@ -82,8 +82,11 @@ bool TTextFileEditor::LoadFile() {
     return false;
   }
   const uint64_t size = file.Size();
-  if (size > static_cast<uint64_t>(MaxBufferSize) ||
-      !TextBuffer.SetSize(RoundToUnit(int64_t(size)))) {
+  if (size > static_cast<uint64_t>(MaxBufferSize)) {
+    AskEditorPrompt(epTooLarge, &FileName);
+    return false;
+  }
+  if (!TextBuffer.SetSize(RoundToUnit(int64_t(size)))) {
     AskEditorPrompt(epNoMemory, nullptr);
     return false;
   }
@@ -95,6 +98,7 @@ bool TTextFileEditor::LoadFile() {
   }
   file.Close();
   SetTextLength(static_cast<int32_t>(n));
+  RememberDiskFile();
   return true;
 }
 

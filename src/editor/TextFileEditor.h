@@ -7,10 +7,13 @@
 // has become much smaller, so that typing never copies the whole buffer
 // over and over.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "editor/TextEditor.h"
+#include "sys/FileAttributes.h"
+#include "sys/FileResult.h"
 
 class TTextFileEditor : public TTextEditor {
  public:
@@ -32,9 +35,15 @@ class TTextFileEditor : public TTextEditor {
   void Store(TStream& s) const override;
 
   bool LoadFile();
+  // Save and SaveAs onto the same name first ask when the file changed on disk
+  // since it was loaded or last saved; SaveFile writes without asking.
   bool Save();
   bool SaveAs();
   bool SaveFile();
+  // The bytes a save writes, in order: the text before the gap and behind it.
+  std::array<sys::TByteSpan, 2> TextRuns() const;
+  // True when the file under FileName is no longer the one loaded or last saved.
+  bool ChangedOnDisk() const;
   void SetConvertMap(const uint8_t* map);
   // Maps every byte of the text through ConvertMap; meant for a text just
   // loaded, whose bytes all lie behind the gap.
@@ -53,7 +62,9 @@ class TTextFileEditor : public TTextEditor {
  private:
   // The buffer of an empty file, growing by FileBufferSize.
   void TakeFileBuffer();
-  bool WriteInPlace(const std::string& target);
+  bool MayOverwrite();
+  void RememberDiskFile();
 
   bool FileValid = true;
+  sys::TFileIdentity DiskIdentity;  // of the file as loaded or last saved
 };

@@ -1,12 +1,9 @@
 #include "spell/UserDictionary.h"
 
-#include <filesystem>
-#include <system_error>
-
-#include "sys/AtomicFileWriter.h"
 #include "sys/FileAttributes.h"
 #include "sys/FileOps.h"
 #include "sys/ProgramDir.h"
+#include "sys/SafeWriter.h"
 #include "tv/dialogs/MessageBox.h"
 #include "tv/objects/BufStream.h"
 #include "tv/objects/MemoryStream.h"
@@ -19,12 +16,6 @@ bool DictionaryDamaged = false;
 namespace {
 
 constexpr const char* kDictionaryName = "quarnpad.dic";
-
-// A device or a fifo under the dictionary's name would block or never end.
-bool IsRegularFile(const std::string& name) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(name, ec);
-}
 
 // Open for reading and writing, and not marked read-only (which the owner's
 // missing write bit means even to a user who could write anyway).
@@ -48,7 +39,7 @@ void LoadDictionary() {
   // A read-only file counts as missing, like one that is not there.
   if (!Writable(DictionaryFile)) return;
   std::unique_ptr<TSpellDictionary> loaded;
-  if (IsRegularFile(DictionaryFile)) {
+  if (sys::IsRegularFile(DictionaryFile)) {
     TBufStream s(DictionaryFile, stOpenRead, 4096);
     loaded = ReadDictionary(s);
   }
@@ -68,11 +59,11 @@ bool SaveDictionary() {
   TMemoryStream bytes;
   bytes.Put(SpellDictionary.get());
   if (!bytes.Ok()) return false;
-  if (DictionaryDamaged && IsRegularFile(DictionaryFile)) {
+  if (DictionaryDamaged && sys::IsRegularFile(DictionaryFile)) {
     if (!sys::RenameFile(DictionaryFile, DictionaryFile + ".bad")) return false;
   }
   DictionaryDamaged = false;
-  return sys::WriteFileAtomic(DictionaryFile, {sys::TByteSpan(bytes.Bytes())}).Ok();
+  return sys::WriteFileSafely(DictionaryFile, {sys::TByteSpan(bytes.Bytes())}).Ok();
 }
 
 void ResetDictionary() {

@@ -9,8 +9,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "sys/FileAttributes.h"
-#include "sys/Symlinks.h"
 #include "sys/WriteFault.h"
 
 namespace sys {
@@ -57,11 +55,14 @@ TFileResult TAtomicFileWriter::Open(const std::string& target, mode_t mode) {
     return TFileResult::Failure(TFileStatus::CreateError, ENOMEM);
   }
   struct stat st {};
-  if (::stat(target.c_str(), &st) == 0 && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) {
-    // Keeps another user's file theirs when root saves it. Others cannot give a file away;
-    // the replacement is then simply theirs, as a newly created file would be.
-    int ignored = ::fchown(Fd, st.st_uid, st.st_gid);
-    (void)ignored;
+  struct stat made {};
+  if (::stat(target.c_str(), &st) == 0 && ::fstat(Fd, &made) == 0 &&
+      (st.st_uid != made.st_uid || st.st_gid != made.st_gid) &&
+      ::fchown(Fd, st.st_uid, st.st_gid) != 0) {
+    // The replacement would change hands: the caller rewrites the file in place instead.
+    int error = errno;
+    Discard();
+    return TFileResult::Failure(TFileStatus::CreateError, error);
   }
   if (::fchmod(Fd, mode & 07777) != 0) {
     int error = errno;
@@ -114,21 +115,6 @@ void TAtomicFileWriter::Discard() {
   if (!TempFileName.empty()) ::unlink(TempFileName.c_str());
   TempFileName.clear();
   Finished = false;
-}
-
-TFileResult WriteFileAtomic(const std::string& name, std::span<const TByteSpan> bytes) {
-  std::string target = ResolveSymlinks(name);
-  TAtomicFileWriter writer;
-  if (TFileResult opened = writer.Open(target, FileModeFor(target)); !opened) return opened;
-  for (const TByteSpan& span : bytes) {
-    if (TFileResult written = writer.Write(span); !written) return written;
-  }
-  if (TFileResult finished = writer.Finish(); !finished) return finished;
-  return writer.Commit();
-}
-
-TFileResult WriteFileAtomic(const std::string& target, std::initializer_list<TByteSpan> bytes) {
-  return WriteFileAtomic(target, std::span<const TByteSpan>(bytes.begin(), bytes.size()));
 }
 
 }  // namespace sys

@@ -10,8 +10,6 @@
 
 #include <sys/types.h>
 
-#include <initializer_list>
-#include <span>
 #include <string>
 
 #include "sys/FileResult.h"
@@ -25,9 +23,9 @@ class TAtomicFileWriter {
   TAtomicFileWriter(const TAtomicFileWriter&) = delete;
   TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
 
-  // Creates the temporary file in Target's directory with the permission bits Mode (and
-  // Target's owner where that can be kept). Failure: CreateError, for instance when the
-  // directory takes no new file.
+  // Creates the temporary file in Target's directory with the permission bits Mode and
+  // an existing Target's owner and group. Failure: CreateError, for instance when the
+  // directory takes no new file (EACCES) or the owner cannot be given (EPERM).
   TFileResult Open(const std::string& target, mode_t mode);
 
   // Appends bytes; after the first failure every call returns that WriteError.
@@ -54,11 +52,5 @@ class TAtomicFileWriter {
   bool Finished = false;
   TFileResult Error;
 };
-
-// The whole sequence at once, for files without a backup: Bytes written through a
-// temporary file to the file Name leads to (a symbolic link stays a link), with that
-// file's own permission bits (or the umask's for a new file).
-TFileResult WriteFileAtomic(const std::string& name, std::span<const TByteSpan> bytes);
-TFileResult WriteFileAtomic(const std::string& name, std::initializer_list<TByteSpan> bytes);
 
 }  // namespace sys

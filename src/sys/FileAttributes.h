@@ -25,4 +25,25 @@ bool IsDirectory(const std::string& name);
 // what a newly created file gets under the current umask.
 mode_t FileModeFor(const std::string& name);
 
+// What tells one state of a file on disk from another: which file the name leads to,
+// its size and its modification time to the nanosecond.
+struct TFileIdentity {
+  bool Exists = false;
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  off_t Size = 0;
+  time_t Seconds = 0;
+  long Nanoseconds = 0;
+  bool operator==(const TFileIdentity&) const = default;
+};
+
+// The identity of the file Name leads to (Exists false when there is none).
+TFileIdentity IdentityOf(const std::string& name);
+
+// True when Name leads to a regular file (through links).
+bool IsRegularFile(const std::string& name);
+
+// True when Name exists and holds no byte.
+bool IsEmptyFile(const std::string& name);
+
 }  // namespace sys

@@ -13,6 +13,7 @@ enum class TFileStatus {
   WriteError,   // the file was opened, but writing, flushing or closing it failed
   TooLarge,     // the file is larger than the caller allowed
   NoMemory,     // no memory for the contents
+  Refused,      // the owner's write bit is off, or the user answered No: nothing was written
 };
 
 struct TFileResult {

@@ -13,7 +13,7 @@ namespace {
 
 TFileResult WriteOpened(const std::string& name, int flags, std::span<const TByteSpan> bytes) {
   if (name.empty()) return TFileResult::Failure(TFileStatus::CreateError, ENOENT);
-  int fd = ::open(name.c_str(), flags | O_WRONLY | O_CLOEXEC, 0666);
+  int fd = ::open(name.c_str(), flags | O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
   if (fd < 0) return TFileResult::Failure(TFileStatus::CreateError, errno);
   int error = 0;
   for (const TByteSpan& span : bytes) {
@@ -30,14 +30,6 @@ std::span<const TByteSpan> AsSpan(std::initializer_list<TByteSpan> bytes) {
 }
 
 }  // namespace
-
-TFileResult WriteFileInPlace(const std::string& name, std::span<const TByteSpan> bytes) {
-  return WriteOpened(name, O_CREAT | O_TRUNC, bytes);
-}
-
-TFileResult WriteFileInPlace(const std::string& name, std::initializer_list<TByteSpan> bytes) {
-  return WriteFileInPlace(name, AsSpan(bytes));
-}
 
 TFileResult AppendToFile(const std::string& name, std::span<const TByteSpan> bytes) {
   return WriteOpened(name, O_APPEND, bytes);

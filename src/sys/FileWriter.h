@@ -1,5 +1,4 @@
-// Writing a file in place: the fallback where no temporary file can be made beside it,
-// and appending a block to a file.
+// Appending a block to a file that is too large to be written whole again.
 #pragma once
 
 #include <initializer_list>
@@ -9,11 +8,6 @@
 #include "sys/FileResult.h"
 
 namespace sys {
-
-// Creates or truncates Name and writes Bytes. Failure: CreateError when the file could
-// not be opened, WriteError when writing or closing failed (the file may be incomplete).
-TFileResult WriteFileInPlace(const std::string& name, std::span<const TByteSpan> bytes);
-TFileResult WriteFileInPlace(const std::string& name, std::initializer_list<TByteSpan> bytes);
 
 // Writes Bytes after the last byte of the existing file Name. Failure: CreateError when
 // the file could not be opened for writing, WriteError as above.

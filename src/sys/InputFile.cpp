@@ -13,7 +13,9 @@ TInputFile::~TInputFile() { Close(); }
 TFileResult TInputFile::Open(const std::string& name, bool readWrite) {
   Close();
   if (name.empty()) return TFileResult::Failure(TFileStatus::ReadError, ENOENT);
-  int fd = ::open(name.c_str(), (readWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  // Never waits: a FIFO opens at once and reads what it holds now.
+  int fd =
+      ::open(name.c_str(), (readWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return TFileResult::Failure(TFileStatus::ReadError, errno);
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -43,6 +45,7 @@ TFileResult TInputFile::Read(void* buffer, std::size_t capacity, std::size_t& by
     ssize_t n = ::read(Fd, p + bytesRead, capacity - bytesRead);
     if (n < 0) {
       if (errno == EINTR) continue;
+      if (errno == EAGAIN) break;  // a pipe with nothing in it now
       return TFileResult::Failure(TFileStatus::ReadError, errno);
     }
     if (n == 0) break;

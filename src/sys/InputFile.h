@@ -17,7 +17,8 @@ class TInputFile {
   TInputFile& operator=(const TInputFile&) = delete;
 
   // Opens Name for reading; with ReadWrite the file must also be writable (the editor
-  // refuses a text it could not save back). Failure: ReadError.
+  // refuses a text it could not save back). Failure: ReadError. A FIFO is never waited
+  // for: it reads as what it holds at the moment (nothing, without a writer).
   TFileResult Open(const std::string& name, bool readWrite = false);
   void Close();
   bool IsOpen() const { return Fd >= 0; }

@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "sys/AtomicFileWriter.h"
 #include "sys/FileAttributes.h"
 #include "sys/Paths.h"
 #include "sys/ReadFile.h"
+#include "sys/SafeWriter.h"
 
 // Both given by the build as absolute directories ending with "/".
 #ifndef QUARNPAD_DATA_DIR
@@ -34,11 +34,6 @@ std::string ExecutableDir() {
   return DirectoryOf(buffer);
 }
 
-bool IsRegularFile(const std::string& name) {
-  struct stat st {};
-  return ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 }  // namespace
 
 std::vector<std::string> ShippedDataDirs() {
@@ -64,7 +59,7 @@ void CopyShippedSettings(const std::string& dir) {
     if (from.empty() || FileExists(dir + name)) continue;
     std::string bytes;
     if (!ReadWholeFile(from, bytes, kMaxShippedSize)) continue;
-    (void)WriteFileAtomic(dir + name, {TByteSpan(bytes)});
+    (void)WriteFileSafely(dir + name, {TByteSpan(bytes)});
   }
 }
 

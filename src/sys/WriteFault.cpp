@@ -1,5 +1,7 @@
 #include "sys/WriteFault.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,7 +10,9 @@ namespace sys {
 
 namespace {
 std::int64_t WritesLeft = -1;  // negative: no fault injected
-}
+// How long a pipe or device may refuse bytes before the write gives up.
+constexpr int StallMs = 5000;
+}  // namespace
 
 void FailWritesAfter(std::int64_t bytes) { WritesLeft = bytes; }
 
@@ -24,6 +28,14 @@ int WriteAll(int fd, const void* data, std::size_t size) {
     ssize_t n = ::write(fd, p, chunk);
     if (n < 0) {
       if (errno == EINTR) continue;
+      if (errno == EAGAIN) {
+        // A pipe or device opened without blocking: wait a while for room.
+        pollfd out{fd, POLLOUT, 0};
+        int ready = ::poll(&out, 1, StallMs);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return ETIMEDOUT;
+        continue;
+      }
       return errno;
     }
     if (n == 0) return EIO;
@@ -32,6 +44,33 @@ int WriteAll(int fd, const void* data, std::size_t size) {
     size -= static_cast<std::size_t>(n);
   }
   return 0;
+}
+
+int WriteAllAt(int fd, const void* data, std::size_t size, off_t offset) {
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    ssize_t n = ::pwrite(fd, p, size, offset);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return EIO;
+    p += n;
+    offset += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int ReserveSpace(int fd, off_t offset, off_t size) {
+  if (size <= 0) return 0;
+  if (WritesLeft >= 0) {
+    if (WritesLeft < size) return ENOSPC;
+    WritesLeft -= size;
+  }
+  int error = ::posix_fallocate(fd, offset, size);
+  if (error == EINVAL || error == EOPNOTSUPP) return EOPNOTSUPP;
+  return error;
 }
 
 }  // namespace sys

@@ -1,5 +1,8 @@
-// A test hook that makes every file write of this library fail after a number of bytes.
+// Low-level writing with a test hook that makes every file write of this library fail
+// after a number of bytes, as a full disk would.
 #pragma once
+
+#include <sys/types.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +14,17 @@ namespace sys {
 void FailWritesAfter(std::int64_t bytes);
 
 // Writes all Size bytes to Fd, retrying short writes and EINTR, honouring FailWritesAfter.
-// Returns 0 on success, else the errno of the failure.
+// A pipe or device that takes nothing for a few seconds fails with ETIMEDOUT rather than
+// hold the program. Returns 0 on success, else the errno of the failure.
 int WriteAll(int fd, const void* data, std::size_t size);
+
+// Writes all Size bytes at Offset over space that is already the file's (its old
+// bytes, or space reserved by ReserveSpace): a full disk does not stop it.
+int WriteAllAt(int fd, const void* data, std::size_t size, off_t offset);
+
+// Gives the file Size bytes from Offset on disk without changing its contents, so that
+// writing there later cannot run out of space. Returns 0, ENOSPC, or EOPNOTSUPP where
+// the file system cannot reserve (the caller then writes the bytes instead).
+int ReserveSpace(int fd, off_t offset, off_t size);
 
 }  // namespace sys

@@ -9,6 +9,7 @@
 #include "app/Calculator.h"
 #include "app/Desktop.h"
 #include "app/Files.h"
+#include "app/Palette.h"
 #include "app/QuarnApp.h"
 #include "app/Registration.h"
 #include "editor/EditorGlobals.h"
@@ -17,6 +18,7 @@
 #include "editor/TextEditWindow.h"
 #include "editor/TextFileEditor.h"
 #include "support/HeadlessApp.h"
+#include "sys/WriteFault.h"
 #include "tv/dialogs/ColorDialog.h"
 #include "tv/dialogs/HistoryBlock.h"
 #include "tv/dialogs/MessageBox.h"
@@ -309,6 +311,25 @@ TEST_F(DesktopTest, AReadOnlyDesktopFileIsKeptSilently) {
   SaveDesktopCommand();
   EXPECT_EQ(ReadText(DesktopFileName), before);
   EXPECT_TRUE(Messages.empty());
+}
+
+// A full disk keeps the old desktop and palette files whole, with the messages
+// of a failed save.
+TEST_F(DesktopTest, AFullDiskKeepsTheOldSettingsFiles) {
+  SaveDesktopCommand();
+  SavePaletteFile(Dir / "x.PAL");
+  const std::string desktop = ReadText(DesktopFileName);
+  const std::string palette = ReadText(Dir / "x.PAL");
+  Open("a.txt", TRect(0, 0, 30, 10));
+  Palette()[1] = '\x7f';
+  sys::FailWritesAfter(10);
+  SaveDesktopCommand();
+  SavePaletteFile(Dir / "x.PAL");
+  sys::FailWritesAfter(-1);
+  EXPECT_EQ(ReadText(DesktopFileName), desktop);
+  EXPECT_EQ(ReadText(Dir / "x.PAL"), palette);
+  EXPECT_EQ(Messages, (std::vector<std::string>{"Could not create QUARNPAD.DSK.",
+                                                "Could not create file palette"}));
 }
 
 }  // namespace

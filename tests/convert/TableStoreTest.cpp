@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ConvertFixture.h"
+#include "sys/WriteFault.h"
 #include "tv/objects/MemoryStream.h"
 
 namespace {
@@ -216,5 +217,19 @@ TEST(TableStore, AReadOnlyStoreIsNeverRewritten) {
   struct stat st {};
   ASSERT_EQ(::stat(f.StorePath().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_TRUE(f.Messages.empty());
+}
+
+TEST(TableStore, AFullDiskKeepsTheOldStoreSilently) {
+  TConvertFixture f;
+  const std::string stored = Store({TableRecord("A", 1)});
+  WriteText(f.StorePath(), stored);
+  LoadTables();
+  uint8_t m[256] = {};
+  CharTables->Insert(std::make_unique<TCharTable>("B", m));
+  sys::FailWritesAfter(0);
+  SaveTables();
+  sys::FailWritesAfter(-1);
+  EXPECT_EQ(ReadText(f.StorePath()), stored);
   EXPECT_TRUE(f.Messages.empty());
 }

@@ -77,7 +77,7 @@ TEST(FileEditorLoad, FailuresGiveTheirMessageAndAnInvalidEditor) {
   std::vector<TCase> cases = {
       {dir / "missing.txt", epReadError},
       {dir / "sub", epReadError},
-      {dir / "huge", epNoMemory},
+      {dir / "huge", epTooLarge},
   };
   // Read-only files are refused too, also for root, who could write them.
   WriteText(dir / "ro.txt", "text");
@@ -90,9 +90,7 @@ TEST(FileEditorLoad, FailuresGiveTheirMessageAndAnInvalidEditor) {
     EXPECT_EQ(ed->TextLength(), 0);
     ASSERT_EQ(prompt.Asked.size(), 1u) << c.Name;
     EXPECT_EQ(prompt.Asked[0].Code, c.Code) << c.Name;
-    if (c.Code == epReadError) {
-      EXPECT_EQ(prompt.Asked[0].Name, c.Name);
-    }
+    EXPECT_EQ(prompt.Asked[0].Name, c.Name);
   }
 }
 

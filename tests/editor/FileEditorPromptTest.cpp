@@ -65,6 +65,18 @@ TEST(FileEditorPrompt, BoxesOfEveryRequest) {
        "already exists.\n\x03"
        "OK to Overwrite it?",
        mfInformation | mfOKButton | mfAppendButton | mfCancelButton},
+      {epNoBackup,
+       "\x03"
+       "Cannot make a backup of /d/a.txt. Save anyway?",
+       question},
+      {epChangedOnDisk,
+       "\x03"
+       "File /d/a.txt has been changed on disk. Overwrite it?",
+       mfInformation | mfYesButton | mfNoButton},
+      {epTooLarge,
+       "\x03"
+       "File /d/a.txt is larger than 512 MiB.",
+       error},
   };
   THeadlessApp<> app;
   TBoxLog box;

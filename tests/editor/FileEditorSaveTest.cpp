@@ -268,3 +268,88 @@ TEST(FileEditorClose, AsksAboutAModifiedText) {
 }
 
 }  // namespace
+
+namespace {
+// Another program's change: new bytes, a new size and a new time.
+void ChangeBehindTheEditor(const std::string& name, const std::string& text) {
+  WriteText(name, text);
+  struct timespec times[2] = {{0, UTIME_NOW}, {12345, 678}};
+  ::utimensat(AT_FDCWD, name.c_str(), times, 0);
+}
+}  // namespace
+
+TEST(FileEditorSave, AFileChangedOnDiskIsAskedAbout) {
+  struct TCase {
+    const char* Change;  // what the other program did
+    uint16_t Answer;
+    bool Saved;
+  };
+  const TCase cases[] = {{"rewrote", cmNo, false},
+                         {"rewrote", cmCancel, false},
+                         {"rewrote", cmYes, true},
+                         {"deleted", cmYes, true},
+                         {"nothing", cmNo, true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Change) + " " + std::to_string(c.Answer));
+    TTempDir dir;
+    TOptionsGuard options(0);
+    const std::string name = dir / "a.txt";
+    WriteText(name, "mine");
+    auto ed = Edited(name, "new ");
+    if (std::string(c.Change) == "rewrote") ChangeBehindTheEditor(name, "theirs");
+    if (std::string(c.Change) == "deleted") fs::remove(name);
+    TPromptLog prompt;
+    prompt.Answers = {c.Answer};
+    EXPECT_EQ(ed->Save(), c.Saved);
+    std::vector<TPromptLog::TRequest> asked;
+    if (std::string(c.Change) != "nothing") asked.push_back({epChangedOnDisk, name});
+    EXPECT_EQ(prompt.Asked, asked);
+    EXPECT_EQ(ReadText(name), c.Saved ? "new mine" : "theirs");
+    // Once saved, the file is this text's again: the next save asks nothing.
+    if (c.Saved) {
+      prompt.Asked.clear();
+      ed->InsertChars("x", 1, false);
+      EXPECT_TRUE(ed->Save());
+      EXPECT_TRUE(prompt.Asked.empty());
+    }
+  }
+}
+
+TEST(FileEditorSave, SaveAsToAnotherNameAsksNothingAboutTheOldFile) {
+  TTempDir dir;
+  TOptionsGuard options(0);
+  WriteText(dir / "a.txt", "mine");
+  auto ed = Edited(dir / "a.txt", "new ");
+  ChangeBehindTheEditor(dir / "a.txt", "theirs");
+  TPromptLog prompt;
+  prompt.SaveAsNames = {dir / "b.txt"};
+  EXPECT_TRUE(ed->SaveAs());
+  EXPECT_EQ(prompt.Codes(), std::vector<int>{epSaveAs});
+  EXPECT_EQ(ReadText(dir / "b.txt"), "new mine");
+  EXPECT_EQ(ReadText(dir / "a.txt"), "theirs");
+}
+
+// On a full disk a shorter text still fits where the old one was, but its
+// backup copy does not: the save goes on only after the question.
+TEST(FileEditorSave, ABackupThatCannotBeMadeIsAskedAbout) {
+  for (uint16_t answer : {cmYes, cmNo, cmCancel}) {
+    SCOPED_TRACE(answer);
+    TTempDir dir;
+    TOptionsGuard options(goBackupFiles);
+    const std::string name = dir / "a.txt";
+    WriteText(name, "old text");
+    fs::create_hard_link(name, dir / "link.txt");  // so it is rewritten in place
+    auto ed = Open(name);
+    ed->DeleteSpan(0, 4, false);
+    TPromptLog prompt;
+    prompt.Answers = {answer};
+    sys::FailWritesAfter(0);
+    const bool saved = ed->SaveFile();
+    sys::FailWritesAfter(-1);
+    EXPECT_EQ(saved, answer == cmYes);
+    EXPECT_EQ(prompt.Asked, (std::vector<TPromptLog::TRequest>{{epNoBackup, name}}));
+    EXPECT_EQ(ReadText(dir / "link.txt"), answer == cmYes ? "text" : "old text");
+    EXPECT_EQ(ed->Modified, answer != cmYes);
+    EXPECT_EQ(Listing(dir), (std::vector<std::string>{"a.txt", "link.txt"}));
+  }
+}

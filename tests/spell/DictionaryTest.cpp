@@ -4,6 +4,7 @@
 #include "spell/SpellDictionary.h"
 #include "spell/SpellFixture.h"
 #include "spell/UserDictionary.h"
+#include "sys/WriteFault.h"
 #include "tv/objects/MemoryStream.h"
 
 namespace {
@@ -152,3 +153,18 @@ TEST(UserDictionary, EntriesOutOfOrderOrDuplicatedAreSortedOnLoad) {
 }
 
 }  // namespace
+
+TEST(UserDictionary, AFullDiskKeepsTheOldFile) {
+  TSpellDir dir;
+  LoadDictionary();
+  SpellDictionary->Add("old");
+  ASSERT_TRUE(SaveDictionary());
+  const std::string before = ReadBytes(dir.File());
+  SpellDictionary->Add("new");
+  sys::FailWritesAfter(0);
+  const bool saved = SaveDictionary();
+  sys::FailWritesAfter(-1);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(ReadBytes(dir.File()), before);
+  EXPECT_EQ(dir.Messages, "");
+}

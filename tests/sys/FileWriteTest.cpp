@@ -8,6 +8,7 @@
 #include "sys/AtomicFileWriter.h"
 #include "sys/FileAttributes.h"
 #include "sys/FileWriter.h"
+#include "sys/SafeWriter.h"
 #include "sys/Symlinks.h"
 #include "sys/WriteFault.h"
 
@@ -84,7 +85,7 @@ TEST_F(FileWriteTest, InjectedWriteFailureLeavesOldFileAndBackupIntact) {
 
   // The whole-file helper reports the same way and leaves nothing behind.
   sys::FailWritesAfter(0);
-  EXPECT_EQ(sys::WriteFileAtomic(target, {std::string_view("x")}).Status,
+  EXPECT_EQ(sys::WriteFileSafely(target, {std::string_view("x")}).Status,
             sys::TFileStatus::WriteError);
   EXPECT_EQ(ReadText(target), "old text");
   EXPECT_EQ(EntriesIn(Dir.Path), 2u);
@@ -94,7 +95,7 @@ TEST_F(FileWriteTest, CreateAndWriteErrorsAreTold) {
   std::string nowhere = Dir / "missing/a.txt";
   sys::TAtomicFileWriter writer;
   EXPECT_EQ(writer.Open(nowhere, 0644).Status, sys::TFileStatus::CreateError);
-  EXPECT_EQ(sys::WriteFileInPlace(nowhere, {std::string_view("x")}).Status,
+  EXPECT_EQ(sys::WriteFileSafely(nowhere, {std::string_view("x")}).Status,
             sys::TFileStatus::CreateError);
   EXPECT_EQ(sys::AppendToFile(Dir / "absent.txt", {std::string_view("x")}).Status,
             sys::TFileStatus::CreateError)
@@ -102,15 +103,13 @@ TEST_F(FileWriteTest, CreateAndWriteErrorsAreTold) {
 
   std::string target = Dir / "b.txt";
   sys::FailWritesAfter(2);
-  EXPECT_EQ(sys::WriteFileInPlace(target, {std::string_view("abc")}).Status,
+  EXPECT_EQ(sys::WriteFileSafely(target, {std::string_view("abc")}).Status,
             sys::TFileStatus::WriteError);
 }
 
-TEST_F(FileWriteTest, InPlaceWriteAndAppend) {
+TEST_F(FileWriteTest, AppendGoesAfterTheEnd) {
   std::string target = Dir / "b.txt";
-  WriteText(target, "a much longer old text");
-  ASSERT_TRUE(sys::WriteFileInPlace(target, {std::string_view("head "), std::string_view("tail")}));
-  EXPECT_EQ(ReadText(target), "head tail");
+  WriteText(target, "head tail");
   ASSERT_TRUE(sys::AppendToFile(target, {std::string_view("+block")}));
   EXPECT_EQ(ReadText(target), "head tail+block");
 }
@@ -139,7 +138,7 @@ TEST_F(FileWriteTest, SavingThroughSymlinkKeepsTheLink) {
   EXPECT_EQ(ModeOf(real), 0600u);
 
   // The one-call helper resolves links itself.
-  ASSERT_TRUE(sys::WriteFileAtomic(link2, {std::string_view("newer")}));
+  ASSERT_TRUE(sys::WriteFileSafely(link2, {std::string_view("newer")}));
   EXPECT_TRUE(std::filesystem::is_symlink(link2));
   EXPECT_EQ(ReadText(real), "newer");
 }

@@ -29,7 +29,8 @@ TBufStream::TBufStream(const std::string& fileName, int mode, size_t bufSize)
       return;
   }
   CanWrite = mode != stOpenRead;
-  Fd = ::open(fileName.c_str(), flags | O_CLOEXEC, 0666);
+  // A FIFO or a device is never waited for.
+  Fd = ::open(fileName.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
   if (Fd < 0) {
     Error(stInitError, errno);
     return;
