@@ -8,7 +8,7 @@
 
 #include "convert/CharTableCollection.h"
 #include "convert/TableStore.h"
-#include "sys/AtomicFileWriter.h"
+#include "sys/SafeWriter.h"
 #include "tv/objects/MemoryStream.h"
 
 namespace {
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   }
   TMemoryStream s;
   s.Put(&tables);
-  if (!s.Ok() || !sys::WriteFileAtomic(argv[1], {sys::TByteSpan(s.Bytes())})) {
+  if (!s.Ok() || !sys::WriteFileSafely(argv[1], {sys::TByteSpan(s.Bytes())})) {
     std::fprintf(stderr, "shipped_tables: cannot write %s\n", argv[1]);
     return 1;
   }
