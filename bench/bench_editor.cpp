@@ -1,8 +1,8 @@
 // The editor's costs on texts of CR LF lines of 60 to 80 bytes, 1 MiB and
 // 100 MiB, each beside its floor: counting CR with memchr for the line count,
-// one memmove plus that count for a cursor moved across the text, and the
-// 1 MiB figure for what must not grow with the text (a typed key, drawing a
-// view, paging). A summary table with the ratios and limits ends the run.
+// and the 1 MiB figure for what must not grow with the text (a jump to the
+// end and back, a typed key, drawing a view, paging). A summary table with
+// the ratios and limits ends the run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -85,52 +85,23 @@ void SetTextLengthBench(benchmark::State& state) {
   state.counters["x_floor"] = op / floor;
 }
 
-// Cursor from the start to the end (toEnd) or back; the floor moves the same
-// bytes once with memmove and counts their CR.
-void MoveCursorBench(benchmark::State& state, bool toEnd) {
+// Cursor to the end of the text and back to its start. The gap stays where
+// it is, so both sizes should cost the same: the 100 MiB figure is compared
+// with the 1 MiB one in the summary.
+void CursorToEndAndBack(benchmark::State& state) {
   const std::string& text = TextOf(state.range(0) * MiB);
   auto ed = EditorWith(text);
+  // A change in the middle leaves the gap there, away from both ends.
+  int32_t middle = ed->LineStartOf(ed->TextLength() / 2);
+  ed->SetBlock(middle, middle, false);
+  ed->InsertChars("x", 1, false);
   const int32_t length = ed->TextLength();
-  // The floor's buffer has the editor's layout; each round first moves its
-  // text to where the round starts (behind the gap when moving to the end).
-  std::vector<char> floorBuffer(static_cast<size_t>(ed->BufferSize()));
-  std::memcpy(floorBuffer.data() + (toEnd ? 0 : Gap), text.data(), text.size());
-  // One round first, so that every page of both buffers has been touched.
-  ed->SetBlock(length, length, false);
-  ed->SetBlock(0, 0, false);
-  double op = 0, floor = 0;
-  int32_t sink = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    ed->SetBlock(toEnd ? 0 : length, toEnd ? 0 : length, false);
-    // The floor's text goes back to where it starts, too.
-    char* b = floorBuffer.data();
-    if (toEnd)
-      std::memmove(b + Gap, b, text.size());
-    else
-      std::memmove(b, b + Gap, text.size());
-    state.ResumeTiming();
-    auto t0 = TClock::now();
-    ed->SetBlock(toEnd ? length : 0, toEnd ? length : 0, false);
-    auto t1 = TClock::now();
-    // Counted before the move, as the editor does.
-    sink += CountCR(toEnd ? b + Gap : b, text.size());
-    if (toEnd)
-      std::memmove(b, b + Gap, text.size());
-    else
-      std::memmove(b + Gap, b, text.size());
-    auto t2 = TClock::now();
-    op += Seconds(t0, t1);
-    floor += Seconds(t1, t2);
-    state.SetIterationTime(Seconds(t0, t1));
+    ed->SetBlock(length, length, false);
+    ed->SetBlock(0, 0, false);
   }
-  benchmark::DoNotOptimize(sink);
-  state.counters["floor_ms"] = floor / state.iterations() * 1e3;
-  state.counters["x_floor"] = op / floor;
+  benchmark::DoNotOptimize(ed->CursorPoint);
 }
-
-void CursorToEnd(benchmark::State& state) { MoveCursorBench(state, true); }
-void CursorToStart(benchmark::State& state) { MoveCursorBench(state, false); }
 
 // A key typed in the middle and taken back again, after the gap is there.
 void TypeInTheMiddle(benchmark::State& state) {
@@ -213,8 +184,7 @@ void PageDown100(benchmark::State& state) {
   BENCHMARK(name)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(500); \
   BENCHMARK(name)->Arg(100)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20)
 QP_RATIO_BENCH(SetTextLengthBench);
-QP_RATIO_BENCH(CursorToEnd);
-QP_RATIO_BENCH(CursorToStart);
+BENCHMARK(CursorToEndAndBack)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TypeInTheMiddle)->Arg(1)->Arg(100)->Unit(benchmark::kNanosecond);
 BENCHMARK(DrawAtRandomLine)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK(PageDown100)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(50);
@@ -246,8 +216,7 @@ bool PrintSummary(const std::vector<benchmark::BenchmarkReporter::Run>& runs) {
                 pass ? "ok" : "OVER");
   };
   for (const char* size : {"1", "100"}) {
-    for (auto [name, limit] :
-         {std::pair{"SetTextLengthBench", 1.3}, {"CursorToEnd", 1.5}, {"CursorToStart", 1.5}}) {
+    for (auto [name, limit] : {std::pair{"SetTextLengthBench", 1.3}}) {
       std::string full = std::string(name) + "/" + size;
       for (const auto& r : runs) {
         if (!IsRun(r, name, size)) continue;
@@ -258,8 +227,10 @@ bool PrintSummary(const std::vector<benchmark::BenchmarkReporter::Run>& runs) {
     }
   }
   // What must not grow with the text: the 100 MiB figure against the 1 MiB one.
-  for (auto [name, limit] :
-       {std::pair{"TypeInTheMiddle", 1.25}, {"DrawAtRandomLine", 1.25}, {"PageDown100", 1.25}}) {
+  for (auto [name, limit] : {std::pair{"CursorToEndAndBack", 2.0},
+                             {"TypeInTheMiddle", 1.25},
+                             {"DrawAtRandomLine", 1.25},
+                             {"PageDown100", 1.25}}) {
     const benchmark::BenchmarkReporter::Run* small = nullptr;
     const benchmark::BenchmarkReporter::Run* large = nullptr;
     for (const auto& r : runs) {

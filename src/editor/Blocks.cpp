@@ -1,9 +1,28 @@
 // The block and the cursor: every movement goes through SetBlock, which
-// also moves the gap; and the exchange of blocks with the clipboard.
+// leaves the gap where it is; and the exchange of blocks with the clipboard.
+#include <cstdlib>
 #include <cstring>
 
 #include "editor/EditorGlobals.h"
 #include "editor/TextEditor.h"
+
+int32_t TTextEditor::LineOf(int32_t p) const {
+  // Counted from the nearest place whose line is known, so that a jump to
+  // either end of a large text costs nothing and any other jump no more
+  // than the text it crosses.
+  struct TKnown {
+    int32_t Offset, Line;
+  };
+  const TKnown known[] = {{0, 0},
+                          {CursorOffset, CursorPoint.Y},
+                          {CachedLineOffset, CachedLine},
+                          {TextLength(), TextLimit().Y - 1}};
+  const TKnown* nearest = &known[0];
+  for (const TKnown& k : known)
+    if (std::abs(k.Offset - p) < std::abs(nearest->Offset - p)) nearest = &k;
+  return p >= nearest->Offset ? nearest->Line + CountLineBreaksIn(nearest->Offset, p)
+                              : nearest->Line - CountLineBreaksIn(p, nearest->Offset);
+}
 
 void TTextEditor::SetBlock(int32_t newStart, int32_t newEnd, bool cursorAtStart) {
   newStart = std::clamp(newStart, 0, TextLength());
@@ -13,11 +32,8 @@ void TTextEditor::SetBlock(int32_t newStart, int32_t newEnd, bool cursorAtStart)
   if ((newStart != BlockStart || newEnd != BlockEnd) && (HasBlock() || newStart != newEnd))
     flags = upView;
   if (p != CursorOffset) {
-    if (p > CursorOffset)
-      CursorPoint.Y += CountLineBreaksIn(CursorOffset, p);
-    else
-      CursorPoint.Y -= CountLineBreaksIn(p, CursorOffset);
-    TextBuffer.MoveGap(p);
+    // The gap stays: the next change moves it to the cursor.
+    CursorPoint.Y = LineOf(p);
     CursorOffset = p;
     CachedLine = CursorPoint.Y;
     CachedLineOffset = LineStartOf(p);

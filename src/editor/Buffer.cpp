@@ -79,7 +79,8 @@ bool TTextEditor::InvariantsHold(std::string* why) const {
     return fail("0 <= BlockStart <= BlockEnd <= TextLength");
   if (CursorOffset != BlockStart && CursorOffset != BlockEnd)
     return fail("the cursor is at one end of the block");
-  if (TextBuffer.GapOffset() != CursorOffset) return fail("the gap lies at the cursor");
+  if ((UndoDeleted() != 0 || UndoInserted() != 0) && TextBuffer.GapOffset() != CursorOffset)
+    return fail("an open undo run lies at the cursor");
   // The counting checks cost the whole text; they run on small texts only,
   // so that a debug build stays usable on large files.
   if (length <= (1 << 16)) {

@@ -47,6 +47,8 @@ bool TTextEditor::InsertBlock(const char* source, int32_t offset, int32_t length
   }
 
   int32_t sl = CountLineBreaksIn(BlockStart, BlockEnd);
+  // The change happens at the cursor: the gap goes there first, unless an
+  // open undo run already keeps it there.
   TextBuffer.MoveGap(CursorOffset);
   if (CursorOffset == BlockEnd) {
     TextBuffer.DeleteBefore(l, d, allowUndo);

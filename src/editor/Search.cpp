@@ -1,5 +1,8 @@
 // Find, Replace and Search again: a forward search from the cursor that
 // selects what it finds, and the replace loop around it.
+#include <algorithm>
+#include <string>
+
 #include "editor/EditorPrompt.h"
 #include "editor/Scan.h"
 #include "editor/SearchDialogs.h"
@@ -67,18 +70,37 @@ void TTextEditor::RepeatSearch() {
   if (silent) UnlockUpdates();
 }
 
+namespace {
+// The first occurrence of text at or after p, or -1. The text may lie
+// before the gap, behind it, or across it.
+int32_t FindFrom(const TGapBuffer& b, int32_t p, std::string_view text, bool exact) {
+  auto scan = [&](const char* block, int64_t size) {
+    return exact ? ScanExact(block, size, text) : ScanFolded(block, size, text);
+  };
+  const auto n = static_cast<int32_t>(text.size());
+  const int32_t gap = b.GapOffset();
+  if (p < gap) {
+    if (int64_t k = scan(b.Buffer() + p, gap - p); k >= 0) return p + static_cast<int32_t>(k);
+    // An occurrence across the gap starts in its last n - 1 characters.
+    const int32_t from = std::max(p, gap - n + 1);
+    const std::string across = b.Text(from, gap + n - 1);
+    if (int64_t k = scan(across.data(), static_cast<int64_t>(across.size())); k >= 0)
+      return from + static_cast<int32_t>(k);
+    p = gap;
+  }
+  const std::string_view after = b.After();
+  const int64_t k = scan(after.data() + (p - gap), b.TextLength() - p);
+  return k < 0 ? -1 : p + static_cast<int32_t>(k);
+}
+}  // namespace
+
 bool TTextEditor::LocateText(std::string_view text, uint32_t options) {
   if (text.empty() || !TextBuffer.Allocated()) return false;
   const auto length = static_cast<int32_t>(text.size());
-  // From the cursor on, the text lies in one run behind the gap.
-  const char* run = TextBuffer.After().data();
   int32_t p = CursorOffset;
   for (;;) {
-    const char* from = run + (p - CursorOffset);
-    const int64_t k = (options & soCaseSensitive) ? ScanExact(from, TextLength() - p, text)
-                                                  : ScanFolded(from, TextLength() - p, text);
-    if (k < 0) return false;
-    const int32_t i = p + static_cast<int32_t>(k);
+    const int32_t i = FindFrom(TextBuffer, p, text, options & soCaseSensitive);
+    if (i < 0) return false;
     if (options & soWholeWords) {
       const bool touchesBefore = i > 0 && IsWordChar(CharAt(i - 1));
       const bool touchesAfter = i + length < TextLength() && IsWordChar(CharAt(i + length));

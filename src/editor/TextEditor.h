@@ -2,9 +2,11 @@
 //
 // The text, its gap, its line count and its undo run live in TextBuffer
 // (editor/GapBuffer.h); the editor adds the cursor, the block, scrolling and
-// drawing. Every change of the text goes through InsertBlock; every move of
-// the cursor or the block through SetBlock. Positions are text positions
-// (0..TextLength).
+// drawing. Every change of the text goes through InsertBlock, which first
+// moves the gap to the cursor; every move of the cursor or the block goes
+// through SetBlock, which leaves the gap where it is and ends the undo run.
+// So the gap is wherever the last change left it, and at the cursor while
+// an undo run is open. Positions are text positions (0..TextLength).
 //
 // The class is split by responsibility: Buffer.cpp (construction, state),
 // KeyMap.cpp, EditorEvents.cpp, Editing.cpp (changes and undo), Blocks.cpp,
@@ -225,4 +227,6 @@ class TTextEditor : public TView {
  private:
   void InitState();
   void ReportNoBuffer();
+  // The line of text position p.
+  int32_t LineOf(int32_t p) const;
 };

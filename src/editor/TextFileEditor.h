@@ -45,8 +45,8 @@ class TTextFileEditor : public TTextEditor {
   // True when the file under FileName is no longer the one loaded or last saved.
   bool ChangedOnDisk() const;
   void SetConvertMap(const uint8_t* map);
-  // Maps every byte of the text through ConvertMap; meant for a text just
-  // loaded, whose bytes all lie behind the gap.
+  // Maps every byte of the text through ConvertMap and starts over on it as
+  // on a text just loaded.
   void TranslateText();
 
   std::string FileName;  // full path; empty for an untitled text

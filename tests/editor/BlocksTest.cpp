@@ -120,6 +120,23 @@ TEST(Mouse, DragBelowTheViewScrolls) {
   EXPECT_EQ(f.Editor->CursorPoint.Y, f.Editor->ScrollPoint.Y + 20);
 }
 
+// Jumps move only the cursor; the next change moves the gap to it, and its
+// undo run works there as anywhere.
+TEST(Blocks, JumpsLeaveTheGapAndTheNextChangeTakesIt) {
+  TEditorFixture f("|one\r\ntwo\r\nthree");
+  f.Keys("x");
+  for (const char* keys : {"Ctrl-Q C", "Ctrl-Q R", "Ctrl-PgDn", "Ctrl-End Up", "Shift-Home"}) {
+    f.Keys(keys);
+    EXPECT_EQ(f.Editor->TextBuffer.GapOffset(), 1) << keys;
+  }
+  f.Keys("Ctrl-Q C y Del Backspace Backspace z");
+  EXPECT_EQ(f.Shown(), "xone\r\ntwo\r\nthrez|");
+  EXPECT_EQ(f.Editor->TextBuffer.GapOffset(), f.Editor->CursorOffset);
+  EXPECT_EQ(f.Editor->CursorPoint.Y, 2);
+  f.Keys("Ctrl-U");
+  EXPECT_EQ(f.Shown(), "xone\r\ntwo\r\nthree|");
+}
+
 // The model of the text, the block and the cursor.
 struct TModel {
   std::string Text;
@@ -127,22 +144,32 @@ struct TModel {
   std::string RunStart;  // the text undo returns to
 };
 
+// Changes and movements at random places, far jumps to the ends among
+// them: the gap moves only with a change, the undo run ends with a move.
 TEST(Blocks, RandomSequenceAgainstAString) {
   TTextEditor ed(TRect(0, 0, 20, 5), nullptr, nullptr, nullptr, 1 << 16);
   TModel m;
   std::mt19937 rng(20240611);
   auto below = [&rng](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
   const char alphabet[] = "ab \r\n\t\r\n";
-  for (int step = 0; step < 4000; ++step) {
+  // A text of some length, so that jumps cross many lines.
+  for (int i = 0; i < 400; ++i) m.Text += i % 7 == 6 ? "\r\n" : "xy z";
+  m.RunStart = m.Text;
+  SetText(ed, m.Text);
+  for (int step = 0; step < 6000; ++step) {
     int32_t length = static_cast<int32_t>(m.Text.size());
-    int op = below(10);
-    if (op < 4) {
+    int op = below(12);
+    if (op < 4 || op >= 10) {
       int32_t a = below(length + 1), b = below(length + 1);
+      if (op == 10) a = b = below(2) == 0 ? 0 : length;  // to either end
+      if (op == 11) a = b;
       if (a > b) std::swap(a, b);
       bool atStart = below(2) == 0;
       int32_t cursor = atStart ? a : b;
       if (cursor != m.Cursor) m.RunStart = m.Text;
+      const int32_t gap = ed.TextBuffer.GapOffset();
       ed.SetBlock(a, b, atStart);
+      ASSERT_EQ(ed.TextBuffer.GapOffset(), gap) << "a movement moved the gap at step " << step;
       m.BlockStart = a, m.BlockEnd = b, m.Cursor = cursor;
     } else if (op < 8) {
       std::string s;

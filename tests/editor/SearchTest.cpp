@@ -114,6 +114,25 @@ TEST(Search, FindsForwardWithoutOverlapOrWrapAround) {
   EXPECT_EQ(g.Shown(), "aa[aa|]");
 }
 
+// The gap stays where the last change left it, also inside an occurrence.
+TEST(Search, FindsAcrossTheGapWhereverItLies) {
+  const std::string text = "ab cDef gh cdef";
+  for (int32_t gap = 0; gap <= static_cast<int32_t>(text.size()); ++gap) {
+    for (uint32_t options : {0u, soCaseSensitive}) {
+      TTextEditor ed(TRect(0, 0, 40, 10), nullptr, nullptr, nullptr, 64);
+      SetText(ed, text);
+      ed.SetBlock(1, 1, false);
+      ed.TextBuffer.MoveGap(gap);
+      const int32_t first = options ? 11 : 3;
+      ASSERT_TRUE(ed.LocateText("cdef", options)) << gap;
+      EXPECT_EQ(ed.BlockStart, first) << gap << " " << options;
+      EXPECT_EQ(ed.BlockEnd, first + 4) << gap << " " << options;
+      EXPECT_EQ(ed.LocateText("cdef", options), first == 3) << gap << " " << options;
+      EXPECT_EQ(ed.TextBuffer.GapOffset(), gap) << "a search moved the gap";
+    }
+  }
+}
+
 TEST(Search, CaseFoldingOnlyForLatinLetters) {
   TSearchFixture f("|x ABC \xA0\xA1");
   EXPECT_TRUE(f.Locate("abc", 0));
