@@ -21,7 +21,7 @@ void PrintBanner() {
   std::printf(
       "Quarnpad, a text editor for the terminal\n"
       "Quarn_Textworker ver. 1.00\n"
-      "Documentation: README.md beside the program's sources\n"
+      "Documentation: F1 in the program, man quarnpad, README.md\n"
       "Questions and reports: the project's issue tracker\n");
   std::fflush(stdout);
 }
