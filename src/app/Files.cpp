@@ -8,6 +8,7 @@
 #include "sys/FileAttributes.h"
 #include "sys/FileOps.h"
 #include "sys/Paths.h"
+#include "sys/SystemNames.h"
 #include "sys/Wildcard.h"
 #include "tv/DeskTop.h"
 #include "tv/Program.h"
@@ -55,8 +56,9 @@ void OpenFileCommand(const std::string& pattern) {
 }
 
 void OpenCommandLineFiles(const std::vector<std::string>& args) {
-  for (std::string name : args) {
-    if (name.empty()) continue;
+  for (const std::string& arg : args) {
+    if (arg.empty()) continue;
+    std::string name = sys::NameFromSystem(arg);
     if (name.back() == '/') name += "*.*";
     if (sys::HasWildcards(name))
       OpenFileCommand(name);

@@ -11,6 +11,7 @@
 #include "sys/FileAttributes.h"
 #include "sys/InputFile.h"
 #include "sys/Paths.h"
+#include "sys/SystemNames.h"
 #include "tv/objects/Stream.h"
 
 namespace {
@@ -35,7 +36,7 @@ TTextFileEditor::TTextFileEditor(const TRect& bounds, TScrollBar* hScrollBar,
 TTextFileEditor::TTextFileEditor(TStream& s) : TTextEditor(s) {
   // The stored buffer size is of no use: the file decides.
   TakeFileBuffer();
-  FileName = s.ReadStr();
+  FileName = sys::StoredName(s.ReadStr());
   FileValid = s.Ok() && Usable && LoadFile();
   int32_t start = s.ReadInt32();
   int32_t end = s.ReadInt32();

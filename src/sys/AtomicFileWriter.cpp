@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "sys/SystemNames.h"
 #include "sys/WriteFault.h"
 
 namespace sys {
@@ -41,22 +42,23 @@ TFileResult TAtomicFileWriter::Open(const std::string& target, mode_t mode) {
     return TFileResult::Failure(TFileStatus::CreateError, EINVAL);
   }
   try {
-    std::size_t slash = target.rfind('/');
-    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string pattern = DirectoryPart(target) + "." + base + ".XXXXXX";
+    const std::string bytes = NameToSystem(target);
+    std::size_t slash = bytes.rfind('/');
+    std::string base = slash == std::string::npos ? bytes : bytes.substr(slash + 1);
+    std::string pattern = DirectoryPart(bytes) + "." + base + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return TFileResult::Failure(TFileStatus::CreateError, errno);
     TempFileName = name.data();
-    TargetName = target;
+    TargetName = bytes;
     Fd = fd;
   } catch (...) {
     return TFileResult::Failure(TFileStatus::CreateError, ENOMEM);
   }
   struct stat st {};
   struct stat made {};
-  if (::stat(target.c_str(), &st) == 0 && ::fstat(Fd, &made) == 0 &&
+  if (::stat(TargetName.c_str(), &st) == 0 && ::fstat(Fd, &made) == 0 &&
       (st.st_uid != made.st_uid || st.st_gid != made.st_gid) &&
       ::fchown(Fd, st.st_uid, st.st_gid) != 0) {
     // The replacement would change hands: the caller rewrites the file in place instead.

@@ -42,6 +42,7 @@ class TAtomicFileWriter {
   // Removes the temporary file; the target stays as it was.
   void Discard();
 
+  // Both in the system's bytes (see SystemNames.h).
   const std::string& Target() const { return TargetName; }
   const std::string& TempName() const { return TempFileName; }
 

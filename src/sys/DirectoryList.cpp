@@ -5,14 +5,17 @@
 
 #include <algorithm>
 
+#include "sys/SystemNames.h"
+
 namespace sys {
 
 bool ListDirectory(const std::string& dir, std::vector<TDirEntry>& entries) {
   entries.clear();
-  DIR* handle = ::opendir(dir.empty() ? "." : dir.c_str());
+  const std::string bytes = NameToSystem(dir);
+  DIR* handle = ::opendir(bytes.empty() ? "." : bytes.c_str());
   if (handle == nullptr) return false;
   try {
-    std::string prefix = dir.empty() ? std::string() : dir;
+    std::string prefix = bytes;
     if (!prefix.empty() && prefix.back() != '/') prefix += '/';
     while (const dirent* item = ::readdir(handle)) {
       std::string name = item->d_name;
@@ -21,7 +24,7 @@ bool ListDirectory(const std::string& dir, std::vector<TDirEntry>& entries) {
       std::string path = prefix + name;
       if (::stat(path.c_str(), &st) != 0 && ::lstat(path.c_str(), &st) != 0) continue;
       TDirEntry entry;
-      entry.Name = name;
+      entry.Name = NameFromSystem(name);
       entry.IsDirectory = S_ISDIR(st.st_mode);
       entry.Size = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
       entry.ModTime = st.st_mtime;

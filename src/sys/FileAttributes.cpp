@@ -4,13 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "sys/SystemNames.h"
+
 namespace sys {
 
 namespace {
 
 bool CanOpen(const std::string& name, int flags) {
   if (name.empty()) return false;
-  int fd = ::open(name.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+  int fd = ::open(NameToSystem(name).c_str(), flags | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st {};
   bool isFile = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
@@ -26,24 +28,25 @@ bool CanOpenReadWrite(const std::string& name) { return CanOpen(name, O_RDWR); }
 
 bool IsReadOnly(const std::string& name) {
   struct stat st {};
-  if (name.empty() || ::stat(name.c_str(), &st) != 0) return false;
+  if (name.empty() || ::stat(NameToSystem(name).c_str(), &st) != 0) return false;
   return (st.st_mode & S_IWUSR) == 0;
 }
 
 bool MakeWritable(const std::string& name) {
   struct stat st {};
-  if (name.empty() || ::stat(name.c_str(), &st) != 0) return false;
-  return ::chmod(name.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0;
+  const std::string bytes = NameToSystem(name);
+  if (name.empty() || ::stat(bytes.c_str(), &st) != 0) return false;
+  return ::chmod(bytes.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0;
 }
 
 bool IsDirectory(const std::string& name) {
   struct stat st {};
-  return !name.empty() && ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return !name.empty() && ::stat(NameToSystem(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 mode_t FileModeFor(const std::string& name) {
   struct stat st {};
-  if (!name.empty() && ::stat(name.c_str(), &st) == 0) return st.st_mode & 07777;
+  if (!name.empty() && ::stat(NameToSystem(name).c_str(), &st) == 0) return st.st_mode & 07777;
   mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
@@ -51,18 +54,18 @@ mode_t FileModeFor(const std::string& name) {
 
 TFileIdentity IdentityOf(const std::string& name) {
   struct stat st {};
-  if (name.empty() || ::stat(name.c_str(), &st) != 0) return {};
+  if (name.empty() || ::stat(NameToSystem(name).c_str(), &st) != 0) return {};
   return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
 }
 
 bool IsRegularFile(const std::string& name) {
   struct stat st {};
-  return !name.empty() && ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return !name.empty() && ::stat(NameToSystem(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool IsEmptyFile(const std::string& name) {
   struct stat st {};
-  return !name.empty() && ::stat(name.c_str(), &st) == 0 && st.st_size == 0;
+  return !name.empty() && ::stat(NameToSystem(name).c_str(), &st) == 0 && st.st_size == 0;
 }
 
 }  // namespace sys

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "sys/SystemNames.h"
 #include "sys/WriteFault.h"
 
 namespace sys {
@@ -13,7 +14,8 @@ namespace {
 
 TFileResult WriteOpened(const std::string& name, int flags, std::span<const TByteSpan> bytes) {
   if (name.empty()) return TFileResult::Failure(TFileStatus::CreateError, ENOENT);
-  int fd = ::open(name.c_str(), flags | O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  int fd = ::open(NameToSystem(name).c_str(), flags | O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                  0666);
   if (fd < 0) return TFileResult::Failure(TFileStatus::CreateError, errno);
   int error = 0;
   for (const TByteSpan& span : bytes) {

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "sys/SystemNames.h"
+
 namespace sys {
 
 TInputFile::~TInputFile() { Close(); }
@@ -14,8 +16,8 @@ TFileResult TInputFile::Open(const std::string& name, bool readWrite) {
   Close();
   if (name.empty()) return TFileResult::Failure(TFileStatus::ReadError, ENOENT);
   // Never waits: a FIFO opens at once and reads what it holds now.
-  int fd =
-      ::open(name.c_str(), (readWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  int fd = ::open(NameToSystem(name).c_str(),
+                  (readWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return TFileResult::Failure(TFileStatus::ReadError, errno);
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {

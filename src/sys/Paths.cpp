@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "sys/SystemNames.h"
+
 namespace sys {
 
 namespace {
@@ -63,20 +65,23 @@ std::string ReplaceExtension(const std::string& name, const std::string& extensi
 std::string CurrentDirectory() {
   std::vector<char> buffer(4096);
   for (;;) {
-    if (::getcwd(buffer.data(), buffer.size()) != nullptr) return WithSlash(buffer.data());
+    if (::getcwd(buffer.data(), buffer.size()) != nullptr)
+      return WithSlash(NameFromSystem(buffer.data()));
     if (errno != ERANGE || buffer.size() > (1u << 20)) return "/";
     buffer.resize(buffer.size() * 2);
   }
 }
 
-bool ChangeDirectory(const std::string& dir) { return !dir.empty() && ::chdir(dir.c_str()) == 0; }
+bool ChangeDirectory(const std::string& dir) {
+  return !dir.empty() && ::chdir(NameToSystem(dir).c_str()) == 0;
+}
 
 std::string HomeDirectory() {
   if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-    return WithSlash(home);
+    return WithSlash(NameFromSystem(home));
   }
   if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir) {
-    return WithSlash(entry->pw_dir);
+    return WithSlash(NameFromSystem(entry->pw_dir));
   }
   return "/";
 }

@@ -7,6 +7,7 @@
 #include "sys/FileAttributes.h"
 #include "sys/Paths.h"
 #include "sys/ShippedFiles.h"
+#include "sys/SystemNames.h"
 
 namespace sys {
 
@@ -37,8 +38,17 @@ std::string ChooseProgramDir(const char* quarnpadHome, const char* xdgConfigHome
 
 std::string ProgramDirCandidate() {
   try {
-    return ChooseProgramDir(std::getenv("QUARNPAD_HOME"), std::getenv("XDG_CONFIG_HOME"),
-                            HomeDirectory());
+    // The variables name directories in the system's bytes.
+    auto variable = [](const char* name, std::string& value) -> const char* {
+      const char* bytes = std::getenv(name);
+      if (bytes == nullptr) return nullptr;
+      value = NameFromSystem(bytes);
+      return value.c_str();
+    };
+    std::string home, xdg;
+    const char* homeVariable = variable("QUARNPAD_HOME", home);
+    const char* xdgVariable = variable("XDG_CONFIG_HOME", xdg);
+    return ChooseProgramDir(homeVariable, xdgVariable, HomeDirectory());
   } catch (...) {
     return "./";
   }
@@ -48,7 +58,7 @@ bool MakeDirectories(const std::string& dir, unsigned mode) {
   if (dir.empty()) return false;
   for (std::size_t slash = dir.find('/', 1);; slash = dir.find('/', slash + 1)) {
     std::string prefix = dir.substr(0, slash);
-    if (!prefix.empty() && !IsDirectory(prefix)) ::mkdir(prefix.c_str(), mode);
+    if (!prefix.empty() && !IsDirectory(prefix)) ::mkdir(NameToSystem(prefix).c_str(), mode);
     if (slash == std::string::npos) break;
   }
   return IsDirectory(dir);

@@ -16,6 +16,7 @@
 #include "sys/Paths.h"
 #include "sys/ReadFile.h"
 #include "sys/Symlinks.h"
+#include "sys/SystemNames.h"
 #include "sys/WriteFault.h"
 
 namespace sys {
@@ -51,7 +52,7 @@ int WriteRange(int fd, std::span<const TByteSpan> runs, std::uint64_t from, std:
 
 // Rewrites the file where it is: room for the new size first, then the bytes.
 TFileResult RewriteInPlace(const std::string& target, std::span<const TByteSpan> runs) {
-  int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  int fd = ::open(NameToSystem(target).c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return Fail(TFileStatus::CreateError, errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -86,7 +87,7 @@ TFileResult RewriteInPlace(const std::string& target, std::span<const TByteSpan>
 
 // A character device or a pipe takes the bytes as they come.
 TFileResult WriteToDevice(const std::string& target, std::span<const TByteSpan> runs) {
-  int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  int fd = ::open(NameToSystem(target).c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return Fail(TFileStatus::CreateError, errno);  // a FIFO without a reader: ENXIO
   int error = 0;
   for (const TByteSpan& run : runs) {
@@ -99,13 +100,13 @@ TFileResult WriteToDevice(const std::string& target, std::span<const TByteSpan> 
 
 bool OthersFileInStickyDirectory(const std::string& target, const struct stat& st) {
   if (st.st_uid == ::geteuid()) return false;
-  std::string dir = DirectoryOf(target);
+  std::string dir = NameToSystem(DirectoryOf(target));
   struct stat d {};
   return ::stat(dir.empty() ? "." : dir.c_str(), &d) == 0 && (d.st_mode & S_ISVTX);
 }
 
 int CopyFileInto(const std::string& from, int to) {
-  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  int in = ::open(NameToSystem(from).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (in < 0) return errno;
   std::vector<char> buffer(1 << 20);
   int error = 0;
@@ -122,9 +123,11 @@ int CopyFileInto(const std::string& from, int to) {
 }
 
 // A new file beside BackupName holding Target's text: a hard link to it, else a copy
-// (Copy forces the copy). Empty when neither could be made.
+// (Copy forces the copy). Its name is in the system's bytes; empty when neither could
+// be made.
 std::string BackupTemp(const std::string& target, const std::string& backupName, bool copy) {
-  std::string pattern = DirectoryOf(backupName) + "." + FileNameOf(backupName) + ".XXXXXX";
+  const std::string bytes = NameToSystem(backupName);
+  std::string pattern = DirectoryOf(bytes) + "." + FileNameOf(bytes) + ".XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -134,13 +137,14 @@ std::string BackupTemp(const std::string& target, const std::string& backupName,
     // The name was free a moment ago; a link needs it free again.
     ::close(fd);
     fd = -1;
-    if (::unlink(temp.c_str()) == 0 && ::link(target.c_str(), temp.c_str()) == 0) return temp;
+    if (::unlink(temp.c_str()) == 0 && ::link(NameToSystem(target).c_str(), temp.c_str()) == 0)
+      return temp;
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return {};
   }
   struct stat st {};
   int error = CopyFileInto(target, fd);
-  if (error == 0 && ::stat(target.c_str(), &st) == 0) {
+  if (error == 0 && ::stat(NameToSystem(target).c_str(), &st) == 0) {
     int ignored = ::fchown(fd, st.st_uid, st.st_gid);
     (void)ignored;
     ::fchmod(fd, st.st_mode & 07777);
@@ -155,9 +159,10 @@ std::string BackupTemp(const std::string& target, const std::string& backupName,
 // Gives the finished backup its name, unless something that is not a plain file holds
 // that name (a directory, a link to a device): then there is no new backup.
 void PlaceBackup(const std::string& temp, const std::string& backupName) {
+  const std::string backup = NameToSystem(backupName);
   struct stat st {};
-  if ((::stat(backupName.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) ||
-      std::rename(temp.c_str(), backupName.c_str()) != 0)
+  if ((::stat(backup.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) ||
+      std::rename(temp.c_str(), backup.c_str()) != 0)
     ::unlink(temp.c_str());
 }
 
@@ -171,7 +176,7 @@ bool BackupBeforeRewrite(const std::string& target, const std::string& backupNam
     return true;
   }
   struct stat st {};
-  if (::stat(backupName.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+  if (::stat(NameToSystem(backupName).c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
       (st.st_dev == targetStat.st_dev && st.st_ino == targetStat.st_ino) || !(st.st_mode & S_IWUSR))
     return false;
   std::vector<char> old;
@@ -191,7 +196,7 @@ TFileResult WriteFileSafely(const std::string& name, std::span<const TByteSpan> 
   if (name.empty()) return Fail(TFileStatus::CreateError, ENOENT);
   const std::string target = ResolveSymlinks(name);
   struct stat st {};
-  if (::stat(target.c_str(), &st) != 0) {
+  if (::stat(NameToSystem(target).c_str(), &st) != 0) {
     if (errno != ENOENT) return Fail(TFileStatus::CreateError, errno);
     // A new file: nothing to keep.
     TAtomicFileWriter writer;
@@ -252,7 +257,7 @@ TFileResult WriteFileSafely(const std::string& name, std::span<const TByteSpan> 
     if (!Confirm(options.ConfirmReadOnly, false)) return Fail(TFileStatus::Refused, EACCES);
     makeWritable = true;
   }
-  if (makeWritable) ::chmod(target.c_str(), mode | S_IWUSR);
+  if (makeWritable) ::chmod(NameToSystem(target).c_str(), mode | S_IWUSR);
   return RewriteInPlace(target, bytes);
 }
 

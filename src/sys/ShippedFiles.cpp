@@ -7,6 +7,7 @@
 #include "sys/Paths.h"
 #include "sys/ReadFile.h"
 #include "sys/SafeWriter.h"
+#include "sys/SystemNames.h"
 
 // Both given by the build as absolute directories ending with "/".
 #ifndef QUARNPAD_DATA_DIR
@@ -31,7 +32,7 @@ std::string ExecutableDir() {
   ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
   if (n <= 0) return std::string();
   buffer.resize(static_cast<std::size_t>(n));
-  return DirectoryOf(buffer);
+  return DirectoryOf(NameFromSystem(buffer));
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ std::vector<std::string> ShippedDataDirs() {
   if (std::string exe = ExecutableDir(); !exe.empty())
     dirs.push_back(FullPath(exe + "../share/quarnpad/"));
   for (const char* dir : {QUARNPAD_DATA_DIR, QUARNPAD_BUILD_DATA_DIR}) {
-    if (dir[0] == '/') dirs.emplace_back(dir);
+    if (dir[0] == '/') dirs.push_back(NameFromSystem(dir));
   }
   return dirs;
 }

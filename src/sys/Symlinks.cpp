@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "sys/SystemNames.h"
+
 namespace sys {
 
 namespace {
@@ -29,12 +31,14 @@ bool ReadLink(const std::string& path, std::string& target) {
 
 std::string ResolveSymlinks(const std::string& name) {
   try {
-    std::string path = name;
+    // The chain is followed in the system's bytes; only its end is converted back.
+    std::string path = NameToSystem(name);
     for (int hop = 0; hop <= MaxLinks; ++hop) {
       struct stat st {};
-      if (path.empty() || ::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+      if (path.empty() || ::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return hop == 0 ? name : NameFromSystem(path);
       std::string target;
-      if (!ReadLink(path, target) || target.empty()) return path;
+      if (!ReadLink(path, target) || target.empty()) return hop == 0 ? name : NameFromSystem(path);
       if (target[0] != '/') {
         std::size_t slash = path.rfind('/');
         if (slash != std::string::npos) target = path.substr(0, slash + 1) + target;

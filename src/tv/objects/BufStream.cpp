@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "sys/SystemNames.h"
+
 TBufStream::TBufStream(const std::string& fileName, int mode, size_t bufSize)
     : Buffer(std::max<size_t>(bufSize, 1)) {
   int flags;
@@ -30,7 +32,7 @@ TBufStream::TBufStream(const std::string& fileName, int mode, size_t bufSize)
   }
   CanWrite = mode != stOpenRead;
   // A FIFO or a device is never waited for.
-  Fd = ::open(fileName.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  Fd = ::open(sys::NameToSystem(fileName).c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
   if (Fd < 0) {
     Error(stInitError, errno);
     return;
