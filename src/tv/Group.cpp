@@ -26,11 +26,14 @@ TGroup::~TGroup() {
 void TGroup::Draw() { DrawSubviews(); }
 
 void TGroup::DrawSubviews() {
+  // In the program's repaint only the views with damaged cells showing draw.
+  const bool painting = Application && Application->Painting;
   for (size_t i = 0; i < Subviews.size(); ++i) {
     TView* v = Subviews[i].get();
     if (!(v->State & sfVisible)) continue;
-    v->Draw();
-    if (v->State & sfShadow) v->DrawShadow();
+    if (!painting || v->PaintPass == Application->PaintPass) v->Draw();
+    if ((v->State & sfShadow) && (!painting || v->ShadowPass == Application->PaintPass))
+      v->DrawShadow();
   }
 }
 
@@ -62,9 +65,9 @@ void TGroup::InsertBefore(std::unique_ptr<TView> view, TView* target) {
   size_t at = target ? IndexOf(target) : SIZE_MAX;
   size_t pos = !target ? 0 : (at == SIZE_MAX ? Subviews.size() : at + 1);
   Subviews.insert(Subviews.begin() + static_cast<ptrdiff_t>(pos), std::move(view));
+  ++Membership;
   if (State & sfActive) p->SetState(sfActive, true);
-  if (visible) p->SetState(sfVisible, true);
-  DrawView();
+  if (visible) p->SetState(sfVisible, true);  // which draws it
 }
 
 std::unique_ptr<TView> TGroup::Remove(TView* view) {
@@ -76,10 +79,10 @@ std::unique_ptr<TView> TGroup::Remove(TView* view) {
   i = IndexOf(view);
   std::unique_ptr<TView> v = std::move(Subviews[i]);
   Subviews.erase(Subviews.begin() + static_cast<ptrdiff_t>(i));
+  ++Membership;
   v->Owner = nullptr;
   if (visible) v->State |= sfVisible;
   v->State &= static_cast<uint16_t>(~(sfExposed | sfActive));
-  DrawView();
   return v;
 }
 
@@ -89,7 +92,7 @@ void TGroup::MoveToFront(TView* view) {
   std::unique_ptr<TView> v = std::move(Subviews[i]);
   Subviews.erase(Subviews.begin() + static_cast<ptrdiff_t>(i));
   Subviews.push_back(std::move(v));
-  DrawView();
+  view->DrawFootprint();
 }
 
 void TGroup::MoveToBack(TView* view) { PutInFrontOf(view, nullptr); }
@@ -104,7 +107,7 @@ void TGroup::PutInFrontOf(TView* view, TView* target) {
     Subviews.insert(Subviews.begin(), std::move(v));
   else
     Subviews.insert(Subviews.begin() + static_cast<ptrdiff_t>(t) + 1, std::move(v));
-  DrawView();
+  view->DrawFootprint();
 }
 
 TView* TGroup::FirstThat(const std::function<bool(TView*)>& test) const {
@@ -214,8 +217,8 @@ void TGroup::Awaken() {
 
 // ---- events ----------------------------------------------------------------
 
-bool TGroup::ForwardFocused(TView* v, TEvent& event) {
-  if (!v || IndexOf(v) == SIZE_MAX) return false;
+bool TGroup::ForwardFocused(TView* v, TEvent& event, bool member) {
+  if (!v || (!member && IndexOf(v) == SIZE_MAX)) return false;
   if ((v->State & sfDisabled) && (event.What & (evMouse | evKeyboard))) return false;
   if (v->EventMask & event.What) v->HandleEvent(event);
   return event.What == evNothing;
@@ -225,29 +228,35 @@ void TGroup::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (event.What == evNothing) return;
   std::vector<TView*> snapshot;
+  snapshot.reserve(Subviews.size());
   for (auto& v : Subviews) snapshot.push_back(v.get());
+  const uint64_t membership = Membership;
+  // Still a subview: certain while nothing was inserted or removed.
+  auto member = [&](TView* v) { return membership == Membership || IndexOf(v) != SIZE_MAX; };
   if (event.What & (evKeyDown | evCommand)) {
     Phase = TPhase::PreProcess;
     for (size_t i = snapshot.size(); i-- > 0 && event.What != evNothing;)
-      if (snapshot[i]->Options & ofPreProcess) ForwardFocused(snapshot[i], event);
+      if (member(snapshot[i]) && (snapshot[i]->Options & ofPreProcess))
+        ForwardFocused(snapshot[i], event, true);
     Phase = TPhase::Focused;
     if (event.What != evNothing && Current) ForwardFocused(Current, event);
     Phase = TPhase::PostProcess;
     for (size_t i = snapshot.size(); i-- > 0 && event.What != evNothing;)
-      if (snapshot[i]->Options & ofPostProcess) ForwardFocused(snapshot[i], event);
+      if (member(snapshot[i]) && (snapshot[i]->Options & ofPostProcess))
+        ForwardFocused(snapshot[i], event, true);
     Phase = TPhase::Focused;
   } else if (event.What & evMouse) {
     Phase = TPhase::Focused;
     for (size_t i = snapshot.size(); i-- > 0;) {
       TView* v = snapshot[i];
-      if (IndexOf(v) != SIZE_MAX && v->ContainsMouse(event)) {
-        ForwardFocused(v, event);
+      if (member(v) && v->ContainsMouse(event)) {
+        ForwardFocused(v, event, true);
         break;
       }
     }
   } else if (event.What & evBroadcast) {
     for (size_t i = snapshot.size(); i-- > 0 && event.What != evNothing;)
-      ForwardFocused(snapshot[i], event);
+      if (member(snapshot[i])) ForwardFocused(snapshot[i], event, true);
   }
 }
 

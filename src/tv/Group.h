@@ -81,5 +81,9 @@ class TGroup : public TView {
  protected:
   friend class TView;
   void DrawSubviews();
-  bool ForwardFocused(TView* view, TEvent& event);
+  // Hands an event to a subview that is still one (`member`: known to be).
+  bool ForwardFocused(TView* view, TEvent& event, bool member = false);
+  // Changes with every insertion and removal: a list of subviews taken
+  // earlier still holds only subviews while it is unchanged.
+  uint64_t Membership = 0;
 };

@@ -18,6 +18,9 @@ TProgram::TProgram(TDriver& driver)
   State = sfVisible | sfSelected | sfFocused | sfModal | sfExposed;
   Options = 0;
   Screen.Resize(Size.X, Size.Y);
+  Damaged.Resize(Size.X, Size.Y);
+  if (const char* check = std::getenv("QUARNPAD_CHECK_DAMAGE"); check && *check == '1')
+    CheckDamage = true;
   Palettes[apColor] = ColorPalette();
   Palettes[apBlackWhite] = BlackWhitePalette();
   Palettes[apMonochrome] = MonochromePalette();
@@ -103,7 +106,9 @@ void TProgram::SetScreenMode(TAppPalette mode) {
 
 void TProgram::Draw() {
   // Cells no view covers stay blank.
-  for (auto& c : Screen.Cells) c = TScreenCell{};
+  for (int y = 0; y < Screen.Height; ++y)
+    for (int x = 0; x < Screen.Width; ++x)
+      if (Damaged.Contains(x, y)) Screen.At(x, y) = TScreenCell{};
   DrawSubviews();
 }
 
@@ -122,6 +127,7 @@ bool TProgram::NextRawEvent(TEvent& e, int timeoutMs) {
   if (e.What == evResize) {
     TPoint s = Driver.Size();
     Screen.Resize(s.X, s.Y);
+    Damaged.Resize(s.X, s.Y);
     ChangeBounds(TRect(0, 0, s.X, s.Y));
     Driver.Invalidate();
     RepaintNeeded = true;
@@ -214,6 +220,17 @@ TView* FocusedLeaf(TGroup* g) {
   return v;
 }
 
+// The help context of the focused chain: the status line shows the items of it.
+uint16_t FocusedHelpCtx(const TGroup* program) {
+  uint16_t ctx = hcNoContext;
+  for (const TView* v = program; v;) {
+    if (v->HelpCtx != hcNoContext) ctx = v->HelpCtx;
+    const auto* g = dynamic_cast<const TGroup*>(v);
+    v = g ? g->Current : nullptr;
+  }
+  return ctx;
+}
+
 // Whether a cell of a view shows on the screen: inside each owner and under
 // no visible view in front of it on any level.
 bool CellVisible(const TView* v, TPoint global) {
@@ -231,13 +248,141 @@ bool CellVisible(const TView* v, TPoint global) {
 }
 }  // namespace
 
+void TProgram::Damage(TRect r) {
+  if (Painting) {
+    LateDamage.push_back(r);
+    return;
+  }
+  if (Damaged.Cols() != Screen.Width || Damaged.Rows() != Screen.Height)
+    Damaged.Resize(Screen.Width, Screen.Height);
+  Damaged.Add(r);
+  RepaintNeeded = true;
+}
+
+namespace {
+// Whether a visible view draws every cell of r (in its owner's coordinates):
+// a view that is no group draws its whole rectangle, a group through one of
+// its subviews.
+bool Covers(const TView& v, const TRect& r) {
+  if (!(v.State & sfVisible)) return false;
+  TRect in = r;
+  in.Intersect(v.GetBounds());
+  if (!(in == r)) return false;
+  const auto* g = dynamic_cast<const TGroup*>(&v);
+  if (!g) return true;
+  TRect local = r;
+  local.Move(-v.Origin.X, -v.Origin.Y);
+  return g->FirstThat([&](TView* sub) { return Covers(*sub, local); }) != nullptr;
+}
+}  // namespace
+
+void TProgram::DamageView(const TView& v, bool footprint) {
+  if (!footprint && !(v.State & sfVisible)) return;
+  TRect r = v.GetBounds();
+  if (footprint || (v.State & sfShadow)) {
+    r.B.X += ShadowSize.X;
+    r.B.Y += ShadowSize.Y;
+  }
+  const TView* root = &v;
+  for (const TGroup* g = v.Owner; g; root = g, g = g->Owner) {
+    if (!(g->State & sfVisible)) return;
+    r.Intersect(g->GetExtent());
+    if (r.Empty()) return;
+    // A change that a view in front hides whole damages nothing.
+    const size_t at = g->IndexOf(root);
+    if (at == SIZE_MAX) return;
+    for (size_t i = at + 1; i < g->Count(); ++i)
+      if (Covers(*g->At(i), r)) return;
+    r.Move(g->Origin.X, g->Origin.Y);
+  }
+  if (root == this) Damage(r);  // a view of no program is not on the screen
+}
+
+bool TProgram::CheckDamage = false;
+
+namespace {
+// Front to back: a view draws in this pass when a damaged cell of it is not
+// covered by a view in front of it (shadows cover nothing). `left` holds the
+// damaged cells not covered yet; clip and origin are the group's on the screen.
+// Views behind all that is left uncovered need not draw, nor their shadows:
+// whatever they drew, views in front would draw over it.
+bool MarkFrontToBack(const TGroup& g, TRect clip, TPoint origin, const TDamage& damaged,
+                     TDamage& left, uint32_t pass) {
+  bool any = false;
+  for (size_t i = g.Count(); i-- > 0 && !left.Empty();) {
+    TView* v = g.At(i);
+    if (!(v->State & sfVisible)) continue;
+    TRect r = v->GetBounds();
+    r.Move(origin.X, origin.Y);
+    if (v->State & sfShadow) {
+      TRect shadow = r;
+      shadow.Move(ShadowSize.X, ShadowSize.Y);
+      shadow.Intersect(clip);
+      if (damaged.Intersects(shadow)) v->ShadowPass = pass;
+    }
+    r.Intersect(clip);
+    if (r.Empty()) continue;
+    bool need;
+    if (const auto* sub = dynamic_cast<const TGroup*>(v)) {
+      need = MarkFrontToBack(*sub, r, origin + v->Origin, damaged, left, pass);
+      need = left.Intersects(r) || need;  // its own cells that no subview covers
+    } else {
+      need = left.Intersects(r);
+      left.Subtract(r);
+    }
+    if (need) {
+      v->PaintPass = pass;
+      any = true;
+    }
+  }
+  return any;
+}
+}  // namespace
+
+void TProgram::MarkViewsToDraw() {
+  TDamage left = Damaged;
+  PaintPass = PaintPass + 1 == 0 ? 1 : PaintPass + 1;
+  MarkFrontToBack(*this, GetExtent(), Origin, Damaged, left, PaintPass);
+}
+
+void TProgram::Paint() {
+  MarkViewsToDraw();
+  Painting = true;
+  Draw();
+  Painting = false;
+  Damaged.Clear();
+}
+
+void TProgram::VerifyPaint() {
+  const TScreenBuffer painted = Screen;
+  Damaged.AddAll();
+  Paint();
+  for (int y = 0; y < Screen.Height; ++y)
+    for (int x = 0; x < Screen.Width; ++x)
+      if (!(painted.At(x, y) == Screen.At(x, y))) {
+        std::fprintf(stderr, "damage missed the cell at %d,%d: %02x/%02x drawn, %02x/%02x due\n", x,
+                     y, painted.At(x, y).Char, painted.At(x, y).Attr, Screen.At(x, y).Char,
+                     Screen.At(x, y).Attr);
+        std::abort();
+      }
+}
+
 void TProgram::Flush() {
   Timing.Repainted(Driver.NowMs());
+  // What shows the command set or the focus follows them before anything draws.
+  AnnounceCommandSet();
+  if (const uint16_t ctx = FocusedHelpCtx(this); ctx != ShownHelpCtx) {
+    ShownHelpCtx = ctx;
+    if (StatusLine) StatusLine->DrawView();
+  }
   if (RepaintNeeded) {
     RepaintNeeded = false;
-    Painting = true;
-    Draw();
-    Painting = false;
+    if (!Damaged.Empty()) {
+      Paint();
+      if (CheckDamage) VerifyPaint();
+    }
+    for (const TRect& r : LateDamage) Damage(r);
+    LateDamage.clear();
   }
   TPoint cursor{-1, -1};
   TCursorShape shape = TCursorShape::Hidden;
@@ -255,6 +400,7 @@ void TProgram::Flush() {
 
 void TProgram::Redraw() {
   Driver.Invalidate();
+  Damaged.AddAll();
   RepaintNeeded = true;
   Flush();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tv/Damage.h"
 #include "tv/EventTiming.h"
 #include "tv/Group.h"
 #include "tv/term/Driver.h"
@@ -56,16 +57,26 @@ class TProgram : public TGroup {
   void ProcessEvent();
   // Whether an event put with PutEvent waits to be handled.
   bool EventPending() const { return HasPending; }
-  // Repaints into the screen buffer when something asked for it, and presents.
+  // Draws the damaged cells into the screen buffer, and presents.
   void Flush();
+  // Asks for a screen rectangle to be drawn at the next Flush.
+  void Damage(TRect screenRect);
+  // Asks for what a view shows (footprint: all it covers, its shadow
+  // included, also while it is hidden: what it uncovers) to be drawn.
+  void DamageView(const TView& view, bool footprint);
+  // After each repaint, draws everything once more into a copy and aborts
+  // when the two differ (tests of the damage rules).
+  static bool CheckDamage;
   void Redraw();  // repaints everything, the terminal included
   void Bell();
   void Shell();  // the command shell
 
   TDriver& Driver;
   TScreenBuffer Screen;
-  bool RepaintNeeded = true;
+  bool RepaintNeeded = true;  // some cells are damaged
   bool Painting = false;
+  uint32_t PaintPass = 0;  // counts the repaints; see TView::PaintPass
+  TDamage Damaged;
   TDeskTop* DeskTop = nullptr;
   TView* StatusLine = nullptr;
   TView* MenuBar = nullptr;
@@ -79,6 +90,11 @@ class TProgram : public TGroup {
   friend class TView;
   bool NextRawEvent(TEvent& event, int timeoutMs);
   void AnnounceCommandSet();  // tells the views when the command set changed
+  void MarkViewsToDraw();
+  void Paint();
+  void VerifyPaint();
+  std::vector<TRect> LateDamage;        // asked for while painting
+  uint16_t ShownHelpCtx = hcNoContext;  // the status line's items follow it
   bool TheTopViewIsProgram() const;
   std::vector<std::unique_ptr<TView>> Graveyard;
   TEvent Pending;

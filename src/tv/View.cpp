@@ -35,7 +35,11 @@ void TView::Draw() {
 }
 
 void TView::DrawView() {
-  if (Application) Application->RepaintNeeded = true;
+  if (Application) Application->DamageView(*this, false);
+}
+
+void TView::DrawFootprint() {
+  if (Application) Application->DamageView(*this, true);
 }
 
 TPalette TView::GetPalette() const { return {}; }
@@ -95,7 +99,8 @@ void WriteCells(const TView* v, int x, int y, int w, int h, const TDrawBuffer& b
       int i = repeatRow ? col : row * w + col;
       if (i >= TDrawBuffer::MaxWidth) break;
       int sx = org.X + x + col;
-      if (sx >= clip.A.X && sx < clip.B.X) s.At(sx, sy) = buf[i];
+      if (sx >= clip.A.X && sx < clip.B.X && Application->Damaged.Contains(sx, sy))
+        s.At(sx, sy) = buf[i];
     }
   }
 }
@@ -129,11 +134,14 @@ void TView::DrawShadow() {
   TScreenBuffer& s = Application->Screen;
   TPoint a = Owner->MakeGlobal(Origin);
   auto shade = [&](int x, int y) {
-    if (clip.Contains({x, y})) s.At(x, y).Attr = ShadowAttr;
+    if (clip.Contains({x, y}) && Application->Damaged.Contains(x, y)) s.At(x, y).Attr = ShadowAttr;
   };
-  for (int y = a.Y + 1; y < a.Y + Size.Y + 1; ++y)
-    for (int x = a.X + Size.X; x < a.X + Size.X + 2; ++x) shade(x, y);
-  for (int x = a.X + 2; x < a.X + Size.X; ++x) shade(x, a.Y + Size.Y);
+  TRect area(a.X + ShadowSize.X, a.Y + ShadowSize.Y, a.X + Size.X + ShadowSize.X,
+             a.Y + Size.Y + ShadowSize.Y);
+  if (!Application->Damaged.Intersects(area)) return;
+  for (int y = a.Y + ShadowSize.Y; y < a.Y + Size.Y + ShadowSize.Y; ++y)
+    for (int x = a.X + Size.X; x < a.X + Size.X + ShadowSize.X; ++x) shade(x, y);
+  for (int x = a.X + ShadowSize.X; x < a.X + Size.X; ++x) shade(x, a.Y + Size.Y);
 }
 
 // ---- events ----------------------------------------------------------------
@@ -215,7 +223,7 @@ void TView::SetState(uint16_t state, bool enable) {
     } else if (Owner->Current == this) {
       Owner->SetCurrent(Owner->FirstMatch(sfVisible, ofSelectable));
     }
-    Owner->DrawView();
+    DrawFootprint();
   }
   if (state & sfFocused) {
     TEvent e = TEvent::Broadcast(enable ? cmReceivedFocus : cmReleasedFocus, this);
@@ -272,8 +280,11 @@ TRect TView::GetClipRect() const {
 }
 
 void TView::SetBounds(const TRect& bounds) {
+  if (bounds == GetBounds()) return;
+  if (Owner) DrawFootprint();  // what it leaves
   Origin = bounds.A;
   Size = bounds.B - bounds.A;
+  if (Owner) DrawFootprint();
 }
 
 void TView::ChangeBounds(const TRect& bounds) {
@@ -440,14 +451,12 @@ void TView::EnableCommand(uint16_t command) {
   if (command > 255 || EnabledCommands().Has(command)) return;
   EnabledCommands().Add(command);
   CommandSetChanged = true;
-  if (Application) Application->RepaintNeeded = true;
 }
 
 void TView::DisableCommand(uint16_t command) {
   if (command > 255 || !EnabledCommands().Has(command)) return;
   EnabledCommands().Remove(command);
   CommandSetChanged = true;
-  if (Application) Application->RepaintNeeded = true;
 }
 
 void TView::EnableCommands(const TCommandSet& commands) {
@@ -455,7 +464,6 @@ void TView::EnableCommands(const TCommandSet& commands) {
   EnabledCommands() += commands;
   if (!(before == EnabledCommands())) {
     CommandSetChanged = true;
-    if (Application) Application->RepaintNeeded = true;
   }
 }
 
@@ -464,7 +472,6 @@ void TView::DisableCommands(const TCommandSet& commands) {
   EnabledCommands() -= commands;
   if (!(before == EnabledCommands())) {
     CommandSetChanged = true;
-    if (Application) Application->RepaintNeeded = true;
   }
 }
 
@@ -474,7 +481,6 @@ void TView::SetCommands(const TCommandSet& commands) {
   if (EnabledCommands() == commands) return;
   EnabledCommands() = commands;
   CommandSetChanged = true;
-  if (Application) Application->RepaintNeeded = true;
 }
 
 void TView::SetCmdState(const TCommandSet& commands, bool enable) {

@@ -1,9 +1,13 @@
 // TView: a rectangle of the screen that draws itself and handles events.
 //
-// Drawing: the program repaints the whole view tree, back to front, into one
-// screen buffer after each pass of its event loop when anything asked for it
-// (DrawView). Views therefore draw only from Draw; Write* calls outside the
-// repaint are ignored. The driver sends only the cells that changed.
+// Drawing: a view asks for its cells to be drawn again (DrawView); a view
+// that moves, hides or changes its place in the front-to-back order asks for
+// the cells it uncovers as well. After each pass of its event loop the
+// program draws those cells, back to front, into one screen buffer: only the
+// views that show a damaged cell draw, and only damaged cells change. Views
+// therefore draw only from Draw, and a view that draws must fill its whole
+// rectangle; Write* calls outside the repaint are ignored. The driver sends
+// only the cells that changed.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -69,6 +73,9 @@ constexpr uint16_t hcNoContext = 0;
 // the application's palette maps them to attributes.
 using TPalette = std::string_view;
 
+// The shadow of a view: two columns to its right, one row below it.
+constexpr TPoint ShadowSize{2, 1};
+
 class TView : public TObject {
  public:
   explicit TView(const TRect& bounds);
@@ -78,7 +85,10 @@ class TView : public TObject {
 
   // Drawing.
   virtual void Draw();
-  void DrawView();  // asks for a repaint
+  void DrawView();  // asks for a repaint of what the view shows
+  // Asks for a repaint of every cell the view and its shadow cover, also
+  // when it is hidden: what it uncovers after it moved, hid or went back.
+  void DrawFootprint();
   virtual TPalette GetPalette() const;
   // Attribute of colour index `color` (low byte) and, in the high byte, of
   // the index in `color`'s high byte; used with hot-key strings.
@@ -171,6 +181,10 @@ class TView : public TObject {
   uint16_t State = sfVisible;
   uint16_t Options = 0;
   uint16_t EventMask = evMouseDown | evKeyDown | evCommand;
+
+  // The program's repaint pass in which this view has damaged cells to draw.
+  uint32_t PaintPass = 0;
+  uint32_t ShadowPass = 0;  // the same for its shadow
 
   static bool CommandSetChanged;
   static uint8_t ShowMarkers;  // unused in colour; kept for the monochrome palette

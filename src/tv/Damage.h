@@ -1,0 +1,36 @@
+// TDamage: the cells of the screen that must be drawn again, kept as one flag
+// per cell with the rectangle that bounds them for quick answers.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "tv/term/Types.h"
+
+class TDamage {
+ public:
+  // A new size forgets nothing it cannot keep: everything is damaged.
+  void Resize(int width, int height);
+  void Add(TRect r);
+  void AddAll() { Add(TRect(0, 0, Width, Height)); }
+  void Clear();
+  // Takes r's cells out; they are no longer damaged.
+  void Subtract(TRect r);
+  bool Empty() const { return Count == 0; }
+  bool Contains(int x, int y) const {
+    return x >= 0 && y >= 0 && x < Width && y < Height && Cells[Index(x, y)];
+  }
+  bool Intersects(TRect r) const;
+  int Cols() const { return Width; }
+  int Rows() const { return Height; }
+
+ private:
+  size_t Index(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x);
+  }
+  TRect Clip(TRect r) const;
+  int Width = 0;
+  int Height = 0;
+  std::vector<uint8_t> Cells;
+  TRect Box;  // bounds every damaged cell
+  int64_t Count = 0;
+};
