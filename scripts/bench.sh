@@ -15,3 +15,5 @@ echo "== compare_idle.sh"
 bench/compare_idle.sh "$dir/quarnpad" || exit 1
 echo "== compare_spell.sh"
 bench/compare_spell.sh "$dir/bench_spell" || exit 1
+echo "== compare_start.sh"
+bench/compare_start.sh "$dir/quarnpad" || exit 1

@@ -112,7 +112,12 @@ void TProgram::Draw() {
   DrawSubviews();
 }
 
-void TProgram::Run() { Execute(); }
+void TProgram::Run() {
+  // The idle routine's first round comes before the first screen, which
+  // then shows its results at once instead of in a second paint.
+  Idle();
+  Execute();
+}
 
 // ---- events ----------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -100,7 +101,6 @@ TCursesDriver::TCursesDriver() {
   noecho();
   nonl();
   typeahead(-1);  // input is read here, not by curses
-  curs_set(0);
   InitColours();
   InitCursorShapes();
   InitGlyphs();
@@ -119,11 +119,45 @@ TCursesDriver::TCursesDriver() {
   static bool atExitRegistered = false;
   if (!atExitRegistered) atExitRegistered = std::atexit(RestoreAtExit) == 0;
 
-  refresh();  // enters the alternate screen
-  WriteOut(ModesOn);
+  // The alternate screen and the modes come with the first screen (Present).
+  ModesPending = true;
+  Capture = memfd_create("quarnpad-screen", MFD_CLOEXEC);
+  TerminalOut = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
 }
 
 TCursesDriver::~TCursesDriver() { Restore(); }
+
+void TCursesDriver::QueueModes() {
+  ModesPending = false;
+  Outgoing += ModesOn;
+}
+
+// Curses sends a screen in pieces of a few hundred bytes. It writes into a
+// memory file instead while it updates, and the screen goes out in one write.
+void TCursesDriver::BeginCapture() {
+  Capturing = Capture >= 0 && TerminalOut >= 0 && dup2(Capture, STDOUT_FILENO) >= 0;
+  if (!Capturing) {
+    WriteOut(Outgoing);
+    Outgoing.clear();
+  }
+}
+
+void TCursesDriver::EndCapture() {
+  if (!Capturing) return;
+  Capturing = false;
+  dup2(TerminalOut, STDOUT_FILENO);
+  const off_t n = lseek(Capture, 0, SEEK_CUR);
+  if (n > 0) {
+    const size_t start = Outgoing.size();
+    Outgoing.resize(start + static_cast<size_t>(n));
+    const ssize_t got = pread(Capture, Outgoing.data() + start, static_cast<size_t>(n), 0);
+    Outgoing.resize(start + static_cast<size_t>(std::max<ssize_t>(got, 0)));
+    [[maybe_unused]] int rc = ftruncate(Capture, 0);
+    lseek(Capture, 0, SEEK_SET);
+  }
+  WriteOut(Outgoing);
+  Outgoing.clear();
+}
 
 void TCursesDriver::Restore() {
   if (!Active) return;
@@ -137,6 +171,10 @@ void TCursesDriver::Restore() {
   for (int& fd : WakePipe) {
     if (fd >= 0) close(fd);
     fd = -1;
+  }
+  for (int* fd : {&Capture, &TerminalOut}) {
+    if (*fd >= 0) close(*fd);
+    *fd = -1;
   }
   ActiveDriver = nullptr;
 }

@@ -54,6 +54,7 @@ class TCursesDriver : public TDriver {
   TWait WaitForInput(int ms);
   void ReadInput();
   void SetCursorShape(TCursorShape shape);
+  void QueueModes();  // the terminal modes into stdout's buffer, before the screen
 
   screen* Screen = nullptr;
   bool Active = false;
@@ -71,4 +72,12 @@ class TCursesDriver : public TDriver {
   int ShownCursorShape = -1;  // DECSCUSR sent last, -1 none
   // The Linux console knows no DECSCUSR; its "very visible" cursor is the block.
   bool BlockByVisibility = false;
+  bool ModesPending = false;  // the terminal modes go out with the first screen
+  // What curses sends between the two goes out in one write, after Outgoing.
+  void BeginCapture();
+  void EndCapture();
+  bool Capturing = false;
+  std::string Outgoing;
+  int Capture = -1;      // a memory file curses writes into while it updates
+  int TerminalOut = -1;  // standard output meanwhile
 };

@@ -153,13 +153,16 @@ void TCursesDriver::Present(const TScreenBuffer& screen, TPoint cursor, TCursorS
 
   const bool visible = shape != TCursorShape::Hidden && cursor.X >= 0 && cursor.Y >= 0 &&
                        cursor.X < size.X && cursor.Y < size.Y;
+  if (visible && !BlockByVisibility) SetCursorShape(shape);
+  if (ModesPending) QueueModes();
+  BeginCapture();
   if (visible) move(cursor.Y, cursor.X);
   if (BlockByVisibility)
     curs_set(!visible ? 0 : shape == TCursorShape::Block ? 2 : 1);
   else
     curs_set(visible ? 1 : 0);
-  refresh();
-  if (visible && !BlockByVisibility) SetCursorShape(shape);
+  refresh();  // the first one enters the alternate screen
+  EndCapture();
 }
 
 void TCursesDriver::SetCursorShape(TCursorShape shape) {
@@ -168,5 +171,5 @@ void TCursesDriver::SetCursorShape(TCursorShape shape) {
   if (code == ShownCursorShape) return;
   ShownCursorShape = code;
   const std::string bytes = "\x1b[" + std::to_string(code) + " q";
-  [[maybe_unused]] ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+  Outgoing += bytes;  // with the screen, in its write
 }
