@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <hunspell.hxx>
+#include <iterator>
 
 namespace {
 
@@ -46,6 +49,32 @@ bool PlausibleWordCount(const std::string& name, off_t size) {
   return digits > 0 && count > 0;
 }
 
+// The whole file, which is known to be a regular file of bounded size.
+std::optional<std::string> ReadWhole(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+// The encoding named by the first SET line of an .aff text; hunspell's
+// default without one.
+std::string AffEncoding(std::string_view aff) {
+  if (aff.substr(0, 3) == "\xEF\xBB\xBF") aff.remove_prefix(3);
+  while (!aff.empty()) {
+    const size_t end = std::min(aff.find('\n'), aff.size());
+    std::string_view line = aff.substr(0, end);
+    aff.remove_prefix(std::min(end + 1, aff.size()));
+    if (line.size() < 4 || line.substr(0, 3) != "SET" || (line[3] != ' ' && line[3] != '\t'))
+      continue;
+    line.remove_prefix(4);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    const size_t stop = std::min(line.find_first_of(" \t\r"), line.size());
+    return std::string(line.substr(0, stop));
+  }
+  return "ISO8859-1";
+}
+
 // hunspell's names that iconv spells otherwise.
 std::string IconvName(std::string encoding) {
   for (char& c : encoding) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -65,11 +94,21 @@ std::unique_ptr<THunspellDictionary> THunspellDictionary::Load(const std::string
   if (affSize < 0 || dicSize <= 0 || affSize > kMaxDictionaryFile || dicSize > kMaxDictionaryFile)
     return nullptr;
   if (!PlausibleWordCount(dic, dicSize)) return nullptr;
+  // hunspell trusts its files to be text in their own encoding: a damaged
+  // UTF-8 sequence or a NUL byte in them crashes its suggestions. Such files
+  // are refused.
+  const std::optional<std::string> affText = ReadWhole(aff), dicText = ReadWhole(dic);
+  if (!affText || !dicText) return nullptr;
+  if (affText->find('\0') != std::string::npos || dicText->find('\0') != std::string::npos)
+    return nullptr;
+  const std::string declared = AffEncoding(*affText);
+  TCharsetConverter check("UTF-8", IconvName(declared));
+  if (!check.Ok() || !check.Convert(*affText) || !check.Convert(*dicText)) return nullptr;
 
   auto speller = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
-  std::string encoding = speller->get_dict_encoding();
+  if (speller->get_dict_encoding() != declared) return nullptr;  // changed under us
   auto dictionary = std::unique_ptr<THunspellDictionary>(
-      new THunspellDictionary(std::move(speller), name, IconvName(std::move(encoding))));
+      new THunspellDictionary(std::move(speller), name, IconvName(declared)));
   if (!dictionary->ToDictionary.Ok() || !dictionary->FromDictionary.Ok()) return nullptr;
   return dictionary;
 }

@@ -157,8 +157,14 @@ TEST(BasicDictionaries, FilesThatAreNoDictionaryAreNotUsed) {
       {"count beyond the file", good, "4000000000\nкот\n", false},
       {"unknown encoding", "SET NO-SUCH-CODE\n", "1\nкот\n", false},
       {"empty .aff", "", "1\ncat\n", true},
-      {"binary .aff", "SET UTF-8\nSFX \xFF\x00 Y 99999\nPFX"s, "1\nкот\n", true},
-      {"short count", good, "1\nкот\nпёс\nx/\xFF\xFE\n", true},
+      {"binary .aff", "SET UTF-8\nSFX \xFF\x00 Y 99999\nPFX"s, "1\nкот\n", false},
+      {"rules cut short", "SET UTF-8\nSFX A Y 99999\nSFX A 0 x\nPFX\n", "1\nкот/A\n", true},
+      {"short count", good, "1\nкот\nпёс\nx/ab\n", true},
+      // Files hunspell's suggestions crash on: not text in their encoding.
+      {"broken UTF-8 in TRY", "SET UTF-8\nTRY abc\xF6g\xB9\xA7 a e\n", "1\nwX\n", false},
+      {"broken UTF-8 in .dic", good, "2\nкот\nx\xD0\n", false},
+      {"NUL in REP", "SET ISO8859-1\nREP 1\nREP \0\0 P\n"s, "1\nword\n", false},
+      {"KOI8-R is any byte", "SET KOI8-R\nTRY \xFF\xFE\n", "1\n\xCB\xCF\xD4\n", true},
   };
   for (const Case& c : cases) {
     const std::string folder = f.Path + c.Name;
