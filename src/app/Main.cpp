@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "app/QuarnApp.h"
 #include "app/Usage.h"
+#include "editor/TextForm.h"
 #include "sys/ProgramDir.h"
 #include "tv/term/CursesDriver.h"
 
@@ -29,6 +31,8 @@ void PrintBanner() {
 
 int QuarnMain(int argc, char** argv) {
   std::vector<std::string> args;
+  if (const char* text = std::getenv("QUARNPAD_TEXT"); text && !std::strcmp(text, "auto"))
+    DetectTextForms = true;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--version")) {
       std::printf("quarnpad %s\n", QUARNPAD_VERSION);
@@ -37,6 +41,14 @@ int QuarnMain(int argc, char** argv) {
     if (!std::strcmp(argv[i], "--help")) {
       PrintUsage();
       return 0;
+    }
+    if (!std::strncmp(argv[i], "--text=", 7)) {
+      if (std::strcmp(argv[i] + 7, "auto") != 0) {
+        std::fprintf(stderr, "quarnpad: unknown text form '%s' (only --text=auto)\n", argv[i] + 7);
+        return 2;
+      }
+      DetectTextForms = true;
+      continue;
     }
     args.emplace_back(argv[i]);
   }

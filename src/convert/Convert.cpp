@@ -7,6 +7,7 @@
 #include "convert/TableStore.h"
 #include "editor/TextEditWindow.h"
 #include "editor/TextFileEditor.h"
+#include "editor/TextForm.h"
 #include "sys/FileAttributes.h"
 #include "tv/DeskTop.h"
 #include "tv/Program.h"
@@ -54,7 +55,12 @@ void ConvertActiveFile(const uint8_t* map) {
     return;
   }
   source->Locate(TRect(0, 0, 80, 12));
-  TTextEditWindow* result = ConvertOpenEditor ? ConvertOpenEditor(name, false) : nullptr;
+  TTextEditWindow* result = nullptr;
+  if (ConvertOpenEditor) {
+    // The table converts the file's own bytes.
+    TTextFormDetection asIs(false);
+    result = ConvertOpenEditor(name, false);
+  }
   if (!result || !result->Editor) return;
   result->Locate(TRect(0, 12, 80, 23));
   result->Editor->SetConvertMap(map);

@@ -82,6 +82,15 @@ void TTextEditor::PasteFromFile() {
     AskEditorPrompt(epReadError, &name);
     return;
   }
+  // The file is taken in its own form, whatever the window's.
+  if (DetectTextForms || TextForm() != tfAsIs) {
+    const std::string_view file(data.data(), data.size());
+    if (uint8_t form = DetectTextForm(file); form != tfAsIs) {
+      std::string text;
+      DecodeTextForm(file, form, text);
+      data.assign(text.begin(), text.end());
+    }
+  }
   LockUpdates();
   InsertChars(data.data(), static_cast<int32_t>(data.size()), true);
   KeepCursorVisible(false);
@@ -92,8 +101,12 @@ void TTextEditor::CopyToFile() {
   if (!HasBlock() || IsClipboard()) return;
   std::string name;
   if (!ChooseFile("Copy to file... ", fdSaveButton, name)) return;
-  const sys::TByteSpan block(TextBuffer.Span(BlockStart, BlockEnd),
-                             static_cast<size_t>(BlockEnd - BlockStart));
+  const std::string_view text(TextBuffer.Span(BlockStart, BlockEnd),
+                              static_cast<size_t>(BlockEnd - BlockStart));
+  // Written in the window's form, as a save would write it.
+  std::string encoded;
+  if (TextForm() != tfAsIs) EncodeTextForm({text}, TextForm(), encoded);
+  const sys::TByteSpan block(TextForm() != tfAsIs ? std::string_view(encoded) : text);
   // A file that exists but may not be written is not replaced behind the
   // user's back (a read-only mark counts even where it could be overridden).
   if (sys::IsReadOnly(name) || sys::IsDirectory(name)) {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "editor/GapBuffer.h"
+#include "editor/TextForm.h"
 #include "tv/View.h"
 
 class TScrollBar;
@@ -91,6 +92,10 @@ class TTextEditor : public TView {
   // X: the columns that can be shown; Y: the number of lines.
   TPoint TextLimit() const { return {MaxLineWidth, TextBuffer.LineCount()}; }
   bool IsClipboard() const;
+  // The form of the text's file (TextForm.h), kept in the first reserved byte of the
+  // stored record.
+  uint8_t TextForm() const { return Reserved[0] & tfFormMask; }
+  void SetTextForm(uint8_t form) { Reserved[0] = form & tfFormMask; }
   bool HasBlock() const { return BlockStart != BlockEnd; }
   bool CursorInView() const;
   // The text as one string (tests, small texts).

@@ -29,6 +29,7 @@ TTextFileEditor::TTextFileEditor(const TRect& bounds, TScrollBar* hScrollBar,
   TakeFileBuffer();
   if (!fileName.empty()) {
     FileName = sys::FullPath(fileName);
+    FormOnLoad = DetectTextForms ? DetectForm : tfAsIs;
     if (Usable) FileValid = LoadFile();
   }
 }
@@ -37,6 +38,8 @@ TTextFileEditor::TTextFileEditor(TStream& s) : TTextEditor(s) {
   // The stored buffer size is of no use: the file decides.
   TakeFileBuffer();
   FileName = sys::StoredName(s.ReadStr());
+  // The stored form, when the file still has it.
+  FormOnLoad = TextForm();
   FileValid = s.Ok() && Usable && LoadFile();
   int32_t start = s.ReadInt32();
   int32_t end = s.ReadInt32();
@@ -98,8 +101,34 @@ bool TTextFileEditor::LoadFile() {
     return false;
   }
   file.Close();
-  SetTextLength(static_cast<int32_t>(n));
+  size_t length = n;
+  if (!TakeLoadForm(length)) {
+    AskEditorPrompt(epNoMemory, nullptr);
+    return false;
+  }
+  SetTextLength(static_cast<int32_t>(length));
   RememberDiskFile();
+  return true;
+}
+
+bool TTextFileEditor::TakeLoadForm(size_t& length) {
+  const std::string_view file(TextBuffer.Tail(static_cast<int32_t>(length)), length);
+  uint8_t form = tfAsIs;
+  if (FormOnLoad == DetectForm)
+    form = DetectTextForm(file);
+  else if (PassesTextForm(file, FormOnLoad))
+    form = FormOnLoad;
+  SetTextForm(form);
+  // A reload keeps the form the file got now.
+  FormOnLoad = form;
+  if (form == tfAsIs) return true;
+  std::string text;
+  if (!DecodeTextForm(file, form, text)) return false;
+  if (text.size() > static_cast<size_t>(MaxBufferSize) ||
+      !TextBuffer.SetSize(RoundToUnit(static_cast<int64_t>(text.size()))))
+    return false;
+  std::memcpy(TextBuffer.Tail(static_cast<int32_t>(text.size())), text.data(), text.size());
+  length = text.size();
   return true;
 }
 

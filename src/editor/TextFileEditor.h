@@ -40,8 +40,9 @@ class TTextFileEditor : public TTextEditor {
   bool Save();
   bool SaveAs();
   bool SaveFile();
-  // The bytes a save writes, in order: the text before the gap and behind it.
-  std::array<sys::TByteSpan, 2> TextRuns() const;
+  // The bytes a save writes, in order: the text before the gap and behind it,
+  // or (Encoded) the whole text in the form of its file.
+  std::array<sys::TByteSpan, 2> TextRuns(std::string& encoded) const;
   // True when the file under FileName is no longer the one loaded or last saved.
   bool ChangedOnDisk() const;
   void SetConvertMap(const uint8_t* map);
@@ -64,6 +65,14 @@ class TTextFileEditor : public TTextEditor {
   void TakeFileBuffer();
   bool MayOverwrite();
   void RememberDiskFile();
+  // Gives the text just read, the last `length` bytes of the buffer, the form
+  // it loads in and converts it there; false when the converted text does not
+  // fit.
+  bool TakeLoadForm(size_t& length);
+
+  // The form the next load asks for: a form, or DetectForm.
+  static constexpr uint8_t DetectForm = 0xFF;
+  uint8_t FormOnLoad = tfAsIs;
 
   bool FileValid = true;
   sys::TFileIdentity DiskIdentity;  // of the file as loaded or last saved

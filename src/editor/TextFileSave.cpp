@@ -40,8 +40,10 @@ bool TTextFileEditor::MayOverwrite() {
   return !ChangedOnDisk() || AskEditorPrompt(epChangedOnDisk, &FileName) == cmYes;
 }
 
-std::array<sys::TByteSpan, 2> TTextFileEditor::TextRuns() const {
-  return {TextBuffer.Before(), TextBuffer.After()};
+std::array<sys::TByteSpan, 2> TTextFileEditor::TextRuns(std::string& encoded) const {
+  if (TextForm() == tfAsIs) return {TextBuffer.Before(), TextBuffer.After()};
+  EncodeTextForm({TextBuffer.Before(), TextBuffer.After()}, TextForm(), encoded);
+  return {sys::TByteSpan(encoded), sys::TByteSpan()};
 }
 
 void TTextFileEditor::RememberDiskFile() {
@@ -57,7 +59,8 @@ bool TTextFileEditor::SaveFile() {
     options.BackupName = sys::ReplaceExtension(sys::ResolveSymlinks(FileName), ".BAK");
   options.ConfirmReadOnly = [this] { return AskEditorPrompt(epReadOnly, &FileName) == cmYes; };
   options.ConfirmNoBackup = [this] { return AskEditorPrompt(epNoBackup, &FileName) == cmYes; };
-  const auto text = TextRuns();
+  std::string encoded;
+  const auto text = TextRuns(encoded);
   const sys::TFileResult written = sys::WriteFileSafely(FileName, text, options);
   if (!written) {
     if (written.Status == sys::TFileStatus::CreateError)

@@ -34,6 +34,22 @@ struct TCommandStates {
   }
 };
 
+TEST(TableList, ConversionLoadsTheFilesOwnBytesWhateverTheWindowsForm) {
+  TConvertFixture f;
+  TTextFormDetection detection(true);
+  WriteText(f.Dir / "u.txt", "\xD0\xB0\n");
+  TTextEditWindow* source = OpenWindow(f.Dir / "u.txt");
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->Editor->TextForm(), tfUtf8 | tfLf);
+  ConvertActiveFile(Identity());
+  f.Run();
+  auto* result = dynamic_cast<TTextEditWindow*>(f.Program.App->DeskTop->Current);
+  ASSERT_NE(result, nullptr);
+  ASSERT_NE(result, source);
+  EXPECT_EQ(result->Editor->TextForm(), tfAsIs);
+  EXPECT_EQ(result->Editor->Text(), "\xD0\xB0\n");
+}
+
 }  // namespace
 
 TEST(TableList, AnEmptyStoreLeavesOnlyNewAndCancelAndNewEnablesEditAndDelete) {

@@ -112,4 +112,26 @@ TEST(BlockFile, PasteInsertsTheFileSelected) {
   EXPECT_EQ(g.Editor->Text(), "abcd");  // the empty file still replaces the block
 }
 
+TEST(BlockFile, FormsOfTheWindowAndOfThePastedFile) {
+  TTempDir dir;
+  const std::string name = dir / "f.txt";
+  // Copy to file writes the block as the window's own file holds its text.
+  TEditorFixture f("|\xA0\r\n\xA1");
+  f.Editor->SetTextForm(tfUtf8 | tfLf);
+  f.Editor->SetBlock(0, 4, false);
+  ChooseName(f, name);
+  f.Editor->CopyToFile();
+  EXPECT_EQ(ReadText(name), "\xD0\xB0\n\xD0\xB1");
+
+  // Paste from file takes the file by its own form once detection is on.
+  WriteText(name, "\xD0\xB0\nb\n");
+  for (bool detect : {false, true}) {
+    TTextFormDetection detection(detect);
+    TEditorFixture g("x|y");
+    ChooseName(g, name);
+    g.Editor->PasteFromFile();
+    EXPECT_EQ(g.Editor->Text(), detect ? "x\xA0\r\nb\r\ny" : "x\xD0\xB0\nb\ny");
+  }
+}
+
 }  // namespace

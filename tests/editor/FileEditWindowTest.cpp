@@ -281,4 +281,52 @@ TEST(FileEditWindow, StoredWindowReloadsItsFileAndSelection) {
   EXPECT_EQ(back->Editor->CursorOffset, 0);
 }
 
+TEST(FileEditWindow, ConvertedFormsEndTheTitle) {
+  TTextFormDetection detection(true);
+  TWindowFixture f;
+  const std::string longName = f.Dir / (std::string(90, 'x') + ".txt");
+  struct TCase {
+    std::string Name, File, Title;
+  } cases[] = {
+      {f.Dir / "crlf.txt", "a\r\n", f.Dir / "crlf.txt"},
+      {f.Dir / "lf.txt", "a\n", f.Dir / "lf.txt (LF)"},
+      {f.Dir / "u.txt", "\xD0\xB0\r\n", f.Dir / "u.txt (UTF-8)"},
+      {f.Dir / "ulf.txt", "\xD0\xB0\n", f.Dir / "ulf.txt (UTF-8, LF)"},
+      {longName, "a\n", longName.substr(0, 80) + " (LF)"},
+  };
+  for (const TCase& c : cases) {
+    WriteText(c.Name, c.File);
+    EXPECT_EQ(f.Open(c.Name)->GetTitle(0), c.Title);
+  }
+}
+
+TEST(FileEditWindow, StoredFormComesBackWhileTheFileStillHasIt) {
+  RegisterViewTypes();
+  RegisterFileEditorTypes();
+  TWindowFixture f;
+  const std::string name = f.Dir / "u.txt";
+  WriteText(name, "\xD0\xB0\n");
+  TMemoryStream s;
+  {
+    TTextFormDetection detection(true);
+    s.Put(f.Open(name));
+  }
+  ASSERT_TRUE(s.Ok());
+
+  // Restored without the option: still the stored form.
+  s.Seek(0);
+  auto back = s.Get<TTextEditWindow>();
+  ASSERT_TRUE(back && back->Editor);
+  EXPECT_EQ(back->Editor->TextForm(), tfUtf8 | tfLf);
+  EXPECT_EQ(back->Editor->Text(), "\xA0\r\n");
+
+  // A file that no longer passes the form's round trip comes back as it is.
+  WriteText(name, "\xD0\xB0\r\n");
+  s.Seek(0);
+  back = s.Get<TTextEditWindow>();
+  ASSERT_TRUE(back && back->Editor);
+  EXPECT_EQ(back->Editor->TextForm(), tfAsIs);
+  EXPECT_EQ(back->Editor->Text(), "\xD0\xB0\r\n");
+}
+
 }  // namespace
