@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 
+#include "editor/EditorState.h"
 #include "editor/GlobalOptions.h"
 #include "editor/Scan.h"
 #include "editor/SearchState.h"
@@ -75,9 +76,9 @@ std::string TempName(const char* base) {
 
 // Replace all of foo by barz, without prompt, from the start of the text.
 void ReplaceAll(TTextEditor& editor) {
-  SearchText = "foo";
-  ReplaceText = "barz";
-  SearchOptions = soCaseSensitive | soReplaceAll | soDoReplace;
+  EditorState.SearchText = "foo";
+  EditorState.ReplaceText = "barz";
+  EditorState.SearchOptions = soCaseSensitive | soReplaceAll | soDoReplace;
   editor.RepeatSearch();
 }
 
@@ -158,7 +159,7 @@ void Summary() {
 
 // The whole-process mode: load, replace all, save, as a user would.
 int ReplaceFile(const char* name) {
-  GlobalOptions &= ~goBackupFiles;
+  EditorState.GlobalOptions &= ~goBackupFiles;
   TTextFileEditor editor(TRect(0, 0, 78, 21), nullptr, nullptr, nullptr, name);
   if (!editor.Valid(cmValid)) return 1;
   ReplaceAll(editor);

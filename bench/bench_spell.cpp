@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/EditorGlobals.h"
+#include "editor/EditorState.h"
 #include "editor/TextFileEditor.h"
 #include "spell/BasicDictionaries.h"
 #include "spell/CharsetConverter.h"
@@ -113,7 +113,7 @@ TCheckResult CheckText(TTextEditor& editor) {
   std::filesystem::create_directories(dir);
   sys::SetProgramDir(dir);
   ResetDictionary();
-  SpellOptions = 60;
+  EditorState.SpellOptions = 60;
   for (int32_t p = 0; p < editor.TextLength(); ++p)
     if (!IsSeparator(editor.CharAt(p)) && (p == 0 || IsSeparator(editor.CharAt(p - 1)))) ++r.Words;
   const auto t0 = TClock::now();

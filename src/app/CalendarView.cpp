@@ -2,15 +2,12 @@
 
 #include <cstdio>
 
+#include "app/AppState.h"
 #include "app/CalendarMonth.h"
 #include "app/Commands.h"
 #include "sys/LocalTime.h"
 #include "tv/Program.h"
 #include "tv/objects/Stream.h"
-
-uint16_t MarkedDay = 0;
-uint16_t MarkedMonth = 0;
-uint16_t MarkedYear = 0;
 
 namespace {
 // Colours of the owning window's palette.
@@ -75,7 +72,8 @@ void TMonthView::Draw() {
       uint8_t color = normal;
       if (Year == CurYear && Month == CurMonth && day == CurDay)
         color = today;
-      else if (Year == MarkedYear && Month == MarkedMonth && day == MarkedDay)
+      else if (Year == AppState.MarkedYear && Month == AppState.MarkedMonth &&
+               day == AppState.MarkedDay)
         color = marked;
       std::snprintf(text, sizeof text, "%2d", day);
       b.MoveStr(3 * column, text, color);
@@ -107,9 +105,9 @@ void TMonthView::MarkDay(TPoint where) {
       where.X >= 21 || where.X % 3 == 2)
     return;
   const int day = DayInCell(where.Y - FirstWeekRow, where.X / 3, Month, Year);
-  MarkedDay = static_cast<uint16_t>(day);
-  MarkedMonth = static_cast<uint16_t>(Month);
-  MarkedYear = static_cast<uint16_t>(Year);
+  AppState.MarkedDay = static_cast<uint16_t>(day);
+  AppState.MarkedMonth = static_cast<uint16_t>(Month);
+  AppState.MarkedYear = static_cast<uint16_t>(Year);
   if (day == 0) return;
   DrawView();
   if (Application) Message(Application, evCommand, cmDayNotes, this);

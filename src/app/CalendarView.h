@@ -3,12 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "app/AppState.h"
 #include "tv/View.h"
-
-// The marked day, one for all calendar windows; MarkedDay 0 means none.
-extern uint16_t MarkedDay;
-extern uint16_t MarkedMonth;
-extern uint16_t MarkedYear;
 
 class TMonthView : public TView {
  public:

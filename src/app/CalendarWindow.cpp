@@ -1,5 +1,6 @@
 #include "app/CalendarWindow.h"
 
+#include "app/AppState.h"
 #include "app/CalendarMonth.h"
 #include "app/CalendarView.h"
 #include "app/Files.h"
@@ -36,8 +37,9 @@ void CalendarCommand() {
 }
 
 void DayNotesCommand(TEvent&) {
-  if (MarkedDay == 0) return;
-  const std::string name = DayNotesFileName(MarkedDay, MarkedMonth, MarkedYear);
+  if (AppState.MarkedDay == 0) return;
+  const std::string name =
+      DayNotesFileName(AppState.MarkedDay, AppState.MarkedMonth, AppState.MarkedYear);
   // When it cannot be created, the window opens on the name as on any new file.
   if (!FileExists(name)) (void)sys::CreateEmptyFile(name);
   TTextEditWindow* window = OpenEditor(name, true);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/AppState.h"
 #include "app/Palette.h"
 #include "app/QuarnApp.h"
 #include "editor/EditorOptions.h"
+#include "editor/EditorState.h"
 #include "editor/GlobalOptions.h"
 #include "sys/SafeWriter.h"
 #include "tv/Background.h"
@@ -28,8 +30,8 @@ std::vector<uint8_t*> OptionFlags(TEditorOptions& o) {
 }
 
 void StoreEditorOptions(TStream& s) {
-  for (uint8_t* flag : OptionFlags(EditorOptions)) s.Write8(*flag ? 1 : 0);
-  s.Write32(EditorOptions.OptionMask);
+  for (uint8_t* flag : OptionFlags(EditorState.Options)) s.Write8(*flag ? 1 : 0);
+  s.Write32(EditorState.Options.OptionMask);
 }
 
 // All fourteen bytes are read before any is taken, so a damaged end of file
@@ -38,7 +40,7 @@ void LoadEditorOptions(TStream& s) {
   TEditorOptions read;
   for (uint8_t* flag : OptionFlags(read)) *flag = s.Read8() != 0;
   read.OptionMask = s.Read32();
-  if (s.Ok()) EditorOptions = read;
+  if (s.Ok()) EditorState.Options = read;
 }
 
 // The views that Put stores: all of the desktop's but its background and
@@ -88,7 +90,7 @@ void ReplaceViews(TStream& s, TDeskTop& desk) {
 
 void StoreDesktop(TStream& s) {
   s.Write(DesktopSignature.data(), DesktopSignature.size());
-  s.Write8(static_cast<uint8_t>(GlobalOptions & 0xFF));
+  s.Write8(static_cast<uint8_t>(EditorState.GlobalOptions & 0xFF));
   if (Application && Application->DeskTop)
     for (TView* v : StoredViews(*Application->DeskTop)) s.Put(v);
   s.Put(nullptr);
@@ -101,8 +103,8 @@ void StoreDesktop(TStream& s) {
 bool LoadDesktop(TStream& s) {
   const uint8_t options = s.Read8();
   if (!s.Ok()) return false;
-  GlobalOptions = (GlobalOptions & ~0xFFu) | options;
-  if (!(GlobalOptions & goLoadDesktop)) return false;
+  EditorState.GlobalOptions = (EditorState.GlobalOptions & ~0xFFu) | options;
+  if (!(EditorState.GlobalOptions & goLoadDesktop)) return false;
   TDeskTop* desk = Application ? Application->DeskTop : nullptr;
   // A window that keeps its modified text stops the restore here: the later
   // fields lie behind the views and are not read from a wrong place.
@@ -126,14 +128,14 @@ void SaveDesktopCommand() {
   // marked read-only is kept without a word: the user chose to keep it.
   const std::string& bytes = s.Bytes();
   const sys::TFileResult written =
-      s.Ok() ? sys::WriteFileSafely(DesktopFileName, {sys::TByteSpan(bytes)})
+      s.Ok() ? sys::WriteFileSafely(AppState.DesktopFileName, {sys::TByteSpan(bytes)})
              : sys::TFileResult::Failure(sys::TFileStatus::WriteError, 0);
   if (!written && written.Status != sys::TFileStatus::Refused)
     MessageBox("Could not create QUARNPAD.DSK.", mfError | mfOKButton);
 }
 
 void LoadDesktopCommand() {
-  TBufStream s(DesktopFileName, stOpenRead, 1024);
+  TBufStream s(AppState.DesktopFileName, stOpenRead, 1024);
   char signature[DesktopSignature.size()] = {};
   if (LowMemory()) {
     if (Application) Application->OutOfMemory();
@@ -150,12 +152,12 @@ void LoadDesktopCommand() {
         mfError | mfOKButton);
   } else {
     LoadDesktop(s);
-    if (!s.Ok() && !LoadingAtStartup)
+    if (!s.Ok() && !AppState.LoadingAtStartup)
       MessageBox(
           "\x03"
           "Error reading desktop file",
           mfError | mfOKButton);
   }
-  LoadingAtStartup = false;
+  AppState.LoadingAtStartup = false;
   s.Close();
 }

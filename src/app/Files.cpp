@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "editor/EditorGlobals.h"
+#include "app/AppState.h"
+#include "editor/EditorState.h"
 #include "editor/TextEditWindow.h"
 #include "editor/TextFileEditor.h"
 #include "sys/FileAttributes.h"
@@ -13,8 +14,6 @@
 #include "tv/DeskTop.h"
 #include "tv/Program.h"
 #include "tv/dialogs/FileDialog.h"
-
-TTextEditWindow* ClipWindow = nullptr;
 
 namespace {
 // Opens the file, creating it empty first when there is none; an existing
@@ -74,9 +73,9 @@ void OpenCommandLineFiles(int argc, char** argv) {
 }
 
 void OpenClipWindow() {
-  ClipWindow = OpenEditor("", false);
-  Clipboard = ClipWindow ? ClipWindow->Editor : nullptr;
-  if (Clipboard) Clipboard->UndoEnabled = false;
+  AppState.ClipWindow = OpenEditor("", false);
+  EditorState.Clipboard = AppState.ClipWindow ? AppState.ClipWindow->Editor : nullptr;
+  if (EditorState.Clipboard) EditorState.Clipboard->UndoEnabled = false;
 }
 
 void SaveAllCommand() {
@@ -91,7 +90,7 @@ void CloseAllCommand() {
   TDeskTop* desk = Application->DeskTop;
   for (TWindow* w : DeskTopWindows()) {
     if (desk->IndexOf(w) == SIZE_MAX) continue;
-    if (w == ClipWindow) {
+    if (w == AppState.ClipWindow) {
       if (w->GetState(sfVisible)) w->Close();  // hides it
       continue;
     }

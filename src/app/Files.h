@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-class TTextEditWindow;
+#include "app/AppState.h"
 
-// The clipboard's window: opened hidden at start-up, only ever hidden and
-// shown; nullptr when it could not be opened.
-extern TTextEditWindow* ClipWindow;
+class TTextEditWindow;
 
 // A window over the whole desktop for the file (empty: an untitled text),
 // inserted in front of the others; nullptr when it was refused (its file

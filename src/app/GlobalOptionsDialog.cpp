@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Commands.h"
+#include "editor/EditorState.h"
 #include "editor/GlobalOptions.h"
 #include "tv/Program.h"
 #include "tv/dialogs/Button.h"
@@ -30,11 +31,11 @@ std::unique_ptr<TDialog> NewGlobalOptionsDialog() {
 
 uint16_t GlobalOptionsDialog() {
   if (!Application) return cmCancel;
-  uint32_t options = GlobalOptions;
+  uint32_t options = EditorState.GlobalOptions;
   const uint16_t result = Application->ExecuteDialog(NewGlobalOptionsDialog(), &options);
   if (result == cmOK) {
     Application->Bell();
-    GlobalOptions = options;
+    EditorState.GlobalOptions = options;
   }
   return result;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/AppState.h"
 #include "app/Commands.h"
 #include "app/Desktop.h"
 #include "app/Files.h"
@@ -12,9 +13,9 @@
 #include "app/Registration.h"
 #include "app/Utilities.h"
 #include "convert/Convert.h"
-#include "editor/EditorGlobals.h"
 #include "editor/EditorOptions.h"
 #include "editor/EditorPrompt.h"
+#include "editor/EditorState.h"
 #include "editor/GlobalOptions.h"
 #include "editor/StdEditorPrompt.h"
 #include "editor/TextEditWindow.h"
@@ -25,9 +26,6 @@
 #include "tv/dialogs/ChDirDialog.h"
 #include "tv/dialogs/MessageBox.h"
 
-std::string DesktopFileName;
-bool LoadingAtStartup = false;
-
 TQuarnApp::TQuarnApp(TDriver& driver, std::vector<std::string> args) : TApplication(driver) {
   // 1. Screen, desktop, status line and menu bar.
   InitScreen();
@@ -37,23 +35,23 @@ TQuarnApp::TQuarnApp(TDriver& driver, std::vector<std::string> args) : TApplicat
   // 4. Commands that need an active editor, or are never available.
   DisableCommands(DisabledAtStart());
   // 5. The editors ask their questions through the program's boxes.
-  EditorPrompt = StdEditorPrompt;
+  EditorState.Prompt = StdEditorPrompt;
   // 6. The hidden clipboard window.
   OpenClipWindow();
   // 7. Where the settings live.
-  DesktopFileName = sys::ProgramDir() + "QUARNPAD.DSK";
+  AppState.DesktopFileName = sys::ProgramDir() + "QUARNPAD.DSK";
   SetupConvert(OpenEditor);
   InstallSpelling();
   // 8. The clock in the menu-bar row, free memory in the status-line row.
   Clock = InsertClock(*this);
   Heap = InsertHeap(*this);
-  LoadingAtStartup = true;
+  AppState.LoadingAtStartup = true;
   // 9. The saved desktop, when there is one.
   // An empty file or one that is no plain file (a pipe, a device) counts as none.
-  if (sys::IsRegularFile(DesktopFileName) && !sys::IsEmptyFile(DesktopFileName))
+  if (sys::IsRegularFile(AppState.DesktopFileName) && !sys::IsEmptyFile(AppState.DesktopFileName))
     LoadDesktopCommand();
   // 10. The start-up restore is over.
-  LoadingAtStartup = false;
+  AppState.LoadingAtStartup = false;
   // 11. The command-line files, each in its own window.
   OpenCommandLineFiles(args);
 }
@@ -61,8 +59,8 @@ TQuarnApp::TQuarnApp(TDriver& driver, std::vector<std::string> args) : TApplicat
 TQuarnApp::~TQuarnApp() {
   // The windows die with the desktop after this; no editor may take the
   // dying clipboard for its own.
-  Clipboard = nullptr;
-  ClipWindow = nullptr;
+  EditorState.Clipboard = nullptr;
+  AppState.ClipWindow = nullptr;
 }
 
 std::unique_ptr<TView> TQuarnApp::InitMenuBar(TRect bounds) {
@@ -97,13 +95,13 @@ int TQuarnApp::IdleTimeoutMs() {
 }
 
 void TQuarnApp::ExitSequence() {
-  if (GlobalOptions & goConfirmExit) {
+  if (EditorState.GlobalOptions & goConfirmExit) {
     if (MessageBox("\x03"
                    "Do you wish to quit Quarn? ",
                    mfConfirmation | mfYesButton | mfNoButton) != cmYes)
       return;
   }
-  if (GlobalOptions & goSaveDesktop) {
+  if (EditorState.GlobalOptions & goSaveDesktop) {
     TEvent save = TEvent::Command(cmSaveDesktop);
     HandleEvent(save);
   }
@@ -128,14 +126,14 @@ void TQuarnApp::HandleEvent(TEvent& event) {
       CloseAllCommand();
       break;
     case cmEditorOptions:
-      EditorOptionsDialog(EditorOptions);
+      EditorOptionsDialog(EditorState.Options);
       break;
     case cmCtrlEC:
       // Ctrl-E C shows the clipboard window, where the clipboard's text can
       // be seen and edited; closing it hides it again.
-      if (ClipWindow) {
-        ClipWindow->Show();
-        ClipWindow->Select();
+      if (AppState.ClipWindow) {
+        AppState.ClipWindow->Show();
+        AppState.ClipWindow->Select();
       }
       break;
     case cmHelpWindow:

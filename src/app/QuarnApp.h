@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppState.h"
 #include "tv/Program.h"
 
 class TQuarnApp : public TApplication {
@@ -28,7 +29,3 @@ class TQuarnApp : public TApplication {
   void ExitSequence();
   long long GadgetSecond = -1;  // the wall-clock second the gadgets last looked at
 };
-
-// Set at start-up: the desktop file in the settings directory (sys::ProgramDir).
-extern std::string DesktopFileName;
-extern bool LoadingAtStartup;

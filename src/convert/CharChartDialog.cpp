@@ -4,6 +4,7 @@
 
 #include "convert/CharChartView.h"
 #include "convert/CharInfoLine.h"
+#include "convert/ConvertState.h"
 #include "convert/TableStore.h"
 #include "tv/Program.h"
 #include "tv/dialogs/InputBox.h"
@@ -37,13 +38,13 @@ void TCharChartDialog::StoreTable() {
     InputBox("", "Input descriptoin char set:", description, TCharTable::MaxDescription);
     if (description.empty()) description = "Default description";
     // A description already present keeps its table: the new one is dropped.
-    CharTables->Insert(std::make_unique<TCharTable>(description, Chart->Map));
-  } else if (TCharTable* t = CharTables->Find(Chart->Description)) {
+    ConvertState.Tables->Insert(std::make_unique<TCharTable>(description, Chart->Map));
+  } else if (TCharTable* t = ConvertState.Tables->Find(Chart->Description)) {
     std::memcpy(t->Map, Chart->Map, sizeof t->Map);
   } else {
     // The table went from the store while it was edited (the file changed
     // underneath): it comes back as a table of its own, touching no other.
-    CharTables->Insert(std::make_unique<TCharTable>(Chart->Description, Chart->Map));
+    ConvertState.Tables->Insert(std::make_unique<TCharTable>(Chart->Description, Chart->Map));
   }
   SaveTables();
   if (Application) Application->Bell();

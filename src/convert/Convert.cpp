@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "convert/ConvertCommands.h"
+#include "convert/ConvertState.h"
 #include "convert/TableListDialog.h"
 #include "convert/TableStore.h"
 #include "editor/TextEditWindow.h"
@@ -15,10 +16,7 @@
 
 using namespace convert;
 
-TOpenEditorHook ConvertOpenEditor;
-uint8_t ConvertTable[256];
-
-void SetupConvert(TOpenEditorHook openEditor) { ConvertOpenEditor = std::move(openEditor); }
+void SetupConvert(TOpenEditorHook openEditor) { ConvertState.OpenEditor = std::move(openEditor); }
 
 namespace {
 TTextEditWindow* CurrentEditWindow() {
@@ -30,16 +28,14 @@ TTextEditWindow* CurrentEditWindow() {
 void ConvertCommand() {
   if (!Application) return;
   LoadTables();
-  ReleaseRetiredTables();
   int chosen = -1;
   auto dialog = std::make_unique<TTableListDialog>(TView::CommandEnabled(cmConvertFile), &chosen);
   uint16_t result = Application->ExecuteDialog(std::move(dialog));
-  ReleaseRetiredTables();
-  if (result != cmConvertFile || chosen < 0 || !CharTables) return;
-  const TCharTable* t = CharTables->At(chosen);
+  if (result != cmConvertFile || chosen < 0 || !ConvertState.Tables) return;
+  const TCharTable* t = ConvertState.Tables->At(chosen);
   if (!t) return;
-  std::memcpy(ConvertTable, t->Map, sizeof ConvertTable);
-  ConvertActiveFile(ConvertTable);
+  std::memcpy(ConvertState.Table, t->Map, sizeof ConvertState.Table);
+  ConvertActiveFile(ConvertState.Table);
 }
 
 void ConvertActiveFile(const uint8_t* map) {
@@ -56,10 +52,10 @@ void ConvertActiveFile(const uint8_t* map) {
   }
   source->Locate(TRect(0, 0, 80, 12));
   TTextEditWindow* result = nullptr;
-  if (ConvertOpenEditor) {
+  if (ConvertState.OpenEditor) {
     // The table converts the file's own bytes.
     TTextFormDetection asIs(false);
-    result = ConvertOpenEditor(name, false);
+    result = ConvertState.OpenEditor(name, false);
   }
   if (!result || !result->Editor) return;
   result->Locate(TRect(0, 12, 80, 23));
@@ -71,7 +67,7 @@ void ConvertActiveFile(const uint8_t* map) {
 }
 
 void TableCommandRule() {
-  if (NoTables) {
+  if (ConvertState.NoTables) {
     for (uint16_t c : {cmConvertFile, cmDeleteTable, cmEditTable}) TView::DisableCommand(c);
   } else {
     TView::EnableCommand(cmDeleteTable);

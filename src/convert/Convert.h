@@ -6,15 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "convert/ConvertState.h"
+
 class TTextEditWindow;
-
-// Opens an edit window on a file (hidden unless `visible`), inserted into
-// the desktop; nullptr when it was refused.
-using TOpenEditorHook = std::function<TTextEditWindow*(const std::string& fileName, bool visible)>;
-extern TOpenEditorHook ConvertOpenEditor;
-
-// The map of the table last chosen for a conversion.
-extern uint8_t ConvertTable[256];
 
 // How edit windows are opened. The table store lives in sys::ProgramDir.
 void SetupConvert(TOpenEditorHook openEditor);

@@ -13,8 +13,8 @@ std::string TTableListBox::GetText(int item, int maxLen) {
   return std::string(t->DescriptionText().substr(0, static_cast<size_t>(std::max(0, maxLen))));
 }
 
-void TTableListBox::NewTables(TCharTableCollection* tables) {
-  Shown = tables;
+void TTableListBox::NewTables(std::shared_ptr<TCharTableCollection> tables) {
+  Shown = std::move(tables);
   SetRange(Shown ? Shown->Count() : 0);
   FocusItem(0);
   DrawView();

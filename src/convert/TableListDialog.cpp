@@ -2,6 +2,7 @@
 
 #include "convert/CharChartDialog.h"
 #include "convert/ConvertCommands.h"
+#include "convert/ConvertState.h"
 #include "convert/TableListBox.h"
 #include "convert/TableStore.h"
 #include "tv/ScrollBar.h"
@@ -20,7 +21,7 @@ TTableListDialog::TTableListDialog(bool convertAllowed, int* chosen)
   Make<TButton>(TRect(39, 7, 50, 9), "~N~ew", cmNewTable, bfNormal);
   Make<TButton>(TRect(39, 9, 50, 11), "~D~elete", cmDeleteTable, bfNormal);
   Make<TButton>(TRect(39, 11, 50, 13), "~C~ancel", cmCancel, bfDefault);
-  ListBox->NewTables(CharTables.get());
+  ListBox->NewTables(ConvertState.Tables);
   ListBox->Select();
 }
 
@@ -64,18 +65,17 @@ void TTableListDialog::NewTable() {
   uint8_t identity[256];
   for (int c = 0; c < 256; ++c) identity[c] = static_cast<uint8_t>(c);
   RunCharChart("Standart ASCII Chart", identity, "");
-  ListBox->NewTables(CharTables.get());
-  ReleaseRetiredTables();
-  if (CharTables && CharTables->Count() > 0) NoTables = false;
+  ListBox->NewTables(ConvertState.Tables);
+  if (ConvertState.Tables && ConvertState.Tables->Count() > 0) ConvertState.NoTables = false;
 }
 
 void TTableListDialog::DeleteTable() {
   int i = ListBox->FocusedTable();
-  if (i < 0 || ListBox->Tables() != CharTables.get()) return;
-  CharTables->AtFree(i);
+  if (i < 0 || ListBox->Tables() != ConvertState.Tables.get()) return;
+  ConvertState.Tables->AtFree(i);
   SaveTables();
-  ListBox->NewTables(CharTables.get());
-  if (CharTables->Count() == 0) NoTables = true;
+  ListBox->NewTables(ConvertState.Tables);
+  if (ConvertState.Tables->Count() == 0) ConvertState.NoTables = true;
 }
 
 void TTableListDialog::EditTable() {
@@ -85,10 +85,9 @@ void TTableListDialog::EditTable() {
   std::string description(t->DescriptionText());
   uint8_t map[256];
   std::copy(t->Map, t->Map + 256, map);
-  // The chart may read the store again, which retires the shown collection
-  // (t with it); it stays alive while the list still shows it.
+  // The chart may read the store again, which replaces the shown collection
+  // (t with it); the list shares it, so it stays alive while it is shown.
   RunCharChart(description, map, description);
   SaveTables();
-  ListBox->NewTables(CharTables.get());
-  ReleaseRetiredTables();
+  ListBox->NewTables(ConvertState.Tables);
 }

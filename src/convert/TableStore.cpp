@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "convert/ConvertState.h"
 #include "sys/FileAttributes.h"
 #include "sys/FileOps.h"
 #include "sys/ProgramDir.h"
@@ -13,26 +14,13 @@
 #include "tv/objects/MemoryStream.h"
 #include "tv/objects/TypeRegistry.h"
 
-std::unique_ptr<TCharTableCollection> CharTables;
-std::string TableStoreName;
-bool NoTables = false;
-
 namespace {
 // A store is 17 + 286 bytes a table; anything near this size is not one.
 constexpr uint64_t MaxStoreSize = 64u << 20;
 
-// The collections reads have replaced, alive until ReleaseRetiredTables.
-std::vector<std::unique_ptr<TCharTableCollection>> RetiredTables;
-// The store file was found damaged by the last read; the next save keeps it.
-bool StoreDamaged = false;
-// The damaged file last reported (its name and bytes), so that reading it
-// again, as the chart's save question does, says nothing more.
-std::optional<size_t> ReportedDamage;
-
 void UseTables(std::unique_ptr<TCharTableCollection> tables) {
-  if (CharTables) RetiredTables.push_back(std::move(CharTables));
-  CharTables = std::move(tables);
-  NoTables = CharTables->Count() < 1;
+  ConvertState.Tables = std::move(tables);
+  ConvertState.NoTables = ConvertState.Tables->Count() < 1;
 }
 }  // namespace
 
@@ -44,13 +32,13 @@ std::unique_ptr<TCharTableCollection> ReadTableStore(TStream& s) {
 }
 
 void LoadTables() {
-  NoTables = false;
-  TableStoreName = sys::ProgramDir() + "quarnpad.res";
-  StoreDamaged = false;
+  ConvertState.NoTables = false;
+  ConvertState.StoreName = sys::ProgramDir() + "quarnpad.res";
+  ConvertState.StoreDamaged = false;
   std::string bytes;
-  sys::TFileResult r = sys::ReadWholeFile(TableStoreName, bytes, MaxStoreSize);
+  sys::TFileResult r = sys::ReadWholeFile(ConvertState.StoreName, bytes, MaxStoreSize);
   if (r.Status == sys::TFileStatus::ReadError) {
-    ReportedDamage.reset();
+    ConvertState.ReportedDamage.reset();
     UseTables(std::make_unique<TCharTableCollection>(5, 5));
     return;
   }
@@ -60,37 +48,35 @@ void LoadTables() {
     tables = ReadTableStore(s);
   }
   if (!tables) {
-    StoreDamaged = true;
+    ConvertState.StoreDamaged = true;
     UseTables(std::make_unique<TCharTableCollection>(5, 5));
-    const size_t damage = std::hash<std::string>()(TableStoreName + '\0' + bytes);
-    if (ReportedDamage == damage) return;
-    ReportedDamage = damage;
+    const size_t damage = std::hash<std::string>()(ConvertState.StoreName + '\0' + bytes);
+    if (ConvertState.ReportedDamage == damage) return;
+    ConvertState.ReportedDamage = damage;
     MessageBoxF(mfError | mfOKButton, "Table file %s is damaged; it was not read.",
-                TableStoreName.c_str());
+                ConvertState.StoreName.c_str());
     return;
   }
-  ReportedDamage.reset();
+  ConvertState.ReportedDamage.reset();
   UseTables(std::move(tables));
 }
 
-void ReleaseRetiredTables() { RetiredTables.clear(); }
-
 void SaveTables() {
-  if (!CharTables) return;
-  if (TableStoreName.empty()) TableStoreName = sys::ProgramDir() + "quarnpad.res";
+  if (!ConvertState.Tables) return;
+  if (ConvertState.StoreName.empty()) ConvertState.StoreName = sys::ProgramDir() + "quarnpad.res";
   TMemoryStream s;
-  s.Put(CharTables.get());
+  s.Put(ConvertState.Tables.get());
   if (!s.Ok()) return;
-  if (StoreDamaged) {
+  if (ConvertState.StoreDamaged) {
     // A damaged file is never overwritten: it may still be worth repairing.
     // What is not a plain file (a pipe, a device) is written where it is.
-    if (sys::IsRegularFile(TableStoreName) &&
-        !sys::RenameFile(TableStoreName, TableStoreName + ".bad"))
+    if (sys::IsRegularFile(ConvertState.StoreName) &&
+        !sys::RenameFile(ConvertState.StoreName, ConvertState.StoreName + ".bad"))
       return;
-    StoreDamaged = false;
+    ConvertState.StoreDamaged = false;
   }
   // Silent on failure; a store marked read-only is refused.
-  (void)sys::WriteFileSafely(TableStoreName, {sys::TByteSpan(s.Bytes())});
+  (void)sys::WriteFileSafely(ConvertState.StoreName, {sys::TByteSpan(s.Bytes())});
 }
 
 void RegisterConvertTypes() {

@@ -8,16 +8,9 @@
 #include <string_view>
 
 #include "convert/CharTableCollection.h"
+#include "convert/ConvertState.h"
 
 class TStream;
-
-// The tables in memory; nullptr until the store is first read.
-extern std::unique_ptr<TCharTableCollection> CharTables;
-// Full path of the store: the settings directory (sys::ProgramDir) followed
-// by "quarnpad.res".
-extern std::string TableStoreName;
-// True when the last read found no table; drives the table commands.
-extern bool NoTables;
 
 // Reads the store into CharTables and sets NoTables. A missing or
 // unreadable file is an empty store; a file that holds no readable table
@@ -25,10 +18,6 @@ extern bool NoTables;
 // read as an empty store, and it is kept as "quarnpad.res.bad" at the next
 // save instead of being lost.
 void LoadTables();
-// Frees the collections that reads have replaced. A table list shows the
-// collection it was given until it is pointed at the new one, so the old
-// ones live until the list has moved on (or is gone).
-void ReleaseRetiredTables();
 // Writes CharTables to the store. A failure is silent: the tables in memory
 // keep their change.
 void SaveTables();

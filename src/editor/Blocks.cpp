@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/EditorGlobals.h"
+#include "editor/EditorState.h"
 #include "editor/TextEditor.h"
 
 int32_t TTextEditor::LineOf(int32_t p) const {
@@ -78,8 +78,8 @@ void TTextEditor::HideBlock() {
 
 bool TTextEditor::CopyToClipboard() {
   bool result = false;
-  if (Clipboard && Clipboard != this) {
-    result = Clipboard->InsertFromEditor(this);
+  if (EditorState.Clipboard && EditorState.Clipboard != this) {
+    result = EditorState.Clipboard->InsertFromEditor(this);
     BlockMarking = false;
     RequestUpdate(upCursor);
   }
@@ -91,5 +91,6 @@ void TTextEditor::CutToClipboard() {
 }
 
 void TTextEditor::PasteFromClipboard() {
-  if (Clipboard && Clipboard != this) InsertFromEditor(Clipboard);
+  if (EditorState.Clipboard && EditorState.Clipboard != this)
+    InsertFromEditor(EditorState.Clipboard);
 }

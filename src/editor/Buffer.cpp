@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "editor/EditorGlobals.h"
 #include "editor/EditorPrompt.h"
+#include "editor/EditorState.h"
 #include "editor/TextEditor.h"
 #include "tv/ScrollBar.h"
 
@@ -21,7 +21,7 @@ TTextEditor::TTextEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar
 }
 
 TTextEditor::~TTextEditor() {
-  if (Clipboard == this) Clipboard = nullptr;
+  if (EditorState.Clipboard == this) EditorState.Clipboard = nullptr;
   FreeBuffer();
 }
 
@@ -48,7 +48,7 @@ void TTextEditor::FreeBuffer() { TextBuffer.Free(); }
 
 bool TTextEditor::ResizeBuffer(int32_t newSize) { return TextBuffer.Resize(newSize); }
 
-bool TTextEditor::IsClipboard() const { return Clipboard == this; }
+bool TTextEditor::IsClipboard() const { return EditorState.Clipboard == this; }
 
 void TTextEditor::SetTextLength(int32_t length) {
   TextBuffer.SetTextLength(length);

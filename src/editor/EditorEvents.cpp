@@ -1,8 +1,8 @@
 // The event handler: keys through the key maps into commands, which the
 // editor carries out in the same call; and the commands it enables.
 #include "editor/EditorCommands.h"
-#include "editor/EditorGlobals.h"
 #include "editor/EditorOptions.h"
+#include "editor/EditorState.h"
 #include "editor/IndicatorSink.h"
 #include "editor/TextEditor.h"
 #include "tv/ScrollBar.h"
@@ -53,10 +53,10 @@ void TTextEditor::HandleEvent(TEvent& event) {
           GotoLine();
           break;
         case cmSpellCheck:
-          if (SpellCheckHook) SpellCheckHook(*this);
+          if (EditorState.SpellCheckHook) EditorState.SpellCheckHook(*this);
           break;
         case cmSpellOptions:
-          if (SpellOptionsHook) SpellOptionsHook(*this);
+          if (EditorState.SpellOptionsHook) EditorState.SpellOptionsHook(*this);
           break;
         case cmPasteFromFile:
           PasteFromFile();
@@ -194,22 +194,22 @@ bool TTextEditor::RunEditingCommand(uint16_t command, uint8_t mode, bool pasted)
       break;
     case cmToggleAutoIndent:
       AutoIndent = !AutoIndent;
-      EditorOptions.AutoIndent = AutoIndent;
+      EditorState.Options.AutoIndent = AutoIndent;
       break;
     case cmToggleVerticalBlocks:
       VerticalBlocks = !VerticalBlocks;
-      EditorOptions.VerticalBlocks = VerticalBlocks;
+      EditorState.Options.VerticalBlocks = VerticalBlocks;
       if (Indicator)
         Indicator->ShowStatus(CursorPoint, CursorOffset < TextLength() ? CharAt(CursorOffset) : -1,
                               VerticalBlocks, Modified);
       break;
     case cmToggleAutoWrap:
       AutoWrap = !AutoWrap;
-      EditorOptions.AutoWrap = AutoWrap;
+      EditorState.Options.AutoWrap = AutoWrap;
       RequestUpdate(upCursor | upView);
       break;
     case cmEditorOptionsKey:
-      EditorOptionsDialog(EditorOptions);
+      EditorOptionsDialog(EditorState.Options);
       break;
     default:
       return false;
@@ -230,7 +230,7 @@ void TTextEditor::UpdateCommandStates() {
     SetCommandState(cmCut, HasBlock());
     SetCommandState(cmCopy, HasBlock());
     SetCommandState(cmCopyToFile, HasBlock());
-    SetCommandState(cmPaste, Clipboard && Clipboard->HasBlock());
+    SetCommandState(cmPaste, EditorState.Clipboard && EditorState.Clipboard->HasBlock());
   }
   SetCommandState(cmClear, HasBlock());
   for (uint16_t c : {cmFind, cmReplace, cmSearchAgain, cmSaveAll, cmGotoLine, cmSpellCheck,

@@ -1,8 +1,7 @@
 #include "editor/EditorOptions.h"
 
+#include "editor/EditorState.h"
 #include "editor/TextEditor.h"
-
-TEditorOptions EditorOptions;
 
 uint32_t TEditorOptions::ComputeMask() const {
   const uint8_t flags[] = {AutoWrap,          JustifyOnWrap,    AutoIndent,    VerticalBlocks,
@@ -23,7 +22,7 @@ void TEditorOptions::SetFromMask(uint32_t mask) {
 }
 
 void TTextEditor::TakeOptions() {
-  const TEditorOptions& o = EditorOptions;
+  const TEditorOptions& o = EditorState.Options;
   AutoWrap = o.AutoWrap != 0;
   JustifyOnWrap = o.JustifyOnWrap != 0;
   AutoIndent = o.AutoIndent != 0;

@@ -24,11 +24,6 @@ struct TEditorOptions {
   void SetFromMask(uint32_t mask);
 };
 
-// Starts with the defaults and the mask of the default flags, so that an
-// editor restored from a desktop (which has taken no options) takes them at
-// its first typed character.
-extern TEditorOptions EditorOptions;
-
 constexpr int DefaultWrapMargin = 70;
 
 // Runs the options dialog on the record; returns how it ended.

@@ -26,7 +26,6 @@ constexpr int epTooLarge = 16;        // file name
 
 // Returns cmOK, cmCancel, cmYes or cmNo.
 using TEditorPrompt = std::function<uint16_t(int request, void* info)>;
-extern TEditorPrompt EditorPrompt;
 
-// Calls EditorPrompt, answering cmCancel when none is installed.
+// Calls EditorState.Prompt, answering cmCancel when none is installed.
 uint16_t AskEditorPrompt(int request, void* info);

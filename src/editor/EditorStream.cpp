@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "editor/EditorGlobals.h"
+#include "editor/EditorState.h"
 #include "editor/IndicatorSink.h"
 #include "editor/TextMemo.h"
 #include "tv/ScrollBar.h"
@@ -30,7 +30,7 @@ TTextEditor::TTextEditor(TStream& s) : TView(TRect()) {
   WrapMargin = s.ReadInt32();
   s.Read(Reserved, sizeof Reserved);
   uint8_t spell = s.Read8();
-  if (s.Ok()) SpellOptions = (SpellOptions & ~uint32_t{0xFF}) | spell;
+  if (s.Ok()) EditorState.SpellOptions = (EditorState.SpellOptions & ~uint32_t{0xFF}) | spell;
   AllocBuffer((s.Ok() && size > 0) ? std::min(size, MaxStoredBufferSize) : 0);
   // Drawing waits until the view is first shown.
   LockUpdates();
@@ -46,7 +46,7 @@ void TTextEditor::Store(TStream& s) const {
   s.Write8(UndoEnabled ? 1 : 0);
   s.WriteInt32(WrapMargin);
   s.Write(Reserved, sizeof Reserved);
-  s.Write8(static_cast<uint8_t>(SpellOptions & 0xFF));
+  s.Write8(static_cast<uint8_t>(EditorState.SpellOptions & 0xFF));
 }
 
 void TTextMemo::Store(TStream& s) const {

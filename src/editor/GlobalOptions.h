@@ -6,5 +6,3 @@ constexpr uint32_t goBackupFiles = 1;
 constexpr uint32_t goLoadDesktop = 2;
 constexpr uint32_t goSaveDesktop = 4;
 constexpr uint32_t goConfirmExit = 8;
-
-extern uint32_t GlobalOptions;  // starts as 15: every option on

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/EditorPrompt.h"
+#include "editor/EditorState.h"
 #include "editor/Scan.h"
 #include "editor/SearchDialogs.h"
 #include "editor/SearchState.h"
@@ -13,31 +14,31 @@
 void TTextEditor::Find() {
   InstallSearchDialogs();
   TFindDialogRec rec;
-  rec.Find.Assign(SearchText);
-  rec.Options = SearchOptions;
+  rec.Find.Assign(EditorState.SearchText);
+  rec.Options = EditorState.SearchOptions;
   if (AskEditorPrompt(epFind, &rec) == cmCancel) return;
-  SearchText = rec.Find.Str();
-  SearchOptions = rec.Options & ~soDoReplace;
+  EditorState.SearchText = rec.Find.Str();
+  EditorState.SearchOptions = rec.Options & ~soDoReplace;
   RepeatSearch();
 }
 
 void TTextEditor::Replace() {
   InstallSearchDialogs();
   TReplaceDialogRec rec;
-  rec.Find.Assign(SearchText);
-  rec.Replace.Assign(ReplaceText);
-  rec.Options = SearchOptions;
+  rec.Find.Assign(EditorState.SearchText);
+  rec.Replace.Assign(EditorState.ReplaceText);
+  rec.Options = EditorState.SearchOptions;
   if (AskEditorPrompt(epReplace, &rec) == cmCancel) return;
-  SearchText = rec.Find.Str();
-  ReplaceText = rec.Replace.Str();
-  SearchOptions = rec.Options | soDoReplace;
+  EditorState.SearchText = rec.Find.Str();
+  EditorState.ReplaceText = rec.Replace.Str();
+  EditorState.SearchOptions = rec.Options | soDoReplace;
   RepeatSearch();
 }
 
 void TTextEditor::RepeatSearch() {
-  const std::string text = SearchText;
-  const std::string replacement = ReplaceText;
-  const uint32_t options = SearchOptions;
+  const std::string text = EditorState.SearchText;
+  const std::string replacement = EditorState.ReplaceText;
+  const uint32_t options = EditorState.SearchOptions;
   const bool doReplace = options & soDoReplace;
   const bool all = options & soReplaceAll;
   const bool prompt = options & soPromptReplace;

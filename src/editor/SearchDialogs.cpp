@@ -1,5 +1,6 @@
 #include "editor/SearchDialogs.h"
 
+#include "editor/EditorState.h"
 #include "editor/SearchState.h"
 #include "editor/StdEditorPrompt.h"
 #include "tv/dialogs/Button.h"
@@ -49,6 +50,6 @@ std::unique_ptr<TDialog> NewReplaceDialog() {
 }
 
 void InstallSearchDialogs() {
-  if (!FindDialogBuilder) FindDialogBuilder = NewFindDialog;
-  if (!ReplaceDialogBuilder) ReplaceDialogBuilder = NewReplaceDialog;
+  if (!EditorState.FindDialogBuilder) EditorState.FindDialogBuilder = NewFindDialog;
+  if (!EditorState.ReplaceDialogBuilder) EditorState.ReplaceDialogBuilder = NewReplaceDialog;
 }

@@ -15,10 +15,6 @@ constexpr uint32_t soDoReplace = 16;     // the search replaces what it finds
 
 constexpr size_t SearchTextMax = 80;
 
-extern std::string SearchText;   // at most SearchTextMax characters
-extern std::string ReplaceText;  // at most SearchTextMax characters
-extern uint32_t SearchOptions;
-
 // The records of the Find and Replace dialogs, in the order of their
 // controls and without gaps between the fields.
 #pragma pack(push, 1)

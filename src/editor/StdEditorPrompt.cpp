@@ -3,13 +3,11 @@
 #include <string>
 
 #include "editor/EditorPrompt.h"
+#include "editor/EditorState.h"
 #include "tv/DeskTop.h"
 #include "tv/Program.h"
 #include "tv/dialogs/FileDialog.h"
 #include "tv/dialogs/MessageBox.h"
-
-std::function<std::unique_ptr<TDialog>()> FindDialogBuilder;
-std::function<std::unique_ptr<TDialog>()> ReplaceDialogBuilder;
 
 namespace {
 constexpr uint16_t mfErrorBox = mfError | mfOKButton;
@@ -72,11 +70,11 @@ uint16_t StdEditorPrompt(int request, void* info) {
     case epSaveAs:
       return SaveAsDialog(info);
     case epFind:
-      return RunDialog(FindDialogBuilder, info);
+      return RunDialog(EditorState.FindDialogBuilder, info);
     case epNotFound:
       return MessageBox("Search string not found.", mfErrorBox);
     case epReplace:
-      return RunDialog(ReplaceDialogBuilder, info);
+      return RunDialog(EditorState.ReplaceDialogBuilder, info);
     case epConfirmReplace:
       return ConfirmReplace(info);
     case epReadOnly:

@@ -12,11 +12,6 @@ class TDialog;
 
 uint16_t StdEditorPrompt(int request, void* info);
 
-// The Find and Replace dialogs belong to the search commands, which set
-// these; while one is unset its request answers cmCancel.
-extern std::function<std::unique_ptr<TDialog>()> FindDialogBuilder;
-extern std::function<std::unique_ptr<TDialog>()> ReplaceDialogBuilder;
-
 // Where the replace prompt goes (desktop coordinates) for a cursor at
 // `cursor` (screen coordinates) on a desktop of `deskSize` whose first row
 // is screen row `deskTop`: at the top, or at the bottom when the cursor's

@@ -4,6 +4,7 @@
 // failed write leaves the old file and its old backup as they were.
 #include "editor/EditorCommands.h"
 #include "editor/EditorPrompt.h"
+#include "editor/EditorState.h"
 #include "editor/GlobalOptions.h"
 #include "editor/TextFileEditor.h"
 #include "sys/FileAttributes.h"
@@ -55,7 +56,7 @@ bool TTextFileEditor::SaveFile() {
   if (FileName.empty() || !TextBuffer.Allocated()) return false;
   sys::TSaveOptions options;
   // The backup lies beside the file a symbolic link leads to.
-  if (GlobalOptions & goBackupFiles)
+  if (EditorState.GlobalOptions & goBackupFiles)
     options.BackupName = sys::ReplaceExtension(sys::ResolveSymlinks(FileName), ".BAK");
   options.ConfirmReadOnly = [this] { return AskEditorPrompt(epReadOnly, &FileName) == cmYes; };
   options.ConfirmNoBackup = [this] { return AskEditorPrompt(epNoBackup, &FileName) == cmYes; };

@@ -1,5 +1,6 @@
 // A typed character: overwrite, auto brackets and auto wrap.
 #include "editor/EditorOptions.h"
+#include "editor/EditorState.h"
 #include "editor/TextEditor.h"
 
 void TTextEditor::TypeChar(uint8_t ch, bool center, uint8_t mode, bool pasted) {
@@ -8,7 +9,7 @@ void TTextEditor::TypeChar(uint8_t ch, bool center, uint8_t mode, bool pasted) {
     BlockEnd = NextCharOf(CursorOffset);
   const char c = static_cast<char>(ch);
   InsertChars(&c, 1, false);
-  if (AppliedOptionsMask != EditorOptions.OptionMask) TakeOptions();
+  if (AppliedOptionsMask != EditorState.Options.OptionMask) TakeOptions();
   if (AutoBrackets && !pasted && (ch == '(' || ch == '[' || ch == '{')) {
     const char close = ch == '(' ? ')' : ch == '[' ? ']' : '}';
     InsertChars(&close, 1, false);

@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "editor/EditorGlobals.h"
+#include "editor/EditorState.h"
 #include "editor/SearchState.h"
 #include "editor/TextEditor.h"
 #include "spell/BasicDictionaries.h"
 #include "spell/SpellOptions.h"
+#include "spell/SpellState.h"
 #include "spell/SpellWords.h"
 #include "spell/UserDictionary.h"
 
@@ -21,26 +22,26 @@ void ShowToken(TTextEditor& editor, int32_t s, int32_t e) {
   editor.LockUpdates();
   editor.SetBlock(s, e, false);
   editor.KeepCursorVisible(true);
-  editor.SetBlock(s, (SpellOptions & spoNoSelect) ? s : e, true);
+  editor.SetBlock(s, (EditorState.SpellOptions & spoNoSelect) ? s : e, true);
   editor.KeepCursorVisible(false);
   editor.UnlockUpdates();
 }
 
 bool Found(const TSpellDictionary& skipList, const std::string& key, const std::string& w) {
-  return SpellDictionary->Contains(key) || skipList.Contains(key) ||
-         BasicDictionariesKnow(SpellOptions, w);
+  return SpellState.Dictionary->Contains(key) || skipList.Contains(key) ||
+         BasicDictionariesKnow(EditorState.SpellOptions, w);
 }
 
 // Replaces the token S..E; false when the text did not fit.
 bool ReplaceToken(TTextEditor& editor, int32_t s, int32_t e, const std::string& key,
                   const std::string& newText) {
-  SearchText = key.substr(0, SearchTextMax);
-  ReplaceText = newText.substr(0, SearchTextMax);
-  SearchOptions = (SearchOptions | soDoReplace) & ~soPromptReplace;
+  EditorState.SearchText = key.substr(0, SearchTextMax);
+  EditorState.ReplaceText = newText.substr(0, SearchTextMax);
+  EditorState.SearchOptions = (EditorState.SearchOptions | soDoReplace) & ~soPromptReplace;
   editor.LockUpdates();
   editor.SetBlock(s, e, true);  // not selected with spoNoSelect
-  const bool done =
-      editor.InsertChars(ReplaceText.data(), static_cast<int32_t>(ReplaceText.size()), false);
+  const bool done = editor.InsertChars(EditorState.ReplaceText.data(),
+                                       static_cast<int32_t>(EditorState.ReplaceText.size()), false);
   editor.KeepCursorVisible(false);
   editor.RequestUpdate(upView);
   editor.UnlockUpdates();
@@ -51,9 +52,9 @@ bool ReplaceToken(TTextEditor& editor, int32_t s, int32_t e, const std::string& 
 
 void CheckSpelling(TTextEditor& editor, const TSpellAsk& ask) {
   if (!editor.TextBuffer.Allocated()) return;
-  if (!DictionaryLoaded || !SpellDictionary) {
+  if (!SpellState.DictionaryLoaded || !SpellState.Dictionary) {
     LoadDictionary();
-    DictionaryLoaded = true;
+    SpellState.DictionaryLoaded = true;
   }
   EnsureBasicDictionaries();
   TSpellDictionary skipList;
@@ -75,21 +76,21 @@ void CheckSpelling(TTextEditor& editor, const TSpellAsk& ask) {
     token.reserve(static_cast<size_t>(e - s));
     for (int32_t i = s; i < e; ++i) token += static_cast<char>(editor.CharAt(i));
     const std::string w = TrimWord(token);
-    if (SkipWord(SpellOptions, w)) continue;
+    if (SkipWord(EditorState.SpellOptions, w)) continue;
     const std::string key = DictionaryKey(w);
     if (Found(skipList, key, w)) continue;
 
     ShowToken(editor, s, e);
     TSpellAnswer answer;
-    if (SpellOptions & spoAutoAdd)
+    if (EditorState.SpellOptions & spoAutoAdd)
       answer.Outcome = TSpellOutcome::Add;
     else
-      answer = ask(w, SpellDictionary->Count());
+      answer = ask(w, SpellState.Dictionary->Count());
 
     bool stop = false;
     switch (answer.Outcome) {
       case TSpellOutcome::Add:
-        if (SpellDictionary->Add(key)) added = true;
+        if (SpellState.Dictionary->Add(key)) added = true;
         break;
       case TSpellOutcome::Skip:
         break;

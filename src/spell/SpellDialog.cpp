@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "editor/EditorGlobals.h"
+#include "editor/EditorState.h"
 #include "spell/BasicDictionaries.h"
 #include "spell/ColorText.h"
 #include "spell/SuggestionHistory.h"
@@ -61,9 +61,9 @@ std::unique_ptr<TDialog> NewSpellDialog(std::string_view w, int count,
 }
 
 TSpellAnswer RunSpellDialog(std::string_view w, int count) {
-  TSpellDialogInfo info{LanguageText(SpellOptions), {}};
+  TSpellDialogInfo info{LanguageText(EditorState.SpellOptions), {}};
   // A suggestion the field cannot hold whole would go into the text cut.
-  for (std::string& s : SuggestionsFor(SpellOptions, w))
+  for (std::string& s : SuggestionsFor(EditorState.SpellOptions, w))
     if (s.size() <= static_cast<size_t>(SpellWordFieldMax))
       info.Suggestions.push_back(std::move(s));
   std::unique_ptr<TView> view = Application->ValidView(NewSpellDialog(w, count, info));

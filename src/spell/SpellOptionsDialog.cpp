@@ -1,7 +1,7 @@
 #include "spell/SpellOptionsDialog.h"
 
 #include "editor/EditorCommands.h"
-#include "editor/EditorGlobals.h"
+#include "editor/EditorState.h"
 #include "tv/Program.h"
 #include "tv/dialogs/Button.h"
 #include "tv/dialogs/CheckBoxes.h"
@@ -23,8 +23,8 @@ std::unique_ptr<TDialog> NewSpellOptionsDialog() {
 }
 
 void SpellOptionsDialog() {
-  uint32_t options = SpellOptions;
+  uint32_t options = EditorState.SpellOptions;
   if (Application->ExecuteDialog(NewSpellOptionsDialog(), &options) != cmOK) return;
   Application->Bell();
-  SpellOptions = options;
+  EditorState.SpellOptions = options;
 }

@@ -1,6 +1,6 @@
 #include "spell/Spelling.h"
 
-#include "editor/EditorGlobals.h"
+#include "editor/EditorState.h"
 #include "spell/SpellCheck.h"
 #include "spell/SpellOptionsDialog.h"
 #include "spell/UserDictionary.h"
@@ -13,6 +13,6 @@ void RegisterSpellTypes() {
 
 void InstallSpelling() {
   RegisterSpellTypes();
-  SpellCheckHook = [](TTextEditor& editor) { CheckSpelling(editor); };
-  SpellOptionsHook = [](TTextEditor&) { SpellOptionsDialog(); };
+  EditorState.SpellCheckHook = [](TTextEditor& editor) { CheckSpelling(editor); };
+  EditorState.SpellOptionsHook = [](TTextEditor&) { SpellOptionsDialog(); };
 }

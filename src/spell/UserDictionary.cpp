@@ -1,5 +1,6 @@
 #include "spell/UserDictionary.h"
 
+#include "spell/SpellState.h"
 #include "sys/FileAttributes.h"
 #include "sys/FileOps.h"
 #include "sys/ProgramDir.h"
@@ -7,11 +8,6 @@
 #include "tv/dialogs/MessageBox.h"
 #include "tv/objects/BufStream.h"
 #include "tv/objects/MemoryStream.h"
-
-std::unique_ptr<TSpellDictionary> SpellDictionary;
-bool DictionaryLoaded = false;
-std::string DictionaryFile;
-bool DictionaryDamaged = false;
 
 namespace {
 
@@ -33,42 +29,44 @@ std::unique_ptr<TSpellDictionary> ReadDictionary(TStream& s) {
 }
 
 void LoadDictionary() {
-  DictionaryFile = sys::ProgramDir() + kDictionaryName;
-  DictionaryDamaged = false;
-  SpellDictionary = std::make_unique<TSpellDictionary>();
+  SpellState.DictionaryFile = sys::ProgramDir() + kDictionaryName;
+  SpellState.DictionaryDamaged = false;
+  SpellState.Dictionary = std::make_unique<TSpellDictionary>();
   // A read-only file counts as missing, like one that is not there.
-  if (!Writable(DictionaryFile)) return;
+  if (!Writable(SpellState.DictionaryFile)) return;
   std::unique_ptr<TSpellDictionary> loaded;
-  if (sys::IsRegularFile(DictionaryFile)) {
-    TBufStream s(DictionaryFile, stOpenRead, 4096);
+  if (sys::IsRegularFile(SpellState.DictionaryFile)) {
+    TBufStream s(SpellState.DictionaryFile, stOpenRead, 4096);
     loaded = ReadDictionary(s);
   }
   if (loaded) {
-    SpellDictionary = std::move(loaded);
+    SpellState.Dictionary = std::move(loaded);
     return;
   }
-  DictionaryDamaged = true;
+  SpellState.DictionaryDamaged = true;
   MessageBoxF(mfError | mfOKButton,
               "Dictionary %s is damaged and is not used. Saving new words keeps it as %s.bad.",
-              DictionaryFile.c_str(), kDictionaryName);
+              SpellState.DictionaryFile.c_str(), kDictionaryName);
 }
 
 bool SaveDictionary() {
-  if (!SpellDictionary || DictionaryFile.empty()) return false;
-  if (sys::FileExists(DictionaryFile) && !Writable(DictionaryFile)) return false;
+  if (!SpellState.Dictionary || SpellState.DictionaryFile.empty()) return false;
+  if (sys::FileExists(SpellState.DictionaryFile) && !Writable(SpellState.DictionaryFile))
+    return false;
   TMemoryStream bytes;
-  bytes.Put(SpellDictionary.get());
+  bytes.Put(SpellState.Dictionary.get());
   if (!bytes.Ok()) return false;
-  if (DictionaryDamaged && sys::IsRegularFile(DictionaryFile)) {
-    if (!sys::RenameFile(DictionaryFile, DictionaryFile + ".bad")) return false;
+  if (SpellState.DictionaryDamaged && sys::IsRegularFile(SpellState.DictionaryFile)) {
+    if (!sys::RenameFile(SpellState.DictionaryFile, SpellState.DictionaryFile + ".bad"))
+      return false;
   }
-  DictionaryDamaged = false;
-  return sys::WriteFileSafely(DictionaryFile, {sys::TByteSpan(bytes.Bytes())}).Ok();
+  SpellState.DictionaryDamaged = false;
+  return sys::WriteFileSafely(SpellState.DictionaryFile, {sys::TByteSpan(bytes.Bytes())}).Ok();
 }
 
 void ResetDictionary() {
-  SpellDictionary.reset();
-  DictionaryLoaded = false;
-  DictionaryFile.clear();
-  DictionaryDamaged = false;
+  SpellState.Dictionary.reset();
+  SpellState.DictionaryLoaded = false;
+  SpellState.DictionaryFile.clear();
+  SpellState.DictionaryDamaged = false;
 }

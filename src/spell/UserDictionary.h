@@ -6,15 +6,9 @@
 #include <string>
 
 #include "spell/SpellDictionary.h"
+#include "spell/SpellState.h"
 
 class TStream;
-
-extern std::unique_ptr<TSpellDictionary> SpellDictionary;
-extern bool DictionaryLoaded;
-extern std::string DictionaryFile;
-// The file on disk could not be read as a dictionary; the first save moves
-// it aside to DictionaryFile + ".bad" rather than overwrite its words.
-extern bool DictionaryDamaged;
 
 // One dictionary object from the stream, or nullptr (with the stream in
 // error) when the bytes hold none: another type, truncated, impossible.

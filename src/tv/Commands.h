@@ -67,6 +67,11 @@ class TCommandSet {
     if (command <= 255) Bits[command] = false;
   }
   void AddAll() { Bits.set(); }
+  static TCommandSet All() {
+    TCommandSet s;
+    s.AddAll();
+    return s;
+  }
   bool Empty() const { return Bits.none(); }
   TCommandSet& operator+=(const TCommandSet& o) {
     Bits |= o.Bits;

@@ -5,12 +5,10 @@
 #include "tv/Background.h"
 #include "tv/Window.h"
 
-uint8_t TDeskTop::DefaultBkgrnd = 0xB0;
-
 TDeskTop::TDeskTop(const TRect& bounds) : TGroup(bounds) {
   GrowMode = gfGrowHiX | gfGrowHiY;
   TRect r = GetExtent();
-  Background = Insert(std::make_unique<TBackground>(r, DefaultBkgrnd));
+  Background = Insert(std::make_unique<TBackground>(r, Framework.DefaultBkgrnd));
 }
 
 namespace {

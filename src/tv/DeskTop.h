@@ -13,5 +13,4 @@ class TDeskTop : public TGroup {
   // Whether a tile or cascade has a window to place.
   bool CanTile() const;
   TBackground* Background = nullptr;
-  static uint8_t DefaultBkgrnd;
 };

@@ -4,8 +4,6 @@
 
 #include "tv/Program.h"
 
-extern TView* TheTopView;
-
 TGroup::TGroup(const TRect& bounds) : TView(bounds) {
   Options |= ofSelectable | ofBuffered;
   EventMask = 0xFFFF;
@@ -283,12 +281,12 @@ void TGroup::EndModal(uint16_t command) {
 
 uint16_t TGroup::ExecView(TView* p) {
   if (!p || IndexOf(p) == SIZE_MAX) return cmCancel;
-  TView* saveTop = TheTopView;
+  TView* saveTop = Framework.TopView;
   TView* saveCurrent = Current;
   // What a modal view enables or disables lasts only while it runs.
   TCommandSet saveCommands;
   GetCommands(saveCommands);
-  TheTopView = p;
+  Framework.TopView = p;
   p->SetState(sfModal, true);
   SetCurrent(p, TSelectMode::Enter);
   uint16_t result = p->Execute();
@@ -299,7 +297,7 @@ uint16_t TGroup::ExecView(TView* p) {
     if (IndexOf(p) != SIZE_MAX) p->SetState(sfSelected, false);
   }
   SetCommands(saveCommands);
-  TheTopView = saveTop;
+  Framework.TopView = saveTop;
   return result;
 }
 

@@ -197,16 +197,13 @@ void TProgram::HandleEvent(TEvent& event) {
   if (TheTopViewIsProgram()) Graveyard.clear();
 }
 
-bool TProgram::TheTopViewIsProgram() const {
-  extern TView* TheTopView;
-  return TheTopView == nullptr;
-}
+bool TProgram::TheTopViewIsProgram() const { return Framework.TopView == nullptr; }
 
 void TProgram::Idle() { AnnounceCommandSet(); }
 
 void TProgram::AnnounceCommandSet() {
-  if (CommandSetChanged) {
-    CommandSetChanged = false;
+  if (Framework.CommandSetChanged) {
+    Framework.CommandSetChanged = false;
     Message(this, evBroadcast, cmCommandSetChanged, nullptr);
     RepaintNeeded = true;
   }

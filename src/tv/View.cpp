@@ -6,21 +6,9 @@
 #include "tv/Program.h"
 
 namespace {
-TCommandSet& EnabledCommands() {
-  static TCommandSet set = [] {
-    TCommandSet s;
-    s.AddAll();
-    return s;
-  }();
-  return set;
-}
 constexpr uint8_t ErrorAttr = 0xCF;
 constexpr uint8_t ShadowAttr = 0x08;
 }  // namespace
-
-TView* TheTopView = nullptr;
-bool TView::CommandSetChanged = false;
-uint8_t TView::ShowMarkers = 0;
 
 TView::TView(const TRect& bounds) { SetBounds(bounds); }
 
@@ -202,7 +190,7 @@ void TView::EndModal(uint16_t command) {
 }
 
 TView* TView::TopView() {
-  if (TheTopView) return TheTopView;
+  if (Framework.TopView) return Framework.TopView;
   TView* v = this;
   while (v && !(v->State & sfModal)) v = v->Owner;
   return v;
@@ -445,42 +433,42 @@ void TView::SetData(const void*) {}
 
 // ---- commands --------------------------------------------------------------
 
-bool TView::CommandEnabled(uint16_t command) { return EnabledCommands().Has(command); }
+bool TView::CommandEnabled(uint16_t command) { return Framework.EnabledCommands.Has(command); }
 
 void TView::EnableCommand(uint16_t command) {
-  if (command > 255 || EnabledCommands().Has(command)) return;
-  EnabledCommands().Add(command);
-  CommandSetChanged = true;
+  if (command > 255 || Framework.EnabledCommands.Has(command)) return;
+  Framework.EnabledCommands.Add(command);
+  Framework.CommandSetChanged = true;
 }
 
 void TView::DisableCommand(uint16_t command) {
-  if (command > 255 || !EnabledCommands().Has(command)) return;
-  EnabledCommands().Remove(command);
-  CommandSetChanged = true;
+  if (command > 255 || !Framework.EnabledCommands.Has(command)) return;
+  Framework.EnabledCommands.Remove(command);
+  Framework.CommandSetChanged = true;
 }
 
 void TView::EnableCommands(const TCommandSet& commands) {
-  TCommandSet before = EnabledCommands();
-  EnabledCommands() += commands;
-  if (!(before == EnabledCommands())) {
-    CommandSetChanged = true;
+  TCommandSet before = Framework.EnabledCommands;
+  Framework.EnabledCommands += commands;
+  if (!(before == Framework.EnabledCommands)) {
+    Framework.CommandSetChanged = true;
   }
 }
 
 void TView::DisableCommands(const TCommandSet& commands) {
-  TCommandSet before = EnabledCommands();
-  EnabledCommands() -= commands;
-  if (!(before == EnabledCommands())) {
-    CommandSetChanged = true;
+  TCommandSet before = Framework.EnabledCommands;
+  Framework.EnabledCommands -= commands;
+  if (!(before == Framework.EnabledCommands)) {
+    Framework.CommandSetChanged = true;
   }
 }
 
-void TView::GetCommands(TCommandSet& commands) { commands = EnabledCommands(); }
+void TView::GetCommands(TCommandSet& commands) { commands = Framework.EnabledCommands; }
 
 void TView::SetCommands(const TCommandSet& commands) {
-  if (EnabledCommands() == commands) return;
-  EnabledCommands() = commands;
-  CommandSetChanged = true;
+  if (Framework.EnabledCommands == commands) return;
+  Framework.EnabledCommands = commands;
+  Framework.CommandSetChanged = true;
 }
 
 void TView::SetCmdState(const TCommandSet& commands, bool enable) {

@@ -15,6 +15,7 @@
 
 #include "tv/Commands.h"
 #include "tv/DrawBuffer.h"
+#include "tv/FrameworkState.h"
 #include "tv/objects/Object.h"
 #include "tv/term/Event.h"
 #include "tv/term/Keys.h"
@@ -185,9 +186,6 @@ class TView : public TObject {
   // The program's repaint pass in which this view has damaged cells to draw.
   uint32_t PaintPass = 0;
   uint32_t ShadowPass = 0;  // the same for its shadow
-
-  static bool CommandSetChanged;
-  static uint8_t ShowMarkers;  // unused in colour; kept for the monochrome palette
 
  protected:
   friend class TGroup;

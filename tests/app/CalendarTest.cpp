@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/AppState.h"
 #include "app/CalendarMonth.h"
 #include "app/CalendarView.h"
 #include "app/CalendarWindow.h"
@@ -65,12 +66,12 @@ struct TRecordingApp : TApplication {
 struct CalendarTest : ::testing::Test {
   CalendarTest() {
     T.App->InitScreen();
-    MarkedDay = MarkedMonth = MarkedYear = 0;
+    AppState.MarkedDay = AppState.MarkedMonth = AppState.MarkedYear = 0;
     CalendarCommand();
     Window = dynamic_cast<TMonthWindow*>(T.App->DeskTop->Current);
     View = Window ? dynamic_cast<TMonthView*>(Window->Current) : nullptr;
   }
-  ~CalendarTest() override { MarkedDay = MarkedMonth = MarkedYear = 0; }
+  ~CalendarTest() override { AppState.MarkedDay = AppState.MarkedMonth = AppState.MarkedYear = 0; }
   void Show(int month, int year) {
     View->Month = month;
     View->Year = year;
@@ -120,9 +121,9 @@ TEST_F(CalendarTest, TodayAndTheMarkedDayTakeTheirColours) {
   View->CurYear = 2024;
   View->CurMonth = 3;
   View->CurDay = 1;
-  MarkedDay = 2;
-  MarkedMonth = 3;
-  MarkedYear = 2024;
+  AppState.MarkedDay = 2;
+  AppState.MarkedMonth = 3;
+  AppState.MarkedYear = 2024;
   Row(0);
   EXPECT_EQ(AttrAt(16, 2), View->MapColor(7));  // today
   EXPECT_EQ(AttrAt(19, 2), View->MapColor(5));  // marked
@@ -149,14 +150,14 @@ TEST_F(CalendarTest, RightClickMarksTheDayUnderIt) {
   };
   for (const auto& c : clicks) {
     Show(2, 2100);
-    MarkedDay = 99;
+    AppState.MarkedDay = 99;
     T.App->Commands.clear();
     RightClick(c.X, c.Y);
     T.Run();
-    EXPECT_EQ(MarkedDay, c.Marked) << c.X << "," << c.Y;
+    EXPECT_EQ(AppState.MarkedDay, c.Marked) << c.X << "," << c.Y;
     EXPECT_EQ(T.App->Commands == std::vector<uint16_t>{cmDayNotes}, c.Notes) << c.X << "," << c.Y;
     if (c.Marked != 99) {
-      EXPECT_EQ(MarkedMonth * 10000 + MarkedYear, 2 * 10000 + 2100);
+      EXPECT_EQ(AppState.MarkedMonth * 10000 + AppState.MarkedYear, 2 * 10000 + 2100);
     }
   }
 }
@@ -219,7 +220,7 @@ struct DayNotesTest : ::testing::Test {
   DayNotesTest() : Old(std::filesystem::current_path()) { std::filesystem::current_path(Dir.Path); }
   ~DayNotesTest() override {
     std::filesystem::current_path(Old);
-    MarkedDay = MarkedMonth = MarkedYear = 0;
+    AppState.MarkedDay = AppState.MarkedMonth = AppState.MarkedYear = 0;
   }
   int EditWindows() {
     int n = 0;
@@ -236,9 +237,9 @@ TEST_F(DayNotesTest, OpensTheMarkedDaysFileBesideTheCalendar) {
   DayNotesCommand(e);  // no day marked
   EXPECT_EQ(EditWindows(), 0);
 
-  MarkedDay = 5;
-  MarkedMonth = 3;
-  MarkedYear = 2024;
+  AppState.MarkedDay = 5;
+  AppState.MarkedMonth = 3;
+  AppState.MarkedYear = 2024;
   DayNotesCommand(e);
   EXPECT_TRUE(std::filesystem::exists(Dir / "532024"));
   auto* w = dynamic_cast<TTextEditWindow*>(T.App->DeskTop->Current);

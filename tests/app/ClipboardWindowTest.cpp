@@ -2,9 +2,10 @@
 // editor, hidden again when closed.
 #include <gtest/gtest.h>
 
+#include "app/AppState.h"
 #include "app/Files.h"
 #include "app/QuarnApp.h"
-#include "editor/EditorGlobals.h"
+#include "editor/EditorState.h"
 #include "editor/FileEditorFixture.h"
 #include "editor/TextEditWindow.h"
 #include "editor/TextFileEditor.h"
@@ -16,19 +17,19 @@ TEST(ClipboardWindow, CtrlECShowsItAndCloseHidesIt) {
   TTempDir dir;
   WriteText(dir / "a.txt", "alpha");
   THeadlessApp<TQuarnApp> t(80, 25);
-  ASSERT_TRUE(ClipWindow);
-  EXPECT_FALSE(ClipWindow->GetState(sfVisible));
+  ASSERT_TRUE(AppState.ClipWindow);
+  EXPECT_FALSE(AppState.ClipWindow->GetState(sfVisible));
   TTextEditWindow* w = OpenEditor(dir / "a.txt", true);
   ASSERT_TRUE(w);
   t.Driver.Press("Shift-End Ctrl-Ins Ctrl-E C");
   t.Run();
-  EXPECT_TRUE(ClipWindow->GetState(sfVisible));
-  EXPECT_TRUE(ClipWindow->GetState(sfActive));
-  EXPECT_EQ(Clipboard->Text(), "alpha");
+  EXPECT_TRUE(AppState.ClipWindow->GetState(sfVisible));
+  EXPECT_TRUE(AppState.ClipWindow->GetState(sfActive));
+  EXPECT_EQ(EditorState.Clipboard->Text(), "alpha");
   EXPECT_NE(t.Driver.Text(1).find("Clipboard"), std::string::npos);
   t.Driver.Press("Alt-F3");
   t.Run();
-  EXPECT_FALSE(ClipWindow->GetState(sfVisible));
+  EXPECT_FALSE(AppState.ClipWindow->GetState(sfVisible));
   EXPECT_TRUE(w->GetState(sfActive));
 }
 

@@ -6,19 +6,21 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/AppState.h"
 #include "app/Calculator.h"
 #include "app/Desktop.h"
 #include "app/Files.h"
 #include "app/Palette.h"
 #include "app/QuarnApp.h"
 #include "app/Registration.h"
-#include "editor/EditorGlobals.h"
 #include "editor/EditorOptions.h"
+#include "editor/EditorState.h"
 #include "editor/FileEditorFixture.h"
 #include "editor/TextEditWindow.h"
 #include "editor/TextFileEditor.h"
 #include "support/HeadlessApp.h"
 #include "sys/WriteFault.h"
+#include "tv/FrameworkState.h"
 #include "tv/dialogs/ColorDialog.h"
 #include "tv/dialogs/HistoryBlock.h"
 #include "tv/dialogs/MessageBox.h"
@@ -29,20 +31,20 @@ namespace {
 struct DesktopTest : ::testing::Test {
   DesktopTest() {
     RegisterQuarnTypes();
-    DesktopFileName = Dir / "QUARNPAD.DSK";
-    MessageBoxHook = [this](std::string_view text, uint16_t) -> uint16_t {
+    AppState.DesktopFileName = Dir / "QUARNPAD.DSK";
+    Framework.MessageBoxHook = [this](std::string_view text, uint16_t) -> uint16_t {
       Messages.emplace_back(text);
       return cmOK;
     };
   }
   ~DesktopTest() override {
-    MessageBoxHook = nullptr;
-    ClipWindow = nullptr;
-    Clipboard = nullptr;
-    EditorOptions = TEditorOptions();
-    ColorIndexes.reset();
+    Framework.MessageBoxHook = nullptr;
+    AppState.ClipWindow = nullptr;
+    EditorState.Clipboard = nullptr;
+    EditorState.Options = TEditorOptions();
+    Framework.ColorIndexes.reset();
     ClearHistory();
-    LoadingAtStartup = false;
+    AppState.LoadingAtStartup = false;
   }
   TTextEditWindow* Open(const std::string& name, TRect bounds) {
     WriteText(Dir / name, name + " text");
@@ -82,25 +84,25 @@ TEST_F(DesktopTest, RestoresWindowsInOrderWithEverySetting) {
   OpenEditor("", true);  // untitled: not restored
   T.Run();
   const std::vector<std::string> saved = Titles();
-  GlobalOptions = goLoadDesktop | goBackupFiles;
+  EditorState.GlobalOptions = goLoadDesktop | goBackupFiles;
   const std::string palette = Palette();
   Palette()[0] = 0x1F;
-  ColorIndexes = TColorIndexes{2, {0, 1, 2, 3, 4, 5}};
+  Framework.ColorIndexes = TColorIndexes{2, {0, 1, 2, 3, 4, 5}};
   HistoryAdd(100, "/tmp/x.txt");
-  EditorOptions.AutoWrap = 0;
-  EditorOptions.OptionMask = 0x1234;
+  EditorState.Options.AutoWrap = 0;
+  EditorState.Options.OptionMask = 0x1234;
   SaveDesktopCommand();
-  const std::string file = ReadText(DesktopFileName);
+  const std::string file = ReadText(AppState.DesktopFileName);
   ASSERT_GE(file.size(), 23u);
   EXPECT_EQ(file.substr(0, 22), DesktopSignature);
   EXPECT_EQ(file[22], goLoadDesktop | goBackupFiles);
 
   WindowsGone();
-  GlobalOptions = 15;
+  EditorState.GlobalOptions = 15;
   Palette() = palette;
-  ColorIndexes.reset();
+  Framework.ColorIndexes.reset();
   ClearHistory();
-  EditorOptions = TEditorOptions();
+  EditorState.Options = TEditorOptions();
   LoadDesktopCommand();
   T.Run();
 
@@ -114,30 +116,30 @@ TEST_F(DesktopTest, RestoresWindowsInOrderWithEverySetting) {
   EXPECT_EQ(front->Editor->BlockStart, 2);
   EXPECT_EQ(front->Editor->BlockEnd, 5);
   // The clipboard's window stays the one it was, hidden.
-  ASSERT_TRUE(ClipWindow);
-  EXPECT_EQ(T.App->DeskTop->IndexOf(ClipWindow) != SIZE_MAX, true);
-  EXPECT_FALSE(ClipWindow->GetState(sfVisible));
-  EXPECT_EQ(GlobalOptions, goLoadDesktop | goBackupFiles);
+  ASSERT_TRUE(AppState.ClipWindow);
+  EXPECT_EQ(T.App->DeskTop->IndexOf(AppState.ClipWindow) != SIZE_MAX, true);
+  EXPECT_FALSE(AppState.ClipWindow->GetState(sfVisible));
+  EXPECT_EQ(EditorState.GlobalOptions, goLoadDesktop | goBackupFiles);
   EXPECT_EQ(static_cast<uint8_t>(Palette()[0]), 0x1F);
   EXPECT_EQ(Palette().size(), palette.size());
-  ASSERT_TRUE(ColorIndexes);
-  EXPECT_EQ(ColorIndexes->GroupIndex, 2);
+  ASSERT_TRUE(Framework.ColorIndexes);
+  EXPECT_EQ(Framework.ColorIndexes->GroupIndex, 2);
   EXPECT_EQ(HistoryStr(100, 0), "/tmp/x.txt");
-  EXPECT_EQ(EditorOptions.AutoWrap, 0);
-  EXPECT_EQ(EditorOptions.AutoIndent, 1);
-  EXPECT_EQ(EditorOptions.OptionMask, 0x1234u);
+  EXPECT_EQ(EditorState.Options.AutoWrap, 0);
+  EXPECT_EQ(EditorState.Options.AutoIndent, 1);
+  EXPECT_EQ(EditorState.Options.OptionMask, 0x1234u);
 }
 
 TEST_F(DesktopTest, WithoutLoadDesktopOnlyTheOptionsComeBack) {
   Open("a.txt", TRect(0, 0, 40, 10));
-  GlobalOptions = goSaveDesktop;
+  EditorState.GlobalOptions = goSaveDesktop;
   SaveDesktopCommand();
   WindowsGone();
-  GlobalOptions = 15;
+  EditorState.GlobalOptions = 15;
   const std::string palette = Palette();
   Palette()[0] = 0x2E;
   LoadDesktopCommand();
-  EXPECT_EQ(GlobalOptions, goSaveDesktop);
+  EXPECT_EQ(EditorState.GlobalOptions, goSaveDesktop);
   EXPECT_TRUE(Titles().empty());
   EXPECT_EQ(static_cast<uint8_t>(Palette()[0]), 0x2E);
   EXPECT_TRUE(Messages.empty());
@@ -160,12 +162,12 @@ TEST_F(DesktopTest, AKeptModifiedTextStopsTheRestoreAfterTheOptions) {
   TTextEditWindow* w = Open("a.txt", TRect(0, 0, 40, 10));
   w->Editor->InsertChars("x", 1, false);
   Prompt.Answers = {cmCancel};
-  GlobalOptions = goLoadDesktop;
+  EditorState.GlobalOptions = goLoadDesktop;
   Palette()[0] = 0x2E;
   LoadDesktopCommand();
   EXPECT_EQ(Prompt.Codes(), std::vector<int>{epSaveModified});
   EXPECT_EQ(Titles(), std::vector<std::string>{Dir / "a.txt"});
-  EXPECT_EQ(GlobalOptions, 15u);
+  EXPECT_EQ(EditorState.GlobalOptions, 15u);
   EXPECT_EQ(static_cast<uint8_t>(Palette()[0]), 0x2E);
   EXPECT_TRUE(Messages.empty());
 }
@@ -197,7 +199,7 @@ TEST_F(DesktopTest, BrokenFilesAreReported) {
   Open("a.txt", TRect(0, 0, 40, 10));
   HistoryAdd(100, "kept");
   SaveDesktopCommand();
-  const std::string good = ReadText(DesktopFileName);
+  const std::string good = ReadText(AppState.DesktopFileName);
   std::string badSignature = good;
   badSignature[3] ^= 1;
   // Cut inside the palette: the window is back, the rest is not taken.
@@ -245,18 +247,18 @@ TEST_F(DesktopTest, BrokenFilesAreReported) {
     SCOPED_TRACE(c.Name);
     WindowsGone();
     Messages.clear();
-    GlobalOptions = 15;
-    EditorOptions.AutoWrap = 0;
+    EditorState.GlobalOptions = 15;
+    EditorState.Options.AutoWrap = 0;
     HistoryAdd(100, "kept");
-    std::filesystem::remove(DesktopFileName);
-    if (c.Bytes) WriteText(DesktopFileName, *c.Bytes);
-    LoadingAtStartup = c.AtStartup;
+    std::filesystem::remove(AppState.DesktopFileName);
+    if (c.Bytes) WriteText(AppState.DesktopFileName, *c.Bytes);
+    AppState.LoadingAtStartup = c.AtStartup;
     LoadDesktopCommand();
-    EXPECT_FALSE(LoadingAtStartup);
+    EXPECT_FALSE(AppState.LoadingAtStartup);
     EXPECT_EQ(Messages, c.Expected);
     EXPECT_EQ(Titles().size(), c.Windows);
-    EXPECT_EQ(GlobalOptions, 15u);
-    EXPECT_EQ(EditorOptions.AutoWrap, 0);
+    EXPECT_EQ(EditorState.GlobalOptions, 15u);
+    EXPECT_EQ(EditorState.Options.AutoWrap, 0);
     // A read error past the views empties the history lists.
     EXPECT_EQ(HistoryCount(100), c.Windows ? 0 : 1);
   }
@@ -272,7 +274,7 @@ TEST_F(DesktopTest, OversizedFieldsStayInsideTheirBlocks) {
   s.Write8(0);
   s.Write32(HistoryBlockSize + 1);
   s.Write(std::string(HistoryBlockSize + 1, '\x01').data(), HistoryBlockSize + 1);
-  WriteText(DesktopFileName, s.Bytes());
+  WriteText(AppState.DesktopFileName, s.Bytes());
   const size_t size = Palette().size();
   LoadDesktopCommand();
   EXPECT_EQ(Palette(), std::string(size, '\x4E'));
@@ -288,14 +290,14 @@ struct TUnstorable : TView {
 
 TEST_F(DesktopTest, AFailedSaveKeepsThePreviousFile) {
   SaveDesktopCommand();
-  const std::string before = ReadText(DesktopFileName);
+  const std::string before = ReadText(AppState.DesktopFileName);
   T.App->DeskTop->Insert(std::make_unique<TUnstorable>());
   SaveDesktopCommand();
-  EXPECT_EQ(ReadText(DesktopFileName), before);
+  EXPECT_EQ(ReadText(AppState.DesktopFileName), before);
   EXPECT_EQ(Messages, std::vector<std::string>{"Could not create QUARNPAD.DSK."});
   // A directory that is not there.
   Messages.clear();
-  DesktopFileName = Dir / "none/QUARNPAD.DSK";
+  AppState.DesktopFileName = Dir / "none/QUARNPAD.DSK";
   SaveDesktopCommand();
   EXPECT_EQ(Messages, std::vector<std::string>{"Could not create QUARNPAD.DSK."});
   EXPECT_EQ(std::filesystem::directory_iterator(Dir.Path)->path().filename(), "QUARNPAD.DSK");
@@ -305,11 +307,11 @@ TEST_F(DesktopTest, AFailedSaveKeepsThePreviousFile) {
 // (as root), and says nothing.
 TEST_F(DesktopTest, AReadOnlyDesktopFileIsKeptSilently) {
   SaveDesktopCommand();
-  const std::string before = ReadText(DesktopFileName);
-  ::chmod(DesktopFileName.c_str(), 0444);
+  const std::string before = ReadText(AppState.DesktopFileName);
+  ::chmod(AppState.DesktopFileName.c_str(), 0444);
   Open("a.txt", TRect(0, 0, 30, 10));
   SaveDesktopCommand();
-  EXPECT_EQ(ReadText(DesktopFileName), before);
+  EXPECT_EQ(ReadText(AppState.DesktopFileName), before);
   EXPECT_TRUE(Messages.empty());
 }
 
@@ -318,7 +320,7 @@ TEST_F(DesktopTest, AReadOnlyDesktopFileIsKeptSilently) {
 TEST_F(DesktopTest, AFullDiskKeepsTheOldSettingsFiles) {
   SaveDesktopCommand();
   SavePaletteFile(Dir / "x.PAL");
-  const std::string desktop = ReadText(DesktopFileName);
+  const std::string desktop = ReadText(AppState.DesktopFileName);
   const std::string palette = ReadText(Dir / "x.PAL");
   Open("a.txt", TRect(0, 0, 30, 10));
   Palette()[1] = '\x7f';
@@ -326,7 +328,7 @@ TEST_F(DesktopTest, AFullDiskKeepsTheOldSettingsFiles) {
   SaveDesktopCommand();
   SavePaletteFile(Dir / "x.PAL");
   sys::FailWritesAfter(-1);
-  EXPECT_EQ(ReadText(DesktopFileName), desktop);
+  EXPECT_EQ(ReadText(AppState.DesktopFileName), desktop);
   EXPECT_EQ(ReadText(Dir / "x.PAL"), palette);
   EXPECT_EQ(Messages, (std::vector<std::string>{"Could not create QUARNPAD.DSK.",
                                                 "Could not create file palette"}));

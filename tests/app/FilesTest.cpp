@@ -4,8 +4,9 @@
 
 #include <filesystem>
 
+#include "app/AppState.h"
 #include "app/Files.h"
-#include "editor/EditorGlobals.h"
+#include "editor/EditorState.h"
 #include "editor/FileEditorFixture.h"
 #include "editor/TextEditWindow.h"
 #include "editor/TextFileEditor.h"
@@ -17,8 +18,8 @@ namespace {
 
 struct FilesTest : ::testing::Test {
   ~FilesTest() override {
-    ClipWindow = nullptr;
-    Clipboard = nullptr;
+    AppState.ClipWindow = nullptr;
+    EditorState.Clipboard = nullptr;
   }
   std::vector<TTextEditWindow*> Windows() const {
     std::vector<TTextEditWindow*> list;
@@ -49,11 +50,11 @@ TEST_F(FilesTest, OpenEditorFillsTheDesktopOrRefusesAFailedFile) {
 
 TEST_F(FilesTest, ClipboardWindowIsHiddenWithoutUndo) {
   OpenClipWindow();
-  ASSERT_TRUE(ClipWindow);
-  EXPECT_EQ(Clipboard, ClipWindow->Editor);
-  EXPECT_FALSE(ClipWindow->GetState(sfVisible));
-  EXPECT_FALSE(Clipboard->UndoEnabled);
-  EXPECT_EQ(ClipWindow->GetTitle(0), "Clipboard");
+  ASSERT_TRUE(AppState.ClipWindow);
+  EXPECT_EQ(EditorState.Clipboard, AppState.ClipWindow->Editor);
+  EXPECT_FALSE(AppState.ClipWindow->GetState(sfVisible));
+  EXPECT_FALSE(EditorState.Clipboard->UndoEnabled);
+  EXPECT_EQ(AppState.ClipWindow->GetTitle(0), "Clipboard");
 }
 
 TEST_F(FilesTest, CommandLineCreatesMissingFilesAndOpensPatternsInTheDialog) {
@@ -124,11 +125,11 @@ TEST_F(FilesTest, CloseAllStopsAtTheFirstCancel) {
   auto windows = Windows();
   ASSERT_EQ(windows.size(), 3u);  // the front one went, then Cancel
   EXPECT_EQ(windows[0], kept);
-  EXPECT_EQ(windows[2], ClipWindow);
+  EXPECT_EQ(windows[2], AppState.ClipWindow);
   Prompt.Answers = {cmNo};
   CloseAllCommand();
   T.Run();
-  EXPECT_EQ(Windows(), std::vector<TTextEditWindow*>{ClipWindow});
+  EXPECT_EQ(Windows(), std::vector<TTextEditWindow*>{AppState.ClipWindow});
   EXPECT_EQ(ReadText(Dir / "a.txt"), "a");
 }
 

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "app/AppState.h"
 #include "app/Commands.h"
 #include "app/Desktop.h"
 #include "app/HelpText.h"
@@ -10,11 +11,13 @@
 #include "app/Menus.h"
 #include "app/QuarnApp.h"
 #include "app/Usage.h"
+#include "editor/EditorState.h"
 #include "editor/GlobalOptions.h"
 #include "editor/TextEditor.h"
 #include "support/HeadlessApp.h"
 #include "sys/ProgramDir.h"
 #include "sys/TempDir.h"
+#include "tv/FrameworkState.h"
 #include "tv/ScrollBar.h"
 #include "tv/dialogs/MessageBox.h"
 #include "tv/term/KeyNames.h"
@@ -23,13 +26,13 @@ namespace {
 
 struct HelpTest : ::testing::Test {
   HelpTest() {
-    GlobalOptions = 15;
-    MessageBoxHook = [this](std::string_view text, uint16_t) -> uint16_t {
+    EditorState.GlobalOptions = 15;
+    Framework.MessageBoxHook = [this](std::string_view text, uint16_t) -> uint16_t {
       Messages.emplace_back(text);
       return cmOK;
     };
   }
-  ~HelpTest() override { MessageBoxHook = nullptr; }
+  ~HelpTest() override { Framework.MessageBoxHook = nullptr; }
   THelpWindow* Help() const {
     return dynamic_cast<THelpWindow*>(
         T.App->DeskTop->FirstThat([](TView* v) { return dynamic_cast<THelpWindow*>(v); }));
@@ -170,14 +173,14 @@ TEST_F(HelpTest, ScrollsByLinePageAndEnds) {
 TEST_F(HelpTest, IsNotKeptInTheDesktop) {
   sys::ResetProgramDir();
   TTempDir dir;
-  DesktopFileName = dir / "QUARNPAD.DSK";
+  AppState.DesktopFileName = dir / "QUARNPAD.DSK";
   SaveDesktopCommand();
-  const std::string without = ReadText(DesktopFileName);
+  const std::string without = ReadText(AppState.DesktopFileName);
   D.Press("F1");
   T.Run();
   ASSERT_NE(Help(), nullptr);
   SaveDesktopCommand();
-  EXPECT_EQ(ReadText(DesktopFileName), without);
+  EXPECT_EQ(ReadText(AppState.DesktopFileName), without);
   EXPECT_TRUE(Messages.empty());
 }
 

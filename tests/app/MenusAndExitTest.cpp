@@ -3,8 +3,10 @@
 
 #include <filesystem>
 
+#include "app/AppState.h"
 #include "app/Commands.h"
 #include "app/QuarnApp.h"
+#include "editor/EditorState.h"
 #include "editor/GlobalOptions.h"
 #include "support/HeadlessApp.h"
 #include "tv/Window.h"
@@ -12,7 +14,7 @@
 namespace {
 
 struct QuarnAppTest : ::testing::Test {
-  QuarnAppTest() { GlobalOptions = 15; }
+  QuarnAppTest() { EditorState.GlobalOptions = 15; }
   THeadlessApp<TQuarnApp> T;
   THeadlessDriver& D = T.Driver;
   uint16_t RunAndGetEndState() {
@@ -91,7 +93,7 @@ TEST_F(QuarnAppTest, ExitByF10OrAltXWithYes) {
 }
 
 TEST_F(QuarnAppTest, ExitWithoutConfirmationWhenItIsOff) {
-  GlobalOptions &= ~goConfirmExit;
+  EditorState.GlobalOptions &= ~goConfirmExit;
   D.Press("F10");
   EXPECT_EQ(RunAndGetEndState(), cmQuit);
 }
@@ -122,17 +124,17 @@ TEST_F(QuarnAppTest, NextAndPreviousWindowDoNotAskToSaveAModifiedText) {
 }
 
 TEST_F(QuarnAppTest, ExitSavesTheDesktopBeforeTheTextsAreAsked) {
-  std::filesystem::remove(DesktopFileName);
+  std::filesystem::remove(AppState.DesktopFileName);
   D.Press("Alt-N").Type("typed").Press("F10 N");  // No: nothing is written
   T.Run();
-  EXPECT_FALSE(std::filesystem::exists(DesktopFileName));
+  EXPECT_FALSE(std::filesystem::exists(AppState.DesktopFileName));
   bool writtenWhileAsked = false;
   std::string asked;
   // Yes, then Esc cancels the save question: the program goes on running
   // with the desktop file already written; the next exit leaves unsaved.
   D.Press("F10 Y")
       .Then([&] {
-        writtenWhileAsked = std::filesystem::exists(DesktopFileName);
+        writtenWhileAsked = std::filesystem::exists(AppState.DesktopFileName);
         asked = D.Screen();
       })
       .Press("Esc");

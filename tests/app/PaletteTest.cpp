@@ -9,6 +9,7 @@
 #include "support/HeadlessApp.h"
 #include "sys/ProgramDir.h"
 #include "sys/TempDir.h"
+#include "tv/FrameworkState.h"
 #include "tv/dialogs/ColorDialog.h"
 #include "tv/dialogs/MessageBox.h"
 
@@ -16,14 +17,14 @@ namespace {
 
 struct PaletteTest : ::testing::Test {
   PaletteTest() {
-    MessageBoxHook = [this](std::string_view text, uint16_t) -> uint16_t {
+    Framework.MessageBoxHook = [this](std::string_view text, uint16_t) -> uint16_t {
       Messages.emplace_back(text);
       return cmOK;
     };
   }
   ~PaletteTest() override {
-    MessageBoxHook = nullptr;
-    ColorIndexes.reset();
+    Framework.MessageBoxHook = nullptr;
+    Framework.ColorIndexes.reset();
     sys::ResetProgramDir();
   }
   std::string& Palette() { return T.App->Palettes[T.App->AppPalette]; }
@@ -55,15 +56,15 @@ TEST_F(PaletteTest, ColoursDialogOkTakesTheCopyAndCancelDropsIt) {
   ColorsCommand();
   EXPECT_NE(screen.find("Dialogs/Calc"), std::string::npos);
   EXPECT_EQ(Palette(), before);
-  EXPECT_FALSE(ColorIndexes);
+  EXPECT_FALSE(Framework.ColorIndexes);
 
   T.Driver.Press("End Tab End Tab Right Enter");
   ColorsCommand();
   EXPECT_EQ((Palette()[21] & 0x0F), ((before[21] + 1) & 0x0F));
   EXPECT_EQ(Palette().substr(0, 21), before.substr(0, 21));
-  ASSERT_TRUE(ColorIndexes);
-  EXPECT_EQ(ColorIndexes->GroupIndex, 5);
-  EXPECT_EQ(ColorIndexes->ItemIndexes.back(), 7);
+  ASSERT_TRUE(Framework.ColorIndexes);
+  EXPECT_EQ(Framework.ColorIndexes->GroupIndex, 5);
+  EXPECT_EQ(Framework.ColorIndexes->ItemIndexes.back(), 7);
 }
 
 TEST_F(PaletteTest, SavedPaletteLoadsBackAndRedraws) {

@@ -3,6 +3,7 @@
 #include "ConvertFixture.h"
 #include "convert/CharChartDialog.h"
 #include "convert/CharChartView.h"
+#include "convert/ConvertState.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const uint8_t* Identity() {
 
 const TCharTable* Stored(const std::string& description) {
   LoadTables();
-  return CharTables->Find(description);
+  return ConvertState.Tables->Find(description);
 }
 
 void SwapByDoubleClicks(THeadlessDriver& d, int a, int b) {
@@ -95,7 +96,7 @@ TEST(Chart, TwoDoubleClicksSwapTheTargetsAndYesStoresANewTableOnce) {
     RunCharChart("Standart ASCII Chart", Identity(), "");
   }
   LoadTables();
-  EXPECT_EQ(CharTables->Count(), 2);
+  EXPECT_EQ(ConvertState.Tables->Count(), 2);
   EXPECT_EQ(Stored("Default description")->Map[1], 2);  // the first one stays
 }
 
@@ -149,14 +150,14 @@ TEST(Chart, CancelKeepsTheDialogAndNoStoresNothing) {
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(f.Messages.size(), 2u);  // asked again: the change survived Cancel
   LoadTables();
-  EXPECT_EQ(CharTables->Count(), 0);
+  EXPECT_EQ(ConvertState.Tables->Count(), 0);
 }
 
 TEST(Chart, EditingAnExistingTableWritesItsMapOrBringsItBackWhenItVanished) {
   TConvertFixture f;
   LoadTables();
-  CharTables->Insert(std::make_unique<TCharTable>("Mine", Identity()));
-  CharTables->Insert(std::make_unique<TCharTable>("Other", Identity()));
+  ConvertState.Tables->Insert(std::make_unique<TCharTable>("Mine", Identity()));
+  ConvertState.Tables->Insert(std::make_unique<TCharTable>("Other", Identity()));
   SaveTables();
   auto& d = f.Drv();
   SwapByDoubleClicks(d, 'x', 'y');
@@ -173,5 +174,5 @@ TEST(Chart, EditingAnExistingTableWritesItsMapOrBringsItBackWhenItVanished) {
   RunCharChart("Mine", Stored("Mine")->Map, "Mine");
   ASSERT_NE(Stored("Mine"), nullptr);
   EXPECT_EQ(Stored("Mine")->Map['p'], 'q');
-  EXPECT_EQ(CharTables->Count(), 1);
+  EXPECT_EQ(ConvertState.Tables->Count(), 1);
 }

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "convert/Convert.h"
+#include "convert/ConvertState.h"
 #include "convert/TableStore.h"
 #include "editor/TextEditWindow.h"
 #include "support/HeadlessApp.h"
 #include "sys/ProgramDir.h"
 #include "sys/TempDir.h"
+#include "tv/FrameworkState.h"
 #include "tv/dialogs/MessageBox.h"
 
 class TConvertTestApp : public TApplication {
@@ -28,9 +30,8 @@ struct TConvertFixture {
   TConvertFixture() {
     RegisterConvertTypes();
     RegisterFileEditorTypes();
-    CharTables.reset();
-    ReleaseRetiredTables();
-    NoTables = false;
+    ConvertState.Tables.reset();
+    ConvertState.NoTables = false;
     TApplication& app = *Program.App;
     sys::SetProgramDir(Dir.Path);
     SetupConvert([&app](const std::string& name, bool visible) -> TTextEditWindow* {
@@ -38,7 +39,7 @@ struct TConvertFixture {
       if (!visible) w->Hide();
       return static_cast<TTextEditWindow*>(app.InsertWindow(std::move(w)));
     });
-    MessageBoxHook = [this](std::string_view text, uint16_t) -> uint16_t {
+    Framework.MessageBoxHook = [this](std::string_view text, uint16_t) -> uint16_t {
       Messages.emplace_back(text);
       if (Answers.empty()) return cmCancel;
       uint16_t a = Answers.front();
@@ -47,12 +48,11 @@ struct TConvertFixture {
     };
   }
   ~TConvertFixture() {
-    MessageBoxHook = nullptr;
+    Framework.MessageBoxHook = nullptr;
     SetupConvert(nullptr);
     sys::ResetProgramDir();
-    CharTables.reset();
-    ReleaseRetiredTables();
-    NoTables = false;
+    ConvertState.Tables.reset();
+    ConvertState.NoTables = false;
   }
 
   std::string StorePath() const { return Dir / "quarnpad.res"; }

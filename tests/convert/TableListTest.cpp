@@ -2,6 +2,7 @@
 
 #include "ConvertFixture.h"
 #include "convert/ConvertCommands.h"
+#include "convert/ConvertState.h"
 #include "editor/TextFileEditor.h"
 #include "tv/DeskTop.h"
 
@@ -17,14 +18,13 @@ const uint8_t* Identity() {
 
 void StoreTables(const std::vector<std::pair<std::string, const uint8_t*>>& tables) {
   LoadTables();
-  for (const auto& [d, m] : tables) CharTables->Insert(std::make_unique<TCharTable>(d, m));
+  for (const auto& [d, m] : tables) ConvertState.Tables->Insert(std::make_unique<TCharTable>(d, m));
   SaveTables();
-  CharTables.reset();
-  ReleaseRetiredTables();
-  NoTables = false;
+  ConvertState.Tables.reset();
+  ConvertState.NoTables = false;
 }
 
-TTextEditWindow* OpenWindow(const std::string& name) { return ConvertOpenEditor(name, true); }
+TTextEditWindow* OpenWindow(const std::string& name) { return ConvertState.OpenEditor(name, true); }
 
 struct TCommandStates {
   bool Convert, Edit, Delete;
@@ -85,8 +85,8 @@ TEST(TableList, AnEmptyStoreLeavesOnlyNewAndCancelAndNewEnablesEditAndDelete) {
   EXPECT_TRUE(after.Delete);
   EXPECT_EQ(listRow, "Latin");
   LoadTables();
-  ASSERT_EQ(CharTables->Count(), 1);
-  EXPECT_EQ(CharTables->At(0)->Map[65], 97);
+  ASSERT_EQ(ConvertState.Tables->Count(), 1);
+  EXPECT_EQ(ConvertState.Tables->At(0)->Map[65], 97);
 }
 
 TEST(TableList, ConvertIsUsableAtTheNextOpeningAfterTheFirstTableIsMade) {
@@ -138,7 +138,7 @@ TEST(TableList, ConvertOpensTheTranslatedFileUnnamedUnderTheSourceWindow) {
   EXPECT_EQ(source->GetBounds(), TRect(0, 0, 80, 12));
   EXPECT_EQ(result->GetBounds(), TRect(0, 12, 80, 23));
   EXPECT_EQ(ReadText(f.Dir / "a.txt"), "abc\r\nAbc");
-  EXPECT_EQ(std::vector<uint8_t>(ConvertTable, ConvertTable + 256),
+  EXPECT_EQ(std::vector<uint8_t>(ConvertState.Table, ConvertState.Table + 256),
             std::vector<uint8_t>(lines, lines + 256));
 
   // The same again through the first table, from an empty file.
@@ -203,6 +203,6 @@ TEST(TableList, DeleteRewritesTheStoreAtOnceAndEditSavesAfterTheChart) {
   f.Answers = {cmYes};
   ConvertCommand();
   LoadTables();
-  ASSERT_EQ(CharTables->Count(), 1);
-  EXPECT_EQ(CharTables->At(0)->Map[65], 97);
+  ASSERT_EQ(ConvertState.Tables->Count(), 1);
+  EXPECT_EQ(ConvertState.Tables->At(0)->Map[65], 97);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ConvertFixture.h"
+#include "convert/ConvertState.h"
 #include "sys/WriteFault.h"
 #include "tv/objects/MemoryStream.h"
 
@@ -43,7 +44,7 @@ std::string Store(const std::vector<std::string>& records, uint8_t duplicates = 
 
 std::vector<std::string> Descriptions() {
   std::vector<std::string> d;
-  for (const TCharTable* t : *CharTables) d.emplace_back(t->DescriptionText());
+  for (const TCharTable* t : *ConvertState.Tables) d.emplace_back(t->DescriptionText());
   return d;
 }
 
@@ -52,14 +53,14 @@ std::vector<std::string> Descriptions() {
 TEST(TableStore, MissingFileIsAnEmptyStoreAndTheFirstSaveWritesOneRecord) {
   TConvertFixture f;
   LoadTables();
-  ASSERT_TRUE(CharTables);
-  EXPECT_EQ(CharTables->Count(), 0);
-  EXPECT_TRUE(NoTables);
+  ASSERT_TRUE(ConvertState.Tables);
+  EXPECT_EQ(ConvertState.Tables->Count(), 0);
+  EXPECT_TRUE(ConvertState.NoTables);
   EXPECT_TRUE(f.Messages.empty());
-  EXPECT_EQ(TableStoreName, f.StorePath());
+  EXPECT_EQ(ConvertState.StoreName, f.StorePath());
 
   TSwapMap m('A', 'a');
-  CharTables->Insert(std::make_unique<TCharTable>("Koi", m.Map));
+  ConvertState.Tables->Insert(std::make_unique<TCharTable>("Koi", m.Map));
   SaveTables();
   std::string bytes = ReadText(f.StorePath());
   ASSERT_EQ(bytes.size(), 17u + 286u);
@@ -76,12 +77,12 @@ TEST(TableStore, MissingFileIsAnEmptyStoreAndTheFirstSaveWritesOneRecord) {
   EXPECT_EQ(static_cast<uint8_t>(bytes[46 + 'B']), 'B');
   EXPECT_EQ(bytes.back(), '\0');  // duplicates flag
 
-  CharTables->AtFree(0);
+  ConvertState.Tables->AtFree(0);
   SaveTables();
   EXPECT_EQ(ReadText(f.StorePath()).size(), 17u);
   LoadTables();
-  EXPECT_EQ(CharTables->Count(), 0);
-  EXPECT_TRUE(NoTables);
+  EXPECT_EQ(ConvertState.Tables->Count(), 0);
+  EXPECT_TRUE(ConvertState.NoTables);
 }
 
 TEST(TableStore, TablesAreKeptInByteOrderWithoutDuplicatesAndDescriptionsAreCut) {
@@ -89,15 +90,15 @@ TEST(TableStore, TablesAreKeptInByteOrderWithoutDuplicatesAndDescriptionsAreCut)
   LoadTables();
   TSwapMap first(1, 2), second(3, 4);
   for (const char* d : {"koi8", "Win", "\x80\xa0", "Alt", "1251"})
-    CharTables->Insert(std::make_unique<TCharTable>(d, first.Map));
-  EXPECT_EQ(CharTables->Insert(std::make_unique<TCharTable>("Win", second.Map)), -1);
-  CharTables->Insert(std::make_unique<TCharTable>(std::string(30, 'z'), first.Map));
+    ConvertState.Tables->Insert(std::make_unique<TCharTable>(d, first.Map));
+  EXPECT_EQ(ConvertState.Tables->Insert(std::make_unique<TCharTable>("Win", second.Map)), -1);
+  ConvertState.Tables->Insert(std::make_unique<TCharTable>(std::string(30, 'z'), first.Map));
   SaveTables();
   LoadTables();
-  EXPECT_FALSE(NoTables);
+  EXPECT_FALSE(ConvertState.NoTables);
   EXPECT_EQ(Descriptions(), (std::vector<std::string>{"1251", "Alt", "Win", "koi8",
                                                       std::string(25, 'z'), "\x80\xa0"}));
-  EXPECT_EQ(CharTables->Find("Win")->Map[1], 2);  // the first "Win" kept its map
+  EXPECT_EQ(ConvertState.Tables->Find("Win")->Map[1], 2);  // the first "Win" kept its map
 }
 
 TEST(TableStore, PaddingAndLimitOfAReadStoreAreWrittenBackAsRead) {
@@ -108,8 +109,8 @@ TEST(TableStore, PaddingAndLimitOfAReadStoreAreWrittenBackAsRead) {
   bytes.replace(8, 4, Le32Bytes(9));  // Limit 9
   WriteText(f.StorePath(), bytes);
   LoadTables();
-  ASSERT_EQ(CharTables->Count(), 1);
-  EXPECT_EQ(CharTables->At(0)->DescriptionText(), "ab");
+  ASSERT_EQ(ConvertState.Tables->Count(), 1);
+  EXPECT_EQ(ConvertState.Tables->At(0)->DescriptionText(), "ab");
   SaveTables();
   EXPECT_EQ(ReadText(f.StorePath()), bytes);
 }
@@ -137,15 +138,15 @@ TEST(TableStore, DamagedFileIsReportedReadAsEmptyAndKeptAtTheNextSave) {
     TConvertFixture f;
     WriteText(f.StorePath(), c.Bytes);
     LoadTables();
-    ASSERT_TRUE(CharTables);
-    EXPECT_EQ(CharTables->Count(), 0);
-    EXPECT_TRUE(NoTables);
+    ASSERT_TRUE(ConvertState.Tables);
+    EXPECT_EQ(ConvertState.Tables->Count(), 0);
+    EXPECT_TRUE(ConvertState.NoTables);
     ASSERT_EQ(f.Messages.size(), 1u);
     EXPECT_NE(f.Messages[0].find("damaged"), std::string::npos);
 
     uint8_t identity[256];
     for (int i = 0; i < 256; ++i) identity[i] = static_cast<uint8_t>(i);
-    CharTables->Insert(std::make_unique<TCharTable>("New", identity));
+    ConvertState.Tables->Insert(std::make_unique<TCharTable>("New", identity));
     SaveTables();
     EXPECT_EQ(ReadText(f.StorePath() + ".bad"), c.Bytes);
     EXPECT_EQ(ReadText(f.StorePath()).size(), 17u + 286u);
@@ -183,10 +184,10 @@ TEST(TableStore, OutOfOrderAndDuplicateTablesOfAFileAreRepaired) {
   LoadTables();
   EXPECT_TRUE(f.Messages.empty());
   EXPECT_EQ(Descriptions(), (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(CharTables->Find("b")->Map[0], 1);
-  EXPECT_FALSE(CharTables->Duplicates);
+  EXPECT_EQ(ConvertState.Tables->Find("b")->Map[0], 1);
+  EXPECT_FALSE(ConvertState.Tables->Duplicates);
   uint8_t m[256] = {};
-  EXPECT_EQ(CharTables->Insert(std::make_unique<TCharTable>("a", m)), -1);
+  EXPECT_EQ(ConvertState.Tables->Insert(std::make_unique<TCharTable>("a", m)), -1);
 }
 
 TEST(TableStore, AFailedSaveIsSilentAndKeepsTheTablesInMemory) {
@@ -195,9 +196,9 @@ TEST(TableStore, AFailedSaveIsSilentAndKeepsTheTablesInMemory) {
   sys::SetProgramDir(f.Dir / "plain/");  // a directory that cannot exist
   LoadTables();
   uint8_t m[256] = {};
-  CharTables->Insert(std::make_unique<TCharTable>("A", m));
+  ConvertState.Tables->Insert(std::make_unique<TCharTable>("A", m));
   SaveTables();
-  EXPECT_EQ(CharTables->Count(), 1);
+  EXPECT_EQ(ConvertState.Tables->Count(), 1);
   EXPECT_TRUE(f.Messages.empty());
   EXPECT_EQ(ReadText(f.Dir / "plain"), "x");
 }
@@ -210,8 +211,8 @@ TEST(TableStore, AReadOnlyStoreIsNeverRewritten) {
   WriteText(f.StorePath(), stored);
   ::chmod(f.StorePath().c_str(), 0444);
   LoadTables();
-  ASSERT_EQ(CharTables->Count(), 2);
-  CharTables->AtFree(0);
+  ASSERT_EQ(ConvertState.Tables->Count(), 2);
+  ConvertState.Tables->AtFree(0);
   SaveTables();
   EXPECT_EQ(ReadText(f.StorePath()), stored);
   struct stat st {};
@@ -226,7 +227,7 @@ TEST(TableStore, AFullDiskKeepsTheOldStoreSilently) {
   WriteText(f.StorePath(), stored);
   LoadTables();
   uint8_t m[256] = {};
-  CharTables->Insert(std::make_unique<TCharTable>("B", m));
+  ConvertState.Tables->Insert(std::make_unique<TCharTable>("B", m));
   sys::FailWritesAfter(0);
   SaveTables();
   sys::FailWritesAfter(-1);

@@ -6,6 +6,7 @@
 
 #include "EditorFixture.h"
 #include "editor/EditorCommands.h"
+#include "editor/EditorState.h"
 
 namespace {
 
@@ -82,13 +83,13 @@ TEST(Clipboard, CopyingNoBlockEmptiesTheClipboardBlock) {
 
 TEST(Clipboard, NothingWithoutOrInsideTheClipboard) {
   TEditorFixture f("ab|c");
-  Clipboard = nullptr;
+  EditorState.Clipboard = nullptr;
   f.Keys("Shift-Left Ctrl-Ins Shift-Del Shift-Ins");
   EXPECT_EQ(f.Shown(), "a[|b]c");
-  Clipboard = f.Editor;
+  EditorState.Clipboard = f.Editor;
   f.Keys("Shift-Del Shift-Ins");
   EXPECT_EQ(f.Shown(), "a[|b]c");
-  Clipboard = nullptr;
+  EditorState.Clipboard = nullptr;
 }
 
 TEST(Mouse, ClickDragAndDoubleClick) {

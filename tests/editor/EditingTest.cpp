@@ -4,6 +4,7 @@
 
 #include "EditorFixture.h"
 #include "editor/EditorPrompt.h"
+#include "editor/EditorState.h"
 
 namespace {
 
@@ -206,13 +207,13 @@ TEST(Editing, ClipboardIsNeverModified) {
 TEST(Editing, ChangeThatDoesNotFitLeavesTheText) {
   TEditorFixture f("abcd|", 6);
   int prompts = 0;
-  TEditorPrompt saved = EditorPrompt;
-  EditorPrompt = [&](int request, void*) -> uint16_t {
+  TEditorPrompt saved = EditorState.Prompt;
+  EditorState.Prompt = [&](int request, void*) -> uint16_t {
     if (request == epNoMemory) ++prompts;
     return cmCancel;
   };
   f.Keys("Shift-Left x y z");
-  EditorPrompt = saved;
+  EditorState.Prompt = saved;
   // "x" replaces the selected "d"; "y" still fits; "z" does not.
   EXPECT_EQ(f.Shown(), "abcxy|");
   EXPECT_EQ(prompts, 1);
@@ -224,11 +225,11 @@ TEST(Editing, ChangeThatDoesNotFitLeavesTheText) {
 TEST(Editing, FailedInsertDropsTheBlockAtTheCursor) {
   TEditorFixture f("ab|", 3);
   f.Keys("Shift-Left");
-  TEditorPrompt saved = EditorPrompt;
-  EditorPrompt = [](int, void*) -> uint16_t { return cmCancel; };
+  TEditorPrompt saved = EditorState.Prompt;
+  EditorState.Prompt = [](int, void*) -> uint16_t { return cmCancel; };
   const char text[] = "xyz";
   EXPECT_FALSE(f.Editor->InsertChars(text, 3, false));
-  EditorPrompt = saved;
+  EditorState.Prompt = saved;
   EXPECT_EQ(f.Shown(), "a|b");
   std::string why;
   EXPECT_TRUE(f.Editor->InvariantsHold(&why)) << why;

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/EditorGlobals.h"
 #include "editor/EditorOptions.h"
+#include "editor/EditorState.h"
 #include "editor/TextEditor.h"
 #include "support/HeadlessApp.h"
 #include "tv/DeskTop.h"
@@ -39,7 +39,7 @@ inline std::string Show(const TTextEditor& ed) {
 struct TEditorFixture {
   // The editor fills the interior of an 80 x 23 window: 78 columns, 21 rows.
   explicit TEditorFixture(std::string_view text, int32_t bufferSize = 1 << 16) : App(80, 25) {
-    EditorOptions = TEditorOptions();
+    EditorState.Options = TEditorOptions();
     auto window = std::make_unique<TWindow>(TRect(0, 0, 80, 23), "test", 0);
     TRect inner = window->GetExtent();
     inner.Grow(-1, -1);
@@ -52,9 +52,9 @@ struct TEditorFixture {
     ClipboardEditor =
         std::make_unique<TTextEditor>(TRect(0, 0, 10, 5), nullptr, nullptr, nullptr, 1 << 12);
     ClipboardEditor->UndoEnabled = false;
-    Clipboard = ClipboardEditor.get();
+    EditorState.Clipboard = ClipboardEditor.get();
   }
-  ~TEditorFixture() { Clipboard = nullptr; }
+  ~TEditorFixture() { EditorState.Clipboard = nullptr; }
 
   TEditorFixture& Keys(std::string_view names) {
     App.Driver.Press(names);

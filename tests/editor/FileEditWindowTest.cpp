@@ -6,8 +6,8 @@
 
 #include "FileEditorFixture.h"
 #include "editor/EditorCommands.h"
-#include "editor/EditorGlobals.h"
 #include "editor/EditorOptions.h"
+#include "editor/EditorState.h"
 #include "editor/SearchState.h"
 #include "editor/StdEditorPrompt.h"
 #include "editor/TextEditWindow.h"
@@ -87,9 +87,9 @@ TEST(FileEditWindow, Titles) {
   EXPECT_EQ(f.Open(f.Dir / "short.txt")->GetTitle(10), f.Dir / "short.txt");
   EXPECT_EQ(f.Open(longName)->GetTitle(10), longName.substr(0, 80));
   auto* clip = f.Open("");
-  Clipboard = clip->Editor;
+  EditorState.Clipboard = clip->Editor;
   EXPECT_EQ(clip->GetTitle(10), "Clipboard");
-  Clipboard = nullptr;
+  EditorState.Clipboard = nullptr;
 }
 
 TEST(FileEditWindow, IndicatorCells) {
@@ -157,7 +157,7 @@ TEST(FileEditWindow, IndicatorFollowsModeToggleAndDragging) {
   ASSERT_TRUE(w->Editor->VerticalBlocks);
   EXPECT_EQ(f.Indicator(w).substr(21), "(v)");
   w->Editor->VerticalBlocks = false;
-  EditorOptions.VerticalBlocks = false;
+  EditorState.Options.VerticalBlocks = false;
   w->SetState(sfDragging, true);
   f.App.Run();
   EXPECT_EQ(f.Indicator(w).substr(0, 6), "----- ");
@@ -173,13 +173,13 @@ TEST(FileEditWindow, TheWindowBehindAQuestionStaysActive) {
   auto* other = f.Open("");
   w->Select();
   f.App.Run();
-  const TEditorPrompt saved = EditorPrompt;
-  EditorPrompt = StdEditorPrompt;
+  const TEditorPrompt saved = EditorState.Prompt;
+  EditorState.Prompt = StdEditorPrompt;
   w->Editor->InsertChars("one two one", 11, false);
   w->Editor->SetBlock(0, 0, false);
-  SearchText = "two";
-  ReplaceText = "2";
-  SearchOptions = soPromptReplace | soDoReplace;
+  EditorState.SearchText = "two";
+  EditorState.ReplaceText = "2";
+  EditorState.SearchOptions = soPromptReplace | soDoReplace;
   std::string indicator, screen;
   bool active = false, bars = false;
   f.App.Driver.Then([&] {
@@ -193,10 +193,10 @@ TEST(FileEditWindow, TheWindowBehindAQuestionStaysActive) {
   f.App.Driver.Press("Esc");
   w->Editor->RepeatSearch();
   f.App.Run();
-  EditorPrompt = saved;
-  SearchText.clear();
-  ReplaceText.clear();
-  SearchOptions = soPromptReplace;
+  EditorState.Prompt = saved;
+  EditorState.SearchText.clear();
+  EditorState.ReplaceText.clear();
+  EditorState.SearchOptions = soPromptReplace;
   EXPECT_NE(screen.find("Replace this occurence?"), std::string::npos) << screen;
   EXPECT_EQ(indicator, "*==== 1:8 === [032] =(h)");
   EXPECT_TRUE(active);
@@ -229,13 +229,13 @@ TEST(FileEditWindow, ClosingAskedOfTheEditor) {
 TEST(FileEditWindow, ClipboardWindowOnlyHides) {
   TWindowFixture f;
   auto* w = f.Open("");
-  Clipboard = w->Editor;
+  EditorState.Clipboard = w->Editor;
   TEvent close = TEvent::Command(cmClose);
   w->HandleEvent(close);
   f.App.Run();
   EXPECT_NE(f.App.App->DeskTop->IndexOf(w), SIZE_MAX);
   EXPECT_FALSE(w->GetState(sfVisible));
-  Clipboard = nullptr;
+  EditorState.Clipboard = nullptr;
 }
 
 TEST(FileEditWindow, TitleChangedIsTaken) {

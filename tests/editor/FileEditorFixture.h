@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/EditorPrompt.h"
+#include "editor/EditorState.h"
 #include "editor/GlobalOptions.h"
 #include "sys/TempDir.h"
 #include "tv/Commands.h"
@@ -18,8 +19,8 @@ struct TPromptLog {
     bool operator==(const TRequest&) const = default;
   };
 
-  TPromptLog() : Saved(EditorPrompt) {
-    EditorPrompt = [this](int code, void* info) -> uint16_t {
+  TPromptLog() : Saved(EditorState.Prompt) {
+    EditorState.Prompt = [this](int code, void* info) -> uint16_t {
       bool named = code != epNoMemory && code != epSaveUntitled && code != epNotFound &&
                    code != epConfirmReplace && code != epFind && code != epReplace;
       std::string name = named && info ? *static_cast<std::string*>(info) : "";
@@ -35,7 +36,7 @@ struct TPromptLog {
       return a;
     };
   }
-  ~TPromptLog() { EditorPrompt = Saved; }
+  ~TPromptLog() { EditorState.Prompt = Saved; }
 
   std::vector<int> Codes() const {
     std::vector<int> codes;
@@ -50,7 +51,9 @@ struct TPromptLog {
 };
 
 struct TOptionsGuard {
-  explicit TOptionsGuard(uint32_t options) : Saved(GlobalOptions) { GlobalOptions = options; }
-  ~TOptionsGuard() { GlobalOptions = Saved; }
+  explicit TOptionsGuard(uint32_t options) : Saved(EditorState.GlobalOptions) {
+    EditorState.GlobalOptions = options;
+  }
+  ~TOptionsGuard() { EditorState.GlobalOptions = Saved; }
   uint32_t Saved;
 };

@@ -12,13 +12,13 @@ namespace {
 
 struct TBoxLog {
   TBoxLog() {
-    MessageBoxHook = [this](std::string_view text, uint16_t options) {
+    Framework.MessageBoxHook = [this](std::string_view text, uint16_t options) {
       Text = text;
       Options = options;
       return Answer;
     };
   }
-  ~TBoxLog() { MessageBoxHook = nullptr; }
+  ~TBoxLog() { Framework.MessageBoxHook = nullptr; }
   std::string Text;
   uint16_t Options = 0;
   uint16_t Answer = cmYes;

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "FileEditorFixture.h"
-#include "editor/EditorGlobals.h"
+#include "editor/EditorState.h"
 #include "editor/TextFileEditor.h"
 #include "sys/WriteFault.h"
 
@@ -218,10 +218,10 @@ TEST(FileEditorSave, ClipboardStaysUntitledAfterSaveAs) {
   TPromptLog prompt;
   auto ed = Open("");
   ed->InsertChars("clip", 4, false);
-  Clipboard = ed.get();
+  EditorState.Clipboard = ed.get();
   prompt.SaveAsNames = {dir / "clip.txt"};
   EXPECT_TRUE(ed->SaveAs());
-  Clipboard = nullptr;
+  EditorState.Clipboard = nullptr;
   EXPECT_EQ(ReadText(dir / "clip.txt"), "clip");
   EXPECT_TRUE(ed->FileName.empty());
 }

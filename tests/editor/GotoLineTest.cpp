@@ -38,7 +38,7 @@ TEST(GotoLine, ZeroOrEmptyIsRefusedAndTheDialogStaysOpen) {
   for (const char* typed : {"0", ""}) {
     TEditorFixture f(Lines(5) + "|");
     std::vector<std::string> boxes;
-    MessageBoxHook = [&](std::string_view text, uint16_t) -> uint16_t {
+    Framework.MessageBoxHook = [&](std::string_view text, uint16_t) -> uint16_t {
       boxes.emplace_back(text);
       return cmOK;
     };
@@ -49,7 +49,7 @@ TEST(GotoLine, ZeroOrEmptyIsRefusedAndTheDialogStaysOpen) {
     });
     f.App.Driver.Press("Esc");
     f.Editor->GotoLine();
-    MessageBoxHook = nullptr;
+    Framework.MessageBoxHook = nullptr;
     EXPECT_EQ(boxes,
               std::vector<std::string>{"\x03Value field \"Goto line\" out of range 1-999999999"});
     EXPECT_EQ(f.App.Driver.BellCount(), 1);

@@ -4,6 +4,7 @@
 
 #include "EditorFixture.h"
 #include "editor/EditorCommands.h"
+#include "editor/EditorState.h"
 #include "tv/term/InputParser.h"
 #include "tv/term/KeyNames.h"
 
@@ -139,13 +140,13 @@ TEST(KeyMap, TogglesWriteTheOptionsRecord) {
   TEditorFixture f("ab|");
   f.Keys("Ctrl-E I");
   EXPECT_TRUE(f.Editor->AutoIndent);
-  EXPECT_TRUE(EditorOptions.AutoIndent);
+  EXPECT_TRUE(EditorState.Options.AutoIndent);
   f.Keys("Ctrl-E W Ctrl-K N");
   EXPECT_TRUE(f.Editor->AutoWrap);
   EXPECT_TRUE(f.Editor->VerticalBlocks);
-  EXPECT_TRUE(EditorOptions.VerticalBlocks);
+  EXPECT_TRUE(EditorState.Options.VerticalBlocks);
   f.Keys("Ctrl-E I");
-  EXPECT_FALSE(EditorOptions.AutoIndent);
+  EXPECT_FALSE(EditorState.Options.AutoIndent);
 }
 
 TEST(KeyMap, CommandsEnabledByTheActiveEditor) {

@@ -3,6 +3,7 @@
 
 #include "EditorFixture.h"
 #include "editor/EditorCommands.h"
+#include "editor/EditorState.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ TEST(OptionsDialog, ShowsTheDefaultsAndRingsOnlyOnOK) {
     screen = f.App.Driver.Screen();
   });
   f.App.Driver.Press("Enter");  // Cancel is the default button
-  EXPECT_EQ(EditorOptionsDialog(EditorOptions), cmCancel);
+  EXPECT_EQ(EditorOptionsDialog(EditorState.Options), cmCancel);
   EXPECT_EQ(f.App.Driver.BellCount(), 0);
   EXPECT_NE(screen.find("Options of editor:"), std::string::npos);
   const struct {
@@ -32,23 +33,23 @@ TEST(OptionsDialog, ShowsTheDefaultsAndRingsOnlyOnOK) {
 
   // OK without changes rings the bell.
   f.App.Driver.Press("Tab Enter");
-  EXPECT_EQ(EditorOptionsDialog(EditorOptions), cmOK);
+  EXPECT_EQ(EditorOptionsDialog(EditorState.Options), cmOK);
   EXPECT_EQ(f.App.Driver.BellCount(), 1);
 }
 
 TEST(OptionsDialog, OKTakesTheBoxesCancelOnlyTheMask) {
   TEditorFixture f("|");
-  EditorOptions.OptionMask = 0;
+  EditorState.Options.OptionMask = 0;
   f.App.Driver.Press("Space Enter");  // the first box off, then Cancel
-  EditorOptionsDialog(EditorOptions);
-  EXPECT_EQ(EditorOptions.AutoWrap, 1);
-  EXPECT_EQ(EditorOptions.OptionMask, EditorOptions.ComputeMask());
+  EditorOptionsDialog(EditorState.Options);
+  EXPECT_EQ(EditorState.Options.AutoWrap, 1);
+  EXPECT_EQ(EditorState.Options.OptionMask, EditorState.Options.ComputeMask());
 
   f.App.Driver.Press("Space Tab Enter");  // the first box off, then OK
-  EditorOptionsDialog(EditorOptions);
-  EXPECT_EQ(EditorOptions.AutoWrap, 0);
-  EXPECT_EQ(EditorOptions.OptionMask, EditorOptions.ComputeMask());
-  EXPECT_EQ(EditorOptions.OptionMask & 1, 0u);
+  EditorOptionsDialog(EditorState.Options);
+  EXPECT_EQ(EditorState.Options.AutoWrap, 0);
+  EXPECT_EQ(EditorState.Options.OptionMask, EditorState.Options.ComputeMask());
+  EXPECT_EQ(EditorState.Options.OptionMask & 1, 0u);
 }
 
 TEST(Options, OpenEditorsFollowTheDialogAtTheirNextTypedCharacter) {
@@ -60,7 +61,7 @@ TEST(Options, OpenEditorsFollowTheDialogAtTheirNextTypedCharacter) {
   // A toggle changes its own editor and the record, not the other editor.
   f.Keys("Ctrl-E W");
   EXPECT_FALSE(f.Editor->AutoWrap);
-  EXPECT_EQ(EditorOptions.AutoWrap, 0);
+  EXPECT_EQ(EditorState.Options.AutoWrap, 0);
   other.TypeChar('x', false, 0);
   EXPECT_TRUE(other.AutoWrap);
 
@@ -71,7 +72,7 @@ TEST(Options, OpenEditorsFollowTheDialogAtTheirNextTypedCharacter) {
   // The dialog, even cancelled, makes the open editors take the record at
   // their next typed character, and not before.
   f.App.Driver.Press("Esc");
-  EditorOptionsDialog(EditorOptions);
+  EditorOptionsDialog(EditorState.Options);
   EXPECT_TRUE(other.AutoWrap);
   other.MoveCursor(0, 0);
   EXPECT_TRUE(other.AutoWrap);

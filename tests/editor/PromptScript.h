@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "editor/EditorPrompt.h"
+#include "editor/EditorState.h"
 #include "tv/Commands.h"
 
 struct TPromptScript {
   explicit TPromptScript(std::deque<uint16_t> answers = {}) : Answers(std::move(answers)) {
-    Saved = EditorPrompt;
-    EditorPrompt = [this](int request, void* info) -> uint16_t {
+    Saved = EditorState.Prompt;
+    EditorState.Prompt = [this](int request, void* info) -> uint16_t {
       Asked.push_back(request);
       if (OnAsk) OnAsk(request, info);
       if (Answers.empty()) return cmCancel;
@@ -19,7 +20,7 @@ struct TPromptScript {
       return a;
     };
   }
-  ~TPromptScript() { EditorPrompt = Saved; }
+  ~TPromptScript() { EditorState.Prompt = Saved; }
   int Count(int request) const {
     int n = 0;
     for (int r : Asked) n += r == request;

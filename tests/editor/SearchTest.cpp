@@ -6,6 +6,7 @@
 
 #include "EditorFixture.h"
 #include "PromptScript.h"
+#include "editor/EditorState.h"
 #include "editor/Scan.h"
 #include "editor/SearchState.h"
 #include "editor/StdEditorPrompt.h"
@@ -17,9 +18,9 @@ struct TSearchStateGuard {
   TSearchStateGuard() { Reset(); }
   ~TSearchStateGuard() { Reset(); }
   static void Reset() {
-    SearchText.clear();
-    ReplaceText.clear();
-    SearchOptions = soPromptReplace;
+    EditorState.SearchText.clear();
+    EditorState.ReplaceText.clear();
+    EditorState.SearchOptions = soPromptReplace;
   }
 };
 
@@ -99,7 +100,7 @@ TEST(Search, WholeWordsTreatPunctuationAsWordCharacters) {
 
 TEST(Search, FindsForwardWithoutOverlapOrWrapAround) {
   TSearchFixture f("aa|aa");
-  SearchText = "aa";
+  EditorState.SearchText = "aa";
   TPromptScript prompts;
   f.Editor->RepeatSearch();
   EXPECT_EQ(f.Shown(), "aa[aa|]");
@@ -107,7 +108,7 @@ TEST(Search, FindsForwardWithoutOverlapOrWrapAround) {
   EXPECT_EQ(prompts.Count(epNotFound), 1);
 
   TSearchFixture g("|aaaa");
-  SearchText = "aa";
+  EditorState.SearchText = "aa";
   g.Editor->RepeatSearch();
   EXPECT_EQ(g.Shown(), "[aa|]aa");
   g.Editor->RepeatSearch();
@@ -150,7 +151,7 @@ TEST(Search, SearchAgainBeforeAnyFindReportsNotFound) {
 
 TEST(Search, FindTakesTheDialogRecordAndDropsDoReplace) {
   TSearchFixture f("|one two");
-  SearchOptions = soDoReplace | soReplaceAll;
+  EditorState.SearchOptions = soDoReplace | soReplaceAll;
   TPromptScript prompts({cmOK});
   prompts.OnAsk = [](int request, void* info) {
     if (request != epFind) return;
@@ -160,17 +161,17 @@ TEST(Search, FindTakesTheDialogRecordAndDropsDoReplace) {
     rec->Find.Assign("TWO");
   };
   f.Editor->Find();
-  EXPECT_EQ(SearchText, "TWO");
-  EXPECT_EQ(SearchOptions, soReplaceAll);
+  EXPECT_EQ(EditorState.SearchText, "TWO");
+  EXPECT_EQ(EditorState.SearchOptions, soReplaceAll);
   EXPECT_EQ(f.Shown(), "one [two|]");
   EXPECT_EQ(prompts.Asked, std::vector<int>{epFind});
 }
 
 TEST(Replace, AllWithoutPromptReplacesFromTheCursorAndNeverLoops) {
   TSearchFixture f("a a|a a");
-  SearchText = "a";
-  ReplaceText = "aa";  // contains the text searched for
-  SearchOptions = soDoReplace | soReplaceAll;
+  EditorState.SearchText = "a";
+  EditorState.ReplaceText = "aa";  // contains the text searched for
+  EditorState.SearchOptions = soDoReplace | soReplaceAll;
   TPromptScript prompts;
   f.Editor->RepeatSearch();
   EXPECT_EQ(f.Shown(), "a aaa aa|");
@@ -179,9 +180,9 @@ TEST(Replace, AllWithoutPromptReplacesFromTheCursorAndNeverLoops) {
 
 TEST(Replace, AllGoesOnPastReplacementsThatDoNotFit) {
   TSearchFixture f("|a a a", 5);  // the buffer holds the text and no more
-  SearchText = "a";
-  ReplaceText = "aa";
-  SearchOptions = soDoReplace | soReplaceAll;
+  EditorState.SearchText = "a";
+  EditorState.ReplaceText = "aa";
+  EditorState.SearchOptions = soDoReplace | soReplaceAll;
   TPromptScript prompts;
   f.Editor->RepeatSearch();
   EXPECT_EQ(prompts.Asked, (std::vector<int>{epNoMemory, epNoMemory, epNoMemory}));
@@ -190,9 +191,9 @@ TEST(Replace, AllGoesOnPastReplacementsThatDoNotFit) {
 
 TEST(Replace, PromptAnswersYesNoCancel) {
   TSearchFixture f("|x1 x2 x3 x4");
-  SearchText = "x";
-  ReplaceText = "YY";
-  SearchOptions = soDoReplace | soReplaceAll | soPromptReplace;
+  EditorState.SearchText = "x";
+  EditorState.ReplaceText = "YY";
+  EditorState.SearchOptions = soDoReplace | soReplaceAll | soPromptReplace;
   TPromptScript prompts({cmYes, cmNo, cmYes, cmCancel});
   std::vector<TPoint> points;
   prompts.OnAsk = [&](int request, void* info) {
@@ -210,9 +211,9 @@ TEST(Replace, PromptAnswersYesNoCancel) {
 
 TEST(Replace, OneOccurrenceWithoutReplaceAll) {
   TSearchFixture f("|ab ab");
-  SearchText = "AB";
-  ReplaceText = "c";
-  SearchOptions = soDoReplace;
+  EditorState.SearchText = "AB";
+  EditorState.ReplaceText = "c";
+  EditorState.SearchOptions = soDoReplace;
   f.Editor->RepeatSearch();
   EXPECT_EQ(f.Shown(), "c| ab");
   f.Editor->Undo();  // one undoable insertion
@@ -231,14 +232,14 @@ TEST(Replace, ReplaceDialogAddsDoReplace) {
   };
   f.Editor->Replace();
   EXPECT_EQ(f.Editor->Text(), "z b z");
-  EXPECT_EQ(SearchOptions, soReplaceAll | soDoReplace);
-  EXPECT_EQ(ReplaceText, "z");
+  EXPECT_EQ(EditorState.SearchOptions, soReplaceAll | soDoReplace);
+  EXPECT_EQ(EditorState.ReplaceText, "z");
 }
 
 TEST(SearchDialogs, FindAndReplaceThroughTheStandardPrompt) {
   TSearchFixture f("|one two one");
-  TEditorPrompt saved = EditorPrompt;
-  EditorPrompt = StdEditorPrompt;
+  TEditorPrompt saved = EditorState.Prompt;
+  EditorState.Prompt = StdEditorPrompt;
   std::string screen;
   f.App.Driver.Type("TWO").Then([&] {
     f.App.App->Flush();
@@ -253,18 +254,18 @@ TEST(SearchDialogs, FindAndReplaceThroughTheStandardPrompt) {
   // Find "one", new text "1", prompt on (the default), replace all; the
   // question is answered Yes once.
   int questions = 0;
-  MessageBoxHook = [&](std::string_view text, uint16_t) -> uint16_t {
+  Framework.MessageBoxHook = [&](std::string_view text, uint16_t) -> uint16_t {
     EXPECT_EQ(text, "Replace this occurence?");
     ++questions;
     return cmYes;
   };
   f.App.Driver.Type("one").Press("Tab").Type("1").Press("Tab Down Down Down Space Enter");
   f.Editor->Replace();
-  MessageBoxHook = nullptr;
-  EditorPrompt = saved;
+  Framework.MessageBoxHook = nullptr;
+  EditorState.Prompt = saved;
   EXPECT_EQ(f.Editor->Text(), "one two 1");
   EXPECT_EQ(questions, 1);
-  EXPECT_EQ(SearchOptions, soPromptReplace | soReplaceAll | soDoReplace);
+  EXPECT_EQ(EditorState.SearchOptions, soPromptReplace | soReplaceAll | soDoReplace);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
+#include "editor/EditorState.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ TEST(Options, TakenAtTheNextTypedCharacterWhenTheMaskChanged) {
   EXPECT_FALSE(f.Editor->AutoBrackets);  // switched off by the fixture
   f.Type("(");
   EXPECT_EQ(f.Shown(), "(|");  // mask unchanged: the editor keeps its own flags
-  EditorOptions.OptionMask = EditorOptions.ComputeMask() | 0x200;
-  EditorOptions.CursorThroughTabs = 1;
+  EditorState.Options.OptionMask = EditorState.Options.ComputeMask() | 0x200;
+  EditorState.Options.CursorThroughTabs = 1;
   f.Type("(");
   EXPECT_TRUE(f.Editor->AutoBrackets);
   EXPECT_TRUE(f.Editor->CursorThroughTabs);

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "editor/EditorState.h"
 #include "spell/BasicDictionaries.h"
 #include "spell/HunspellFixture.h"
 #include "spell/SpellCheck.h"
 #include "spell/SpellOptions.h"
+#include "spell/SpellState.h"
 
 namespace {
 
@@ -21,11 +23,11 @@ using namespace std::string_literals;
 bool Offered(std::string_view utf8, uint32_t options, bool dictionaries,
              std::string_view userWord) {
   TSpellFixture f(Cp866(utf8));
-  SpellOptions = options;
+  EditorState.SpellOptions = options;
   if (!userWord.empty()) {
     LoadDictionary();
-    DictionaryLoaded = true;
-    SpellDictionary->Add(DictionaryKey(Cp866(userWord)));
+    SpellState.DictionaryLoaded = true;
+    SpellState.Dictionary->Add(DictionaryKey(Cp866(userWord)));
   }
   std::optional<TLentDictionaries> lent;
   if (dictionaries) lent.emplace();

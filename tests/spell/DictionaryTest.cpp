@@ -3,6 +3,7 @@
 
 #include "spell/SpellDictionary.h"
 #include "spell/SpellFixture.h"
+#include "spell/SpellState.h"
 #include "spell/UserDictionary.h"
 #include "sys/WriteFault.h"
 #include "tv/objects/MemoryStream.h"
@@ -69,21 +70,21 @@ TEST(SpellDictionary, StoresInTheDictionaryFormat) {
 TEST(UserDictionary, MissingFileGivesEmptyDictionaryAndSaveCreatesIt) {
   TSpellDir dir;
   LoadDictionary();
-  EXPECT_EQ(DictionaryFile, dir.File());
-  ASSERT_TRUE(SpellDictionary);
-  EXPECT_EQ(SpellDictionary->Count(), 0);
+  EXPECT_EQ(SpellState.DictionaryFile, dir.File());
+  ASSERT_TRUE(SpellState.Dictionary);
+  EXPECT_EQ(SpellState.Dictionary->Count(), 0);
   EXPECT_EQ(dir.Messages, "");
-  SpellDictionary->Add("zeta");
-  SpellDictionary->Add("alpha");
-  SpellDictionary->Insert(new TSpellWord("mid", 77));
+  SpellState.Dictionary->Add("zeta");
+  SpellState.Dictionary->Add("alpha");
+  SpellState.Dictionary->Insert(new TSpellWord("mid", 77));
   ASSERT_TRUE(SaveDictionary());
 
-  const std::string before = Words(*SpellDictionary);
+  const std::string before = Words(*SpellState.Dictionary);
   ResetDictionary();
   LoadDictionary();
-  EXPECT_EQ(Words(*SpellDictionary), before);
-  EXPECT_EQ(SpellDictionary->Limit(), 5);
-  EXPECT_EQ(SpellDictionary->Delta, 5);
+  EXPECT_EQ(Words(*SpellState.Dictionary), before);
+  EXPECT_EQ(SpellState.Dictionary->Limit(), 5);
+  EXPECT_EQ(SpellState.Dictionary->Delta, 5);
 }
 
 TEST(UserDictionary, ReadOnlyFileCountsAsMissingAndIsNeverReplaced) {
@@ -96,8 +97,8 @@ TEST(UserDictionary, ReadOnlyFileCountsAsMissingAndIsNeverReplaced) {
   ::chmod(dir.File().c_str(), 0444);
 
   LoadDictionary();
-  EXPECT_EQ(SpellDictionary->Count(), 0);
-  SpellDictionary->Add("new");
+  EXPECT_EQ(SpellState.Dictionary->Count(), 0);
+  SpellState.Dictionary->Add("new");
   EXPECT_FALSE(SaveDictionary());
   EXPECT_EQ(ReadBytes(dir.File()), s.Bytes());
   EXPECT_EQ(dir.Messages, "");
@@ -126,15 +127,15 @@ TEST(UserDictionary, DamagedFileIsReportedAndKeptAsideOnSave) {
     TSpellDir dir;
     WriteBytes(dir.File(), file);
     LoadDictionary();
-    EXPECT_EQ(SpellDictionary->Count(), 0);
+    EXPECT_EQ(SpellState.Dictionary->Count(), 0);
     EXPECT_NE(dir.Messages.find("damaged"), std::string::npos);
-    SpellDictionary->Add("new");
+    SpellState.Dictionary->Add("new");
     ASSERT_TRUE(SaveDictionary());
     EXPECT_EQ(ReadBytes(dir.File() + ".bad"), file);
     ResetDictionary();
     dir.Messages.clear();
     LoadDictionary();
-    EXPECT_EQ(Words(*SpellDictionary), "new=0 ");
+    EXPECT_EQ(Words(*SpellState.Dictionary), "new=0 ");
     EXPECT_EQ(dir.Messages, "");
   }
 }
@@ -147,8 +148,8 @@ TEST(UserDictionary, EntriesOutOfOrderOrDuplicatedAreSortedOnLoad) {
   WriteBytes(dir.File(), Le32(7000) + Le32(4) + Le32(4) + Le32(5) + entry("b") + entry("a") +
                              entry("b") + Le32(0) + std::string(1, '\1'));
   LoadDictionary();
-  EXPECT_EQ(Words(*SpellDictionary), "a=1 b=1 ");
-  EXPECT_FALSE(SpellDictionary->Add("a"));  // no duplicates afterwards either
+  EXPECT_EQ(Words(*SpellState.Dictionary), "a=1 b=1 ");
+  EXPECT_FALSE(SpellState.Dictionary->Add("a"));  // no duplicates afterwards either
   EXPECT_EQ(dir.Messages, "");
 }
 
@@ -157,10 +158,10 @@ TEST(UserDictionary, EntriesOutOfOrderOrDuplicatedAreSortedOnLoad) {
 TEST(UserDictionary, AFullDiskKeepsTheOldFile) {
   TSpellDir dir;
   LoadDictionary();
-  SpellDictionary->Add("old");
+  SpellState.Dictionary->Add("old");
   ASSERT_TRUE(SaveDictionary());
   const std::string before = ReadBytes(dir.File());
-  SpellDictionary->Add("new");
+  SpellState.Dictionary->Add("new");
   sys::FailWritesAfter(0);
   const bool saved = SaveDictionary();
   sys::FailWritesAfter(-1);

@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "editor/EditorState.h"
 #include "editor/SearchState.h"
 #include "spell/SpellCheck.h"
 #include "spell/SpellFixture.h"
 #include "spell/SpellOptions.h"
+#include "spell/SpellState.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ struct TScriptedAsk {
 
 std::vector<std::string> AskedIn(std::string_view text, uint32_t options = 60) {
   TSpellFixture f(text);
-  SpellOptions = options;
+  EditorState.SpellOptions = options;
   TScriptedAsk ask;
   ask.Editor = f.Editor;
   CheckSpelling(*f.Editor, ask.Ask());
@@ -64,7 +66,7 @@ TEST(CheckSpelling, CutsTokensAndAppliesTheSkipRules) {
 
 TEST(CheckSpelling, SelectsTheWholeTokenAndPassesTheCount) {
   TSpellFixture f(Cp866("(Слово), слово"));
-  SpellOptions = 0;
+  EditorState.SpellOptions = 0;
   TScriptedAsk ask;
   ask.Editor = f.Editor;
   ask.Answers = {{TSpellOutcome::Add, {}}};
@@ -82,7 +84,7 @@ TEST(CheckSpelling, TheOfferedTokenIsWhollyInViewOnAMiddleLine) {
   for (int i = 0; i < 40; ++i) text += "\r\n";
   text += std::string(120, ' ') + "far\r\nnear" + std::string(40, '\r');
   TSpellFixture f(text);
-  SpellOptions = 0;
+  EditorState.SpellOptions = 0;
   struct TShown {
     int32_t Left, Right, Line;
   };
@@ -104,7 +106,7 @@ TEST(CheckSpelling, TheOfferedTokenIsWhollyInViewOnAMiddleLine) {
 
 TEST(CheckSpelling, AddedWordsAreSavedAndKnownInLaterRuns) {
   TSpellFixture f("alpha beta alpha gamma");
-  SpellOptions = 0;
+  EditorState.SpellOptions = 0;
   TScriptedAsk ask;
   ask.Editor = f.Editor;
   ask.Answers = {{TSpellOutcome::Add, {}}, {TSpellOutcome::SkipAll, {}}};
@@ -123,7 +125,7 @@ TEST(CheckSpelling, AddedWordsAreSavedAndKnownInLaterRuns) {
 TEST(CheckSpelling, CancelStopsAndSavesOnlyWhenWordsWereAdded) {
   {
     TSpellFixture f("one two three");
-    SpellOptions = 0;
+    EditorState.SpellOptions = 0;
     TScriptedAsk ask;
     ask.Editor = f.Editor;
     ask.Answers = {{TSpellOutcome::Skip, {}}, {TSpellOutcome::Cancel, {}}};
@@ -135,22 +137,22 @@ TEST(CheckSpelling, CancelStopsAndSavesOnlyWhenWordsWereAdded) {
   }
   {
     TSpellFixture f("one two three");
-    SpellOptions = 0;
+    EditorState.SpellOptions = 0;
     TScriptedAsk ask;
     ask.Editor = f.Editor;
     ask.Answers = {{TSpellOutcome::Add, {}}, {TSpellOutcome::Cancel, {}}};
     CheckSpelling(*f.Editor, ask.Ask());
     ResetDictionary();
     LoadDictionary();
-    EXPECT_TRUE(SpellDictionary->Contains("one"));
-    EXPECT_EQ(SpellDictionary->Count(), 1);
+    EXPECT_TRUE(SpellState.Dictionary->Contains("one"));
+    EXPECT_EQ(SpellState.Dictionary->Count(), 1);
   }
 }
 
 TEST(CheckSpelling, ReplaceChangesTheTokenAndChecksTheReplacement) {
   TSpellFixture f("teh, cat");
-  SpellOptions = 0;
-  SearchOptions = soPromptReplace;
+  EditorState.SpellOptions = 0;
+  EditorState.SearchOptions = soPromptReplace;
   TScriptedAsk ask;
   ask.Editor = f.Editor;
   ask.Answers = {{TSpellOutcome::Replace, "the"}, {TSpellOutcome::Add, {}}};
@@ -158,14 +160,14 @@ TEST(CheckSpelling, ReplaceChangesTheTokenAndChecksTheReplacement) {
   // The whole token went, its comma too; the replacement was asked next.
   EXPECT_EQ(f.Editor->Text(), "the cat");
   EXPECT_EQ(ask.Asked, (Words{"teh", "the", "cat"}));
-  EXPECT_EQ(SearchText, "teh");
-  EXPECT_EQ(ReplaceText, "the");
-  EXPECT_EQ(SearchOptions, soDoReplace);
+  EXPECT_EQ(EditorState.SearchText, "teh");
+  EXPECT_EQ(EditorState.ReplaceText, "the");
+  EXPECT_EQ(EditorState.SearchOptions, soDoReplace);
 }
 
 TEST(CheckSpelling, NoSelectLeavesTheWordUnselectedAndReplaceTakesTheToken) {
   TSpellFixture f("ok teh, cat");
-  SpellOptions = spoNoSelect;
+  EditorState.SpellOptions = spoNoSelect;
   TScriptedAsk ask;
   ask.Editor = f.Editor;
   std::vector<int32_t> cursors;
@@ -181,7 +183,7 @@ TEST(CheckSpelling, NoSelectLeavesTheWordUnselectedAndReplaceTakesTheToken) {
 
 TEST(CheckSpelling, ReplacementThatDoesNotFitLeavesTheToken) {
   TSpellFixture f("ab cd", 5);  // the base editor's buffer never grows
-  SpellOptions = 0;
+  EditorState.SpellOptions = 0;
   TScriptedAsk ask;
   ask.Editor = f.Editor;
   ask.Answers = {{TSpellOutcome::Replace, "longer"}};
@@ -192,14 +194,14 @@ TEST(CheckSpelling, ReplacementThatDoesNotFitLeavesTheToken) {
 
 TEST(CheckSpelling, AutoAddTakesEveryWordWithoutAsking) {
   TSpellFixture f("one two one");
-  SpellOptions = spoAutoAdd;
+  EditorState.SpellOptions = spoAutoAdd;
   TScriptedAsk ask;
   ask.Editor = f.Editor;
   CheckSpelling(*f.Editor, ask.Ask());
   EXPECT_TRUE(ask.Asked.empty());
   ResetDictionary();
   LoadDictionary();
-  EXPECT_EQ(SpellDictionary->Count(), 2);
+  EXPECT_EQ(SpellState.Dictionary->Count(), 2);
 }
 
 TEST(CheckSpelling, LongTokensAreNoWords) {

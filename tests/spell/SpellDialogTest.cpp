@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "editor/EditorCommands.h"
+#include "editor/EditorState.h"
 #include "spell/HunspellFixture.h"
 #include "spell/SpellDialog.h"
 #include "spell/SpellFixture.h"
 #include "spell/SpellOptions.h"
 #include "spell/SpellOptionsDialog.h"
+#include "spell/SpellState.h"
 #include "tv/dialogs/HistoryBlock.h"
 #include "tv/term/Event.h"
 
@@ -120,7 +122,7 @@ TEST(SpellOptionsDialog, EnterCancelsAndOKStoresWithTheBell) {
   });
   f.App.Driver.Press("Space Enter");  // the first box on, then Cancel
   SpellOptionsDialog();
-  EXPECT_EQ(SpellOptions, 60u);
+  EXPECT_EQ(EditorState.SpellOptions, 60u);
   EXPECT_EQ(f.App.Driver.BellCount(), 0);
   EXPECT_NE(screen.find("Options of spelling:"), std::string::npos);
   const struct {
@@ -137,20 +139,20 @@ TEST(SpellOptionsDialog, EnterCancelsAndOKStoresWithTheBell) {
 
   f.App.Driver.Press("Space Down Down Space Alt-O");  // fly on, basic off, OK
   SpellOptionsDialog();
-  EXPECT_EQ(SpellOptions, 60u + spoCheckOnFly - spoBasicOnly);
+  EXPECT_EQ(EditorState.SpellOptions, 60u + spoCheckOnFly - spoBasicOnly);
   EXPECT_EQ(f.App.Driver.BellCount(), 1);
 }
 
 TEST(SpellCheckCommand, RunsThroughTheEditorHook) {
   TSpellFixture f("teh cat");
-  SpellOptions = 0;
+  EditorState.SpellOptions = 0;
   f.App.Driver.Post(TEvent::Command(cmSpellCheck, nullptr)).Press("Alt-A Enter");
   f.App.Run();
   EXPECT_EQ(f.Editor->BlockStart, 4);  // cancelled at "cat"
   ResetDictionary();
   LoadDictionary();
-  EXPECT_TRUE(SpellDictionary->Contains("teh"));
-  EXPECT_FALSE(SpellDictionary->Contains("cat"));
+  EXPECT_TRUE(SpellState.Dictionary->Contains("teh"));
+  EXPECT_FALSE(SpellState.Dictionary->Contains("cat"));
 }
 
 }  // namespace

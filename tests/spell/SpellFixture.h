@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/EditorGlobals.h"
 #include "editor/EditorOptions.h"
+#include "editor/EditorState.h"
 #include "editor/TextEditor.h"
 #include "spell/BasicDictionaries.h"
 #include "spell/Spelling.h"
@@ -18,6 +18,7 @@
 #include "support/HeadlessApp.h"
 #include "sys/ProgramDir.h"
 #include "tv/DeskTop.h"
+#include "tv/FrameworkState.h"
 #include "tv/Window.h"
 #include "tv/dialogs/MessageBox.h"
 
@@ -53,13 +54,13 @@ struct TSpellDir {
     InstallSpelling();
     ResetDictionary();
     LoadBasicDictionaries({});  // none unless a test asks for them
-    MessageBoxHook = [this](std::string_view text, uint16_t) {
+    Framework.MessageBoxHook = [this](std::string_view text, uint16_t) {
       Messages += std::string(text) + "\n";
       return cmOK;
     };
   }
   ~TSpellDir() {
-    MessageBoxHook = nullptr;
+    Framework.MessageBoxHook = nullptr;
     ResetDictionary();
     ResetBasicDictionaries();
     sys::ResetProgramDir();
@@ -81,8 +82,8 @@ inline void WriteBytes(const std::string& name, const std::string& bytes) {
 
 struct TSpellFixture : TSpellDir {
   explicit TSpellFixture(std::string_view text, int32_t bufferSize = 1 << 16) : App(80, 25) {
-    EditorOptions = TEditorOptions();
-    SpellOptions = 60;
+    EditorState.Options = TEditorOptions();
+    EditorState.SpellOptions = 60;
     auto window = std::make_unique<TWindow>(TRect(0, 0, 80, 23), "test", 0);
     TRect inner = window->GetExtent();
     inner.Grow(-1, -1);
@@ -91,7 +92,7 @@ struct TSpellFixture : TSpellDir {
     App.App->DeskTop->Insert(std::move(window));
     Editor->SetText(text);
   }
-  ~TSpellFixture() { SpellOptions = 60; }
+  ~TSpellFixture() { EditorState.SpellOptions = 60; }
 
   THeadlessApp<> App;
   TTextEditor* Editor = nullptr;

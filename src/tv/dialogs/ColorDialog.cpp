@@ -9,16 +9,14 @@
 #include "tv/dialogs/Label.h"
 #include "tv/objects/Stream.h"
 
-std::optional<TColorIndexes> ColorIndexes;
-
 void StoreIndexes(TStream& s) {
-  if (!ColorIndexes || ColorIndexes->ItemIndexes.size() > 253) {
+  if (!Framework.ColorIndexes || Framework.ColorIndexes->ItemIndexes.size() > 253) {
     s.Write8(0);
     return;
   }
-  const auto& items = ColorIndexes->ItemIndexes;
+  const auto& items = Framework.ColorIndexes->ItemIndexes;
   s.Write8(static_cast<uint8_t>(items.size() + 2));
-  s.Write8(ColorIndexes->GroupIndex);
+  s.Write8(Framework.ColorIndexes->GroupIndex);
   s.Write8(static_cast<uint8_t>(items.size()));
   s.Write(items.data(), items.size());
 }
@@ -37,7 +35,7 @@ void LoadIndexes(TStream& s) {
   TColorIndexes indexes;
   indexes.GroupIndex = bytes[0];
   indexes.ItemIndexes.assign(bytes.begin() + 2, bytes.end());
-  ColorIndexes = std::move(indexes);
+  Framework.ColorIndexes = std::move(indexes);
 }
 
 TColorDialog::TColorDialog(std::vector<TColorGroup> groups)
@@ -88,8 +86,8 @@ void TColorDialog::SetIndexes(const TColorIndexes& indexes) {
 
 void TColorDialog::SetData(const void* rec) {
   Pal = *static_cast<const std::string*>(rec);
-  if (ColorIndexes)
-    SetIndexes(*ColorIndexes);
+  if (Framework.ColorIndexes)
+    SetIndexes(*Framework.ColorIndexes);
   else
     GroupList->FocusItemNum(0);
   if (GroupList->Range > 0) GroupList->FocusItem(GroupList->Focused);  // tell the other parts
@@ -99,5 +97,5 @@ void TColorDialog::GetData(void* rec) {
   *static_cast<std::string*>(rec) = Pal;
   TColorIndexes indexes;
   GetIndexes(indexes);
-  ColorIndexes = std::move(indexes);
+  Framework.ColorIndexes = std::move(indexes);
 }

@@ -7,7 +7,7 @@
 // palette back (the caller's string takes its length).
 //
 // Memory: when GetData runs (the dialog was not cancelled) the dialog keeps
-// the selected group and the selected item of each group in ColorIndexes,
+// the selected group and the selected item of each group in Framework.ColorIndexes,
 // and the next colours dialog opens on them. Stored form: M (one byte),
 // 0 while nothing is kept; otherwise M bytes: the group index, the number of
 // groups G (= M - 2), then the selected item of each group.
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tv/FrameworkState.h"
 #include "tv/dialogs/ColorItems.h"
 #include "tv/dialogs/Dialog.h"
 
@@ -24,13 +25,6 @@ class TColorGroupList;
 class TColorItemList;
 class TColorSelector;
 class TColorDisplay;
-
-struct TColorIndexes {
-  uint8_t GroupIndex = 0;
-  std::vector<uint8_t> ItemIndexes;  // one per group
-};
-
-extern std::optional<TColorIndexes> ColorIndexes;
 
 void StoreIndexes(TStream& s);
 // A record whose group count does not match M leaves the memory as it was

@@ -9,37 +9,38 @@ namespace {
 
 constexpr size_t RecordOverhead = 6;  // id, length byte, length byte again
 
-std::array<char, HistoryBlockSize> Block;
-size_t Used = 0;
-
 uint32_t IdAt(size_t pos) {
   uint32_t id = 0;
-  for (int i = 3; i >= 0; --i) id = (id << 8) | static_cast<uint8_t>(Block[pos + i]);
+  for (int i = 3; i >= 0; --i)
+    id = (id << 8) | static_cast<uint8_t>(Framework.HistoryBlock[pos + i]);
   return id;
 }
 
-size_t LengthAt(size_t pos) { return static_cast<uint8_t>(Block[pos + 4]); }
+size_t LengthAt(size_t pos) { return static_cast<uint8_t>(Framework.HistoryBlock[pos + 4]); }
 size_t RecordSize(size_t pos) { return LengthAt(pos) + RecordOverhead; }
-std::string_view EntryAt(size_t pos) { return {Block.data() + pos + 5, LengthAt(pos)}; }
+std::string_view EntryAt(size_t pos) {
+  return {Framework.HistoryBlock.data() + pos + 5, LengthAt(pos)};
+}
 
 // Calls f(pos) for each record of list id, newest first, until f returns true.
 template <class F>
 size_t FindRecord(uint32_t id, F f) {
-  for (size_t pos = 0; pos < Used; pos += RecordSize(pos))
+  for (size_t pos = 0; pos < Framework.HistoryUsed; pos += RecordSize(pos))
     if (IdAt(pos) == id && f(pos)) return pos;
   return SIZE_MAX;
 }
 
 void RemoveRecord(size_t pos) {
   size_t size = RecordSize(pos);
-  std::memmove(Block.data() + pos, Block.data() + pos + size, Used - pos - size);
-  Used -= size;
+  std::memmove(Framework.HistoryBlock.data() + pos, Framework.HistoryBlock.data() + pos + size,
+               Framework.HistoryUsed - pos - size);
+  Framework.HistoryUsed -= size;
 }
 
 // Start of the last (oldest) record, found from the length byte at the end.
 size_t LastRecord() {
-  size_t len = static_cast<uint8_t>(Block[Used - 1]);
-  return Used - len - RecordOverhead;
+  size_t len = static_cast<uint8_t>(Framework.HistoryBlock[Framework.HistoryUsed - 1]);
+  return Framework.HistoryUsed - len - RecordOverhead;
 }
 
 bool Consistent(std::string_view bytes) {
@@ -63,13 +64,15 @@ void HistoryAdd(uint32_t id, std::string_view entry) {
   size_t old = FindRecord(id, [&](size_t pos) { return EntryAt(pos) == copy; });
   if (old != SIZE_MAX) RemoveRecord(old);
   size_t size = copy.size() + RecordOverhead;
-  while (Used + size > HistoryBlockSize && Used > 0) Used = LastRecord();
-  std::memmove(Block.data() + size, Block.data(), Used);
-  for (int i = 0; i < 4; ++i) Block[i] = static_cast<char>((id >> (8 * i)) & 0xFF);
-  Block[4] = static_cast<char>(copy.size());
-  std::memcpy(Block.data() + 5, copy.data(), copy.size());
-  Block[5 + copy.size()] = static_cast<char>(copy.size());
-  Used += size;
+  while (Framework.HistoryUsed + size > HistoryBlockSize && Framework.HistoryUsed > 0)
+    Framework.HistoryUsed = LastRecord();
+  std::memmove(Framework.HistoryBlock.data() + size, Framework.HistoryBlock.data(),
+               Framework.HistoryUsed);
+  for (int i = 0; i < 4; ++i) Framework.HistoryBlock[i] = static_cast<char>((id >> (8 * i)) & 0xFF);
+  Framework.HistoryBlock[4] = static_cast<char>(copy.size());
+  std::memcpy(Framework.HistoryBlock.data() + 5, copy.data(), copy.size());
+  Framework.HistoryBlock[5 + copy.size()] = static_cast<char>(copy.size());
+  Framework.HistoryUsed += size;
 }
 
 int HistoryCount(uint32_t id) {
@@ -88,21 +91,21 @@ std::string HistoryStr(uint32_t id, int index) {
   return pos == SIZE_MAX ? std::string() : std::string(EntryAt(pos));
 }
 
-void ClearHistory() { Used = 0; }
+void ClearHistory() { Framework.HistoryUsed = 0; }
 
-std::string_view HistoryBytes() { return {Block.data(), Used}; }
+std::string_view HistoryBytes() { return {Framework.HistoryBlock.data(), Framework.HistoryUsed}; }
 
 bool SetHistoryBytes(std::string_view bytes) {
-  Used = 0;
+  Framework.HistoryUsed = 0;
   if (bytes.size() > HistoryBlockSize || !Consistent(bytes)) return false;
-  std::memcpy(Block.data(), bytes.data(), bytes.size());
-  Used = bytes.size();
+  std::memcpy(Framework.HistoryBlock.data(), bytes.data(), bytes.size());
+  Framework.HistoryUsed = bytes.size();
   return true;
 }
 
 void StoreHistory(TStream& s) {
-  s.Write32(static_cast<uint32_t>(Used));
-  s.Write(Block.data(), Used);
+  s.Write32(static_cast<uint32_t>(Framework.HistoryUsed));
+  s.Write(Framework.HistoryBlock.data(), Framework.HistoryUsed);
 }
 
 void LoadHistory(TStream& s) {

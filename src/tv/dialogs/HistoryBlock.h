@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-class TStream;
+#include "tv/FrameworkState.h"
 
-constexpr size_t HistoryBlockSize = 2048;
+class TStream;
 
 // Adds `entry` (empty entries are ignored; longer than 255 bytes is cut) to list `id`.
 void HistoryAdd(uint32_t id, std::string_view entry);

@@ -12,8 +12,6 @@
 #include "tv/dialogs/Dialog.h"
 #include "tv/dialogs/StaticText.h"
 
-TMessageBoxHook MessageBoxHook;
-
 namespace {
 constexpr int kButtonWidth = 10;
 constexpr int kButtonGap = 2;
@@ -99,7 +97,7 @@ TRect MessageBoxBounds(std::string_view text, uint16_t options) {
 }
 
 uint16_t MessageBoxRect(const TRect& bounds, std::string_view text, uint16_t options) {
-  if (MessageBoxHook) return MessageBoxHook(text, options);
+  if (Framework.MessageBoxHook) return Framework.MessageBoxHook(text, options);
   if (!Application) return cmCancel;
   auto dialog = std::make_unique<TDialog>(bounds, TitleOf(options));
   const TPoint size = dialog->Size;
@@ -120,7 +118,7 @@ uint16_t MessageBoxRect(const TRect& bounds, std::string_view text, uint16_t opt
 }
 
 uint16_t MessageBox(std::string_view text, uint16_t options) {
-  if (MessageBoxHook) return MessageBoxHook(text, options);
+  if (Framework.MessageBoxHook) return Framework.MessageBoxHook(text, options);
   return MessageBoxRect(MessageBoxBounds(text, options), text, options);
 }
 

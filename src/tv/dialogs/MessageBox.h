@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "tv/FrameworkState.h"
 #include "tv/term/Types.h"
 
 // Kind of box (the low byte), which gives its title.
@@ -37,7 +38,4 @@ uint16_t MessageBoxF(uint16_t options, const char* format, ...)
 // The bounds MessageBox would give a text with these options.
 TRect MessageBoxBounds(std::string_view text, uint16_t options);
 
-// When set, every message box asks this instead of showing itself
-// (tests answer questions with it).
-using TMessageBoxHook = std::function<uint16_t(std::string_view text, uint16_t options)>;
-extern TMessageBoxHook MessageBoxHook;
+// Framework.MessageBoxHook, when set, answers every message box instead.

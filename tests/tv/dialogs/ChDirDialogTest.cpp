@@ -26,7 +26,7 @@ class ChDirDialogTest : public ::testing::Test {
     app.InitScreen();
   }
   void TearDown() override {
-    MessageBoxHook = nullptr;
+    Framework.MessageBoxHook = nullptr;
     sys::ChangeDirectory(Saved);
     fs::remove_all(Root);
   }
@@ -73,7 +73,7 @@ TEST_F(ChDirDialogTest, EnterInTheTreeMovesIntoTheFocusedDirectory) {
 
 TEST_F(ChDirDialogTest, InvalidDirectoryIsReportedAndTheDialogStays) {
   std::string reported;
-  MessageBoxHook = [&](std::string_view text, uint16_t) {
+  Framework.MessageBoxHook = [&](std::string_view text, uint16_t) {
     reported = text;
     return cmOK;
   };

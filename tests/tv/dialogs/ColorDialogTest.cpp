@@ -26,9 +26,9 @@ struct ColorFixture {
   TApplication app{drv};
   ColorFixture() {
     app.InitScreen();
-    ColorIndexes.reset();
+    Framework.ColorIndexes.reset();
   }
-  ~ColorFixture() { ColorIndexes.reset(); }
+  ~ColorFixture() { Framework.ColorIndexes.reset(); }
 };
 
 TEST(ColorDialogTest, EditsACopyAndRemembersTheSelectionUnlessCancelled) {
@@ -41,9 +41,9 @@ TEST(ColorDialogTest, EditsACopyAndRemembersTheSelectionUnlessCancelled) {
   std::string expected = Palette();
   expected[2] = static_cast<char>(0x43);  // entry 3 held 0x02: fg 2 -> 3, bg 0 -> 4
   EXPECT_EQ(pal, expected);
-  ASSERT_TRUE(ColorIndexes.has_value());
-  EXPECT_EQ(ColorIndexes->GroupIndex, 1);
-  EXPECT_EQ(ColorIndexes->ItemIndexes, (std::vector<uint8_t>{0, 1, 0}));
+  ASSERT_TRUE(Framework.ColorIndexes.has_value());
+  EXPECT_EQ(Framework.ColorIndexes->GroupIndex, 1);
+  EXPECT_EQ(Framework.ColorIndexes->ItemIndexes, (std::vector<uint8_t>{0, 1, 0}));
 
   // The next dialog opens on that selection; a cancelled one changes nothing.
   int group = -1, item = -1;
@@ -59,7 +59,7 @@ TEST(ColorDialogTest, EditsACopyAndRemembersTheSelectionUnlessCancelled) {
   EXPECT_EQ(group, 1);
   EXPECT_EQ(item, 1);
   EXPECT_EQ(pal, before);
-  EXPECT_EQ(ColorIndexes->GroupIndex, 1);
+  EXPECT_EQ(Framework.ColorIndexes->GroupIndex, 1);
 }
 
 TEST(ColorDialogTest, SelectionMemoryStoresAndLoads) {
@@ -68,24 +68,24 @@ TEST(ColorDialogTest, SelectionMemoryStoresAndLoads) {
   StoreIndexes(none);
   EXPECT_EQ(none.Bytes(), std::string(1, '\0'));
 
-  ColorIndexes = TColorIndexes{2, {0, 5, 3}};
+  Framework.ColorIndexes = TColorIndexes{2, {0, 5, 3}};
   TMemoryStream out;
   StoreIndexes(out);
   EXPECT_EQ(out.Bytes(), std::string("\x05\x02\x03\x00\x05\x03", 6));
-  ColorIndexes.reset();
+  Framework.ColorIndexes.reset();
   TMemoryStream in(out.Bytes());
   LoadIndexes(in);
-  ASSERT_TRUE(ColorIndexes.has_value());
-  EXPECT_EQ(ColorIndexes->GroupIndex, 2);
-  EXPECT_EQ(ColorIndexes->ItemIndexes, (std::vector<uint8_t>{0, 5, 3}));
+  ASSERT_TRUE(Framework.ColorIndexes.has_value());
+  EXPECT_EQ(Framework.ColorIndexes->GroupIndex, 2);
+  EXPECT_EQ(Framework.ColorIndexes->ItemIndexes, (std::vector<uint8_t>{0, 5, 3}));
 
   // A group count that disagrees with M, or a short record, is refused.
   for (std::string bad : {std::string("\x04\x01\x05\x00\x00", 5), std::string("\x05\x02\x03", 3)}) {
-    ColorIndexes = TColorIndexes{0, {7}};
+    Framework.ColorIndexes = TColorIndexes{0, {7}};
     TMemoryStream s(bad);
     LoadIndexes(s);
     EXPECT_FALSE(s.Ok());
-    EXPECT_EQ(ColorIndexes->ItemIndexes, (std::vector<uint8_t>{7}));
+    EXPECT_EQ(Framework.ColorIndexes->ItemIndexes, (std::vector<uint8_t>{7}));
   }
 }
 

@@ -200,7 +200,7 @@ TEST(Dialog, DataRecordInAndOut) {
 TEST(Dialog, RefusingValidatorKeepsTheDialogOpen) {
   THeadlessApp<> t;
   std::vector<std::string> errors;
-  MessageBoxHook = [&](std::string_view text, uint16_t) {
+  Framework.MessageBoxHook = [&](std::string_view text, uint16_t) {
     errors.emplace_back(text);
     return cmOK;
   };
@@ -217,7 +217,7 @@ TEST(Dialog, RefusingValidatorKeepsTheDialogOpen) {
   t.Driver.Press("Backspace").Type("42").Press("Enter");
   TShortString<10> rec;
   EXPECT_EQ(t.App->ExecuteDialog(std::move(d), &rec), cmOK);
-  MessageBoxHook = nullptr;
+  Framework.MessageBoxHook = nullptr;
   EXPECT_TRUE(openAfterRefusals);
   EXPECT_EQ(rec.Str(), "42");
   ASSERT_EQ(errors.size(), 2u);
@@ -227,7 +227,7 @@ TEST(Dialog, RefusingValidatorKeepsTheDialogOpen) {
 TEST(Dialog, CancelDoesNotAskTheValidator) {
   THeadlessApp<> t;
   int errors = 0;
-  MessageBoxHook = [&](std::string_view, uint16_t) {
+  Framework.MessageBoxHook = [&](std::string_view, uint16_t) {
     ++errors;
     return cmOK;
   };
@@ -235,7 +235,7 @@ TEST(Dialog, CancelDoesNotAskTheValidator) {
   d->Make<TInputLine>(TRect(2, 2, 20, 3), 5, std::make_unique<TRangeValidator>(-5, 5));
   t.Driver.Type("-7").Press("Esc");
   EXPECT_EQ(t.App->ExecuteDialog(std::move(d)), cmCancel);
-  MessageBoxHook = nullptr;
+  Framework.MessageBoxHook = nullptr;
   EXPECT_EQ(errors, 0);
 }
 

@@ -71,7 +71,7 @@ TEST(HistoryTest, RefusedAndCancelledValuesAreNotRecorded) {
   app.InitScreen();
   ClearHistory();
   int errors = 0;
-  MessageBoxHook = [&](std::string_view, uint16_t) {
+  Framework.MessageBoxHook = [&](std::string_view, uint16_t) {
     ++errors;
     return cmOK;
   };
@@ -94,7 +94,7 @@ TEST(HistoryTest, RefusedAndCancelledValuesAreNotRecorded) {
   EXPECT_EQ(app.ExecuteDialog(make()), cmOK);
   EXPECT_EQ(HistoryCount(1), 1);
   EXPECT_EQ(HistoryStr(1, 0), "7");
-  MessageBoxHook = nullptr;
+  Framework.MessageBoxHook = nullptr;
   ClearHistory();
 }
 

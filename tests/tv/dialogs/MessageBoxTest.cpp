@@ -93,12 +93,12 @@ TEST(MessageBox, SizedForItsTextAndCentred) {
 
 TEST(MessageBox, HookAnswersWithoutAScreen) {
   std::string asked;
-  MessageBoxHook = [&](std::string_view text, uint16_t) {
+  Framework.MessageBoxHook = [&](std::string_view text, uint16_t) {
     asked = text;
     return cmNo;
   };
   EXPECT_EQ(MessageBoxF(mfConfirmation | mfYesNoCancel, "Error reading file %s.", "a.txt"), cmNo);
-  MessageBoxHook = nullptr;
+  Framework.MessageBoxHook = nullptr;
   EXPECT_EQ(asked, "Error reading file a.txt.");
 }
 

@@ -1,0 +1,25 @@
+// What the application keeps for the whole run besides its object, in one
+// place. Reset() brings it back to how a new program finds it.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class TTextEditWindow;
+
+struct TAppState {
+  // The clipboard's window: opened hidden at start-up, only ever hidden and
+  // shown; nullptr when it could not be opened.
+  TTextEditWindow* ClipWindow = nullptr;
+  // The desktop file of the settings directory, set at start-up.
+  std::string DesktopFileName;
+  // True while the start-up reads the desktop file.
+  bool LoadingAtStartup = false;
+  // The marked day, one for all calendar windows; MarkedDay 0 means none.
+  uint16_t MarkedDay = 0;
+  uint16_t MarkedMonth = 0;
+  uint16_t MarkedYear = 0;
+
+  void Reset() { *this = TAppState(); }
+};
+
+extern TAppState AppState;

@@ -1,0 +1,3 @@
+#include "convert/ConvertState.h"
+
+TConvertState ConvertState;

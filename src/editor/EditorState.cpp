@@ -1,0 +1,3 @@
+#include "editor/EditorState.h"
+
+TEditorState EditorState;

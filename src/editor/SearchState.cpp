@@ -1,5 +1,0 @@
-#include "editor/SearchState.h"
-
-std::string SearchText;
-std::string ReplaceText;
-uint32_t SearchOptions = soPromptReplace;

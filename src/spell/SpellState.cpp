@@ -1,0 +1,3 @@
+#include "spell/SpellState.h"
+
+TSpellState SpellState;

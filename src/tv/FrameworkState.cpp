@@ -1,0 +1,3 @@
+#include "tv/FrameworkState.h"
+
+TFrameworkState Framework;

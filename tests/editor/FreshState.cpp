@@ -1,0 +1,11 @@
+#include "support/FreshState.h"
+
+#include "editor/EditorState.h"
+#include "tv/FrameworkState.h"
+
+namespace {
+const bool Installed = InstallFreshState([] {
+  Framework.Reset();
+  EditorState.Reset();
+});
+}  // namespace

@@ -1,0 +1,7 @@
+#include "support/FreshState.h"
+
+#include "tv/FrameworkState.h"
+
+namespace {
+const bool Installed = InstallFreshState([] { Framework.Reset(); });
+}  // namespace
