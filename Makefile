@@ -19,16 +19,23 @@ build:
 run: build
 	build/quarnpad $(FILES)
 
+# What every test run is told: the shipped dictionaries must be there, and
+# the drawing checks the damage it is told.
+TEST_ENV = QUARNPAD_REQUIRE_DICTIONARIES=1 QUARNPAD_CHECK_DAMAGE=1
+
 test:
 	@scripts/deps.sh test
 	scripts/check-format.sh
 	scripts/check-layers.sh
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUARNPAD_TESTS=ON >/dev/null
 	cmake --build build -j $(JOBS)
-	cd build && QUARNPAD_REQUIRE_DICTIONARIES=1 QUARNPAD_CHECK_DAMAGE=1 ctest --output-on-failure -j $(JOBS)
+	cd build && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUARNPAD_SANITIZE=ON >/dev/null
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && QUARNPAD_REQUIRE_DICTIONARIES=1 QUARNPAD_CHECK_DAMAGE=1 ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -E '^e2e$$'
+	cd build-asan && $(TEST_ENV) ctest --output-on-failure -j $(JOBS) -E '^e2e$$'
+	$(TEST_ENV) scripts/shuffle-tests.sh build
+	$(TEST_ENV) scripts/shuffle-tests.sh build-asan
+	scripts/e2e-sanitized.sh build-asan
 	@scripts/fuzz.sh smoke
 
 # PREFIX (default /usr/local) is compiled in: the program finds its shipped data there.
