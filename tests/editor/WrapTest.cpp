@@ -57,6 +57,48 @@ TEST(Wrap, TypingPastTheMargin) {
   }
 }
 
+TEST(Wrap, TypingFarPastTheMarginOnALongLine) {
+  // The cursor stands thousands of columns past the margin; the break still
+  // falls at the last word that starts within the margin's count.
+  const std::string xs(5000, 'x');
+  struct TCase {
+    const char* Why;
+    std::string Before;
+    const char* Typed;
+    bool AutoIndent;
+    std::string After;
+  } cases[] = {
+      {"words: the line breaks at the margin", Words(1000) + "|", "a", false,
+       Words(13) + "word\r\n" + Words(986) + "a|"},
+      {"each key breaks off the next piece", Words(1000) + "|", "ab", false,
+       Words(13) + "word\r\n" + Words(13) + "word\r\n" + Words(972) + "ab|"},
+      {"indented words keep the indentation", "  " + Words(1000) + "|", "a", true,
+       "  " + Words(12) + "word\r\n  " + Words(987) + "a|"},
+      {"cursor inside the line", Words(500) + "|" + Words(500), "a", false,
+       Words(13) + "word\r\n" + Words(486) + "a|" + Words(499) + "word"},
+      {"one long word loses the key", xs + "|", "y", false, xs + "|"},
+      {"a long word after the first stays", "first " + xs + "|", "y", false, "first " + xs + "y|"},
+      {"a long word after two short ones moves", "ab cd " + xs + "|", "y", false,
+       "ab cd\r\n" + xs + "y|"},
+      {"no word starts within the margin", xs + " word|", "s", false, xs + " words|"},
+      {"only the second word starts within it", "ab " + xs + " cd|", "e", false,
+       "ab " + xs + " cde|"},
+      {"long blanks before the word", std::string(5000, ' ') + "ab|", "c", false,
+       std::string(5000, ' ') + "abc|"},
+      {"long blanks before the word, auto indent", std::string(5000, ' ') + "ab|", "c", true,
+       std::string(5000, ' ') + "abc|"},
+      {"a blank typed at the end", Words(999) + "word|", " ", false,
+       Words(13) + "word\r\n" + Words(985) + "word|"},
+  };
+  for (const TCase& c : cases) {
+    TEditorFixture f(c.Before);
+    f.Editor->AutoWrap = true;
+    f.Editor->AutoIndent = c.AutoIndent;
+    f.Type(c.Typed);
+    EXPECT_EQ(f.Shown(), c.After) << c.Why;
+  }
+}
+
 TEST(Wrap, ALongLineWithoutBlankLosesOnlyTheTypedCharacter) {
   // A blank typed after a pasted line of one word is dropped with the
   // trailing blanks; no letter of the line goes with it.
