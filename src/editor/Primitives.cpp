@@ -128,10 +128,19 @@ int32_t TGapBuffer::MoveByLines(int32_t p, int32_t count, int32_t split) const {
 
 int32_t TGapBuffer::ColumnOf(int32_t lineStart, int32_t p) const {
   int32_t column = 0;
+  // Between tabs the column grows by one a character; memchr finds the tabs.
   auto walk = [&column](const char* s, int32_t n) {
-    for (int32_t k = 0; k < n; ++k) {
-      if (s[k] == '\t') column |= 7;
+    const char* end = s + n;
+    while (s < end) {
+      const auto* tab =
+          static_cast<const char*>(std::memchr(s, '\t', static_cast<size_t>(end - s)));
+      if (!tab) {
+        column += static_cast<int32_t>(end - s);
+        return;
+      }
+      column = (column + static_cast<int32_t>(tab - s)) | 7;
       ++column;
+      s = tab + 1;
     }
   };
   if (lineStart < Gap) {

@@ -174,6 +174,11 @@ class TTextEditor : public TView {
   void TakeOptions();
   void CheckWrap(bool center, uint8_t mode);
   void WrapLine(bool center);
+  // The wrap's scans, bounded by the line's start or a limit (Wrap.cpp).
+  int32_t CursorLineStart() const;  // from the line cache when it holds the cursor's line
+  int32_t NextWordWithin(int32_t p, int32_t limit) const;
+  int32_t PrevWordWithin(int32_t p, int32_t lineStart) const;
+  bool WordStartsIn(int32_t from, int32_t to) const;
 
   // Commands of the search, goto-line and block-file dialogs.
   void Find();
