@@ -64,9 +64,16 @@ CONF
     echo "EXIT=$rc"
     echo "$rc" >"$E2E_STATE/exit"
     sleep 600'
-  e2e_tmux -f "$E2E_DIR/.e2e/tmux.conf" new-session -d -s qp -x "$E2E_COLS" -y "$E2E_ROWS" \
-    -c "$E2E_WORK" env TERM="$E2E_TERM" QUARNPAD_HOME="$E2E_HOME" E2E_BIN="$E2E_BIN" \
-    E2E_STATE="$E2E_DIR/.e2e" ${E2E_ENV:-} bash -c "$script" quarnpad "$@" || fail "tmux did not start"
+  # A server killed by the test a moment ago may still hold the socket while it shuts
+  # down (slow on a loaded machine): a new session started then fails, so try again.
+  local try
+  for try in 1 2 3 4 5; do
+    e2e_tmux -f "$E2E_DIR/.e2e/tmux.conf" new-session -d -s qp -x "$E2E_COLS" -y "$E2E_ROWS" \
+      -c "$E2E_WORK" env TERM="$E2E_TERM" QUARNPAD_HOME="$E2E_HOME" E2E_BIN="$E2E_BIN" \
+      E2E_STATE="$E2E_DIR/.e2e" ${E2E_ENV:-} bash -c "$script" quarnpad "$@" && break
+    [ "$try" = 5 ] && fail "tmux did not start"
+    sleep 0.5
+  done
   e2e_tmux set -s escape-time 0
 }
 
