@@ -232,7 +232,7 @@ void Summary() {
   std::printf("\n%-36s %10s %10s %8s %8s\n", "file editor, 100 MiB", "ms", "floor ms", "ratio",
               "goal");
   std::printf("%-36s %10.1f %10.1f %8.2f %8s\n", "open and draw the first screen", open * 1e3,
-              floor * 1e3, open / floor, "<= 1.5");
+              floor * 1e3, open / floor, "<= 0.6");
   std::printf("%-36s %10.1f %10.1f %8.2f %8s\n", "save (F2) onto the file", save * 1e3,
               saveFloor * 1e3, save / saveFloor, "");
   std::printf("%-36s %10.1f MiB %6s %8.2f %8s\n", "peak memory (fresh process)", peak / 1024.0, "",

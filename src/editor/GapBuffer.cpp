@@ -3,8 +3,9 @@
 #include "editor/GapBuffer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
+
+#include "sys/PageMemory.h"
 
 namespace {
 // A block of no bytes still counts as allocated; it owns no memory.
@@ -16,14 +17,14 @@ TGapBuffer::~TGapBuffer() { Free(); }
 bool TGapBuffer::Allocate(int32_t size) {
   Free();
   size = std::max(size, 0);
-  Data = size == 0 ? EmptyBlock : static_cast<char*>(std::malloc(static_cast<size_t>(size)));
+  Data = size == 0 ? EmptyBlock : static_cast<char*>(sys::MapPages(static_cast<size_t>(size)));
   Size = Data ? size : 0;
   SetTextLength(0);
   return Data != nullptr;
 }
 
 void TGapBuffer::Free() {
-  if (Data != EmptyBlock) std::free(Data);
+  if (Data != EmptyBlock) sys::UnmapPages(Data, static_cast<size_t>(Size));
   Data = nullptr;
   Size = 0;
   SetTextLength(0);
@@ -46,24 +47,26 @@ bool TGapBuffer::SetSize(int32_t size) {
   if (static_cast<size_t>(size) < static_cast<size_t>(Gap) + tail) return false;
   const size_t oldSize = static_cast<size_t>(Size);
   const size_t newSize = static_cast<size_t>(size);
-  char* old = Data == EmptyBlock ? nullptr : Data;
-  if (newSize == 0) {
-    std::free(old);
-    Data = EmptyBlock;
+  char* block = nullptr;
+  if (newSize == 0 || Data == EmptyBlock || (Gap == 0 && tail == 0)) {
+    // Nothing to keep: a new block, which a large one gets at a huge-page
+    // boundary.
+    block = newSize == 0 ? EmptyBlock : static_cast<char*>(sys::MapPages(newSize));
+    if (!block) return false;
+    if (Data != EmptyBlock) sys::UnmapPages(Data, oldSize);
   } else if (newSize > oldSize) {
-    char* grown = static_cast<char*>(std::realloc(old, newSize));
-    if (!grown) return false;
-    Data = grown;
-    std::memmove(Data + newSize - tail, Data + oldSize - tail, tail);
+    block = static_cast<char*>(sys::RemapPages(Data, oldSize, newSize));
+    if (!block) return false;
+    std::memmove(block + newSize - tail, block + oldSize - tail, tail);
   } else {
     std::memmove(Data + newSize - tail, Data + oldSize - tail, tail);
-    char* shrunk = static_cast<char*>(std::realloc(old, newSize));
-    if (!shrunk) {
+    block = static_cast<char*>(sys::RemapPages(Data, oldSize, newSize));
+    if (!block) {
       std::memmove(Data + oldSize - tail, Data + newSize - tail, tail);
       return false;
     }
-    Data = shrunk;
   }
+  Data = block;
   Size = size;
   return true;
 }

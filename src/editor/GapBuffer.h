@@ -11,7 +11,9 @@
 // character. The line count is kept by counting CR only among the characters
 // that are inserted or deleted.
 //
-// The block follows the text by one growth rule (see TGrowthRule); a buffer
+// The block is an anonymous mapping (sys/PageMemory.h): a large one comes
+// with huge pages and grows or shrinks by moving pages, never by copying.
+// It follows the text by one growth rule (see TGrowthRule); a buffer
 // without a rule keeps the size it was given.
 #pragma once
 #include <cstdint>

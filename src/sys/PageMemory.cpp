@@ -1,0 +1,88 @@
+#include "sys/PageMemory.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+namespace sys {
+
+namespace {
+constexpr std::size_t HugePage = std::size_t{2} << 20;
+
+std::size_t PageSize() {
+  static const std::size_t size = [] {
+    long n = ::sysconf(_SC_PAGESIZE);
+    return n > 0 ? static_cast<std::size_t>(n) : std::size_t{4096};
+  }();
+  return size;
+}
+
+std::size_t Pages(std::size_t size) {
+  const std::size_t page = PageSize();
+  return (size + page - 1) / page * page;
+}
+
+// A mapping of `length` bytes at a 2 MiB boundary: a larger one is made and
+// what lies outside the boundary is given back.
+void* MapAligned(std::size_t length) {
+  const std::size_t padded = length + HugePage;
+  void* raw = ::mmap(nullptr, padded, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) return nullptr;
+  const auto start = reinterpret_cast<std::uintptr_t>(raw);
+  const std::uintptr_t aligned = (start + HugePage - 1) & ~(HugePage - 1);
+  if (aligned > start) ::munmap(raw, aligned - start);
+  const std::uintptr_t end = aligned + length;
+  if (start + padded > end) ::munmap(reinterpret_cast<void*>(end), start + padded - end);
+  void* block = reinterpret_cast<void*>(aligned);
+  // Refused where the kernel has no huge pages: the mapping stays a plain one.
+  ::madvise(block, length, MADV_HUGEPAGE);
+  return block;
+}
+}  // namespace
+
+void* MapPages(std::size_t size) {
+  const std::size_t length = Pages(size == 0 ? 1 : size);
+  if (length >= HugePage) return MapAligned(length);
+  void* block = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return block == MAP_FAILED ? nullptr : block;
+}
+
+void* RemapPages(void* block, std::size_t oldSize, std::size_t newSize) {
+  const std::size_t oldLength = Pages(oldSize == 0 ? 1 : oldSize);
+  const std::size_t newLength = Pages(newSize == 0 ? 1 : newSize);
+  if (newLength == oldLength) return block;
+  // Shrinking, and growing where the address space behind is free, keep the
+  // block where it is; a block that becomes large does so only at a 2 MiB
+  // boundary.
+  const bool aligned = (reinterpret_cast<std::uintptr_t>(block) & (HugePage - 1)) == 0;
+  if (newLength < oldLength || newLength < HugePage || aligned) {
+    void* same = ::mremap(block, oldLength, newLength, 0);
+    if (same != MAP_FAILED) {
+      if (newLength > oldLength && newLength >= HugePage)
+        ::madvise(block, newLength, MADV_HUGEPAGE);
+      return same;
+    }
+  }
+  if (newLength < HugePage) {
+    void* moved = ::mremap(block, oldLength, newLength, MREMAP_MAYMOVE);
+    return moved == MAP_FAILED ? nullptr : moved;
+  }
+  // A large block moves to a new 2 MiB boundary: its pages are moved there
+  // into a place reserved for them.
+  void* target = MapAligned(newLength);
+  if (!target) return nullptr;
+  void* moved = ::mremap(block, oldLength, newLength, MREMAP_MAYMOVE | MREMAP_FIXED, target);
+  if (moved == MAP_FAILED) {
+    ::munmap(target, newLength);
+    return nullptr;
+  }
+  ::madvise(moved, newLength, MADV_HUGEPAGE);
+  return moved;
+}
+
+void UnmapPages(void* block, std::size_t size) {
+  if (block) ::munmap(block, Pages(size == 0 ? 1 : size));
+}
+
+}  // namespace sys

@@ -1,0 +1,21 @@
+// Blocks of anonymous memory straight from the kernel, for large buffers
+// that grow and shrink without being copied.
+//
+// A block of 2 MiB or more starts at a 2 MiB boundary and is offered huge
+// pages where the kernel has them, so that filling it faults in one page per
+// 2 MiB instead of one per 4 KiB. Lengths are rounded up to whole pages.
+#pragma once
+#include <cstddef>
+
+namespace sys {
+
+// A new block of at least `size` bytes, zero-filled as it is touched; null
+// when memory is short.
+void* MapPages(std::size_t size);
+// Gives the block `newSize` bytes, keeping the first min(oldSize, newSize);
+// it may move (its pages move with it, nothing is copied). Null when memory
+// is short; the old block then stays as it was.
+void* RemapPages(void* block, std::size_t oldSize, std::size_t newSize);
+void UnmapPages(void* block, std::size_t size);
+
+}  // namespace sys
