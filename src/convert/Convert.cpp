@@ -31,6 +31,11 @@ void ConvertCommand() {
   int chosen = -1;
   auto dialog = std::make_unique<TTableListDialog>(TView::CommandEnabled(cmConvertFile), &chosen);
   uint16_t result = Application->ExecuteDialog(std::move(dialog));
+  // The file editor behind stays active: it enables Convert again over the
+  // set given back at the dialog's end, which the idle rule dimmed while the
+  // store was empty.
+  if (TTextEditWindow* w = CurrentEditWindow(); w && w->Editor && w->Editor->GetState(sfActive))
+    w->Editor->UpdateCommandStates();
   if (result != cmConvertFile || chosen < 0 || !ConvertState.Tables) return;
   const TCharTable* t = ConvertState.Tables->At(chosen);
   if (!t) return;

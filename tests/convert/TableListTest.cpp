@@ -113,6 +113,27 @@ TEST(TableList, ConvertIsUsableAtTheNextOpeningAfterTheFirstTableIsMade) {
   EXPECT_EQ(f.Program.App->DeskTop->Count(), windows + 1);
 }
 
+TEST(TableList, ConvertIsUsableAfterTheFirstTableAlsoWhenTheEmptyListWasOpenedBefore) {
+  TConvertFixture f;
+  WriteText(f.Dir / "a.txt", "abc");
+  OpenWindow(f.Dir / "a.txt");
+  f.Run();
+  // The empty list opened and closed: the idle rule dims Convert again outside it.
+  f.Drv().Wait(100).Press("Esc");
+  ConvertCommand();
+  f.Drv().Wait(100);
+  f.Run();
+  f.Drv().Wait(100).Press("Alt-N").DoubleClick(5, 6).DoubleClick(5, 8).Press("Esc Enter Esc");
+  f.Answers = {cmYes};
+  ConvertCommand();
+  ASSERT_TRUE(std::filesystem::exists(f.StorePath()));
+
+  bool convert = false;
+  f.Drv().Wait(100).Then([&] { convert = TView::CommandEnabled(cmConvertFile); }).Press("Esc");
+  ConvertCommand();
+  EXPECT_TRUE(convert);
+}
+
 TEST(TableList, ConvertOpensTheTranslatedFileUnnamedUnderTheSourceWindow) {
   TConvertFixture f;
   TSwapMap upper('a', 'A');
