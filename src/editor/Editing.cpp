@@ -1,5 +1,6 @@
 // The one change of the text, InsertBlock, and the undo data it keeps in
 // the gap; deleting, line breaks and the trailing-blank rule build on it.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -47,6 +48,10 @@ bool TTextEditor::InsertBlock(const char* source, int32_t offset, int32_t length
   }
 
   int32_t sl = CountLineBreaksIn(BlockStart, BlockEnd);
+  // A change within the cursor's line keeps its start; the column is
+  // counted over the new characters only (a long line costs nothing more).
+  const int32_t lineStart = CachedLineOffset;
+  const int32_t changeColumn = sl == 0 ? ColumnOfChange(src, length) : -1;
   // The change happens at the cursor: the gap goes there first, unless an
   // open undo run already keeps it there.
   TextBuffer.MoveGap(CursorOffset);
@@ -65,8 +70,13 @@ bool TTextEditor::InsertBlock(const char* source, int32_t offset, int32_t length
   CursorOffset += length;
   CursorPoint.Y += nl;
   CachedLine = CursorPoint.Y;
-  CachedLineOffset = LineStartOf(CursorOffset);
-  CursorPoint.X = ColumnOf(CachedLineOffset, CursorOffset);
+  if (changeColumn >= 0) {
+    CachedLineOffset = lineStart;
+    CursorPoint.X = TGapBuffer::ColumnAfter(changeColumn, src, length);
+  } else {
+    CachedLineOffset = LineStartOf(CursorOffset);
+    CursorPoint.X = ColumnOf(CachedLineOffset, CursorOffset);
+  }
   if (!selectNew) BlockStart = CursorOffset;
   BlockEnd = CursorOffset;
   ScrollPoint.Y = std::max(0, std::min(ScrollPoint.Y, TextLimit().Y - std::max(Size.Y, 1)));
@@ -75,6 +85,22 @@ bool TTextEditor::InsertBlock(const char* source, int32_t offset, int32_t length
   CheckInvariants();
   RequestUpdate(sl == 0 && nl == 0 ? upLine : upView);
   return true;
+}
+
+int32_t TTextEditor::ColumnOfChange(const char* text, int32_t length) const {
+  if (CachedLine != CursorPoint.Y || CachedLineOffset > BlockStart) return -1;
+  auto lineBreak = [](char c) { return c == '\r' || c == '\n'; };
+  if (text && std::any_of(text, text + length, lineBreak)) return -1;
+  bool tab = false;
+  for (int32_t p = BlockStart; p < BlockEnd; ++p) {
+    const char c = static_cast<char>(CharAt(p));
+    if (lineBreak(c)) return -1;
+    tab = tab || c == '\t';
+  }
+  if (CursorOffset == BlockStart) return CursorPoint.X;
+  // From the block's end back to its start: one column a character, unless a tab
+  // lies between.
+  return tab ? ColumnOf(CachedLineOffset, BlockStart) : CursorPoint.X - (BlockEnd - BlockStart);
 }
 
 bool TTextEditor::InsertChars(const char* text, int32_t length, bool selectNew) {
@@ -103,7 +129,7 @@ void TTextEditor::DeleteSpan(int32_t from, int32_t to, bool blockFirst) {
 void TTextEditor::TrimTrailingBlanks(uint8_t mode) {
   int32_t c = CursorOffset;
   int32_t e = LineEndOf(c);
-  int32_t s = LineStartOf(c);
+  int32_t s = CursorLineStart();
   int32_t q = e;
   while (q > s && CharAt(PrevCharOf(q)) == ' ') q = PrevCharOf(q);
   if (q < e) {

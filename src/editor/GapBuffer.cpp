@@ -74,6 +74,7 @@ bool TGapBuffer::SetSize(int32_t size) {
 void TGapBuffer::SetTextLength(int32_t length) {
   Length = std::clamp(length, 0, Size);
   Gap = 0;
+  Changed(0);
   Lines = CountLineBreaks(Data + Size - Length, Length) + 1;
   EndUndoRun();
 }
@@ -114,6 +115,7 @@ void TGapBuffer::MoveGap(int32_t p) {
 }
 
 void TGapBuffer::DeleteBefore(int32_t n, int32_t keep, bool undo) {
+  Changed(Gap - n);
   Lines -= CountLineBreaks(Data + Gap - n, n);
   if (undo) {
     if (keep > 0)
@@ -127,6 +129,7 @@ void TGapBuffer::DeleteBefore(int32_t n, int32_t keep, bool undo) {
 }
 
 void TGapBuffer::DeleteAfter(int32_t n, bool undo) {
+  Changed(Gap);
   Lines -= CountLineBreaks(Data + Gap + GapLength(), n);
   Length -= n;
   // The characters now end the gap, right behind the older kept ones.
@@ -135,6 +138,7 @@ void TGapBuffer::DeleteAfter(int32_t n, bool undo) {
 
 int32_t TGapBuffer::Insert(const char* text, int32_t n, bool undo) {
   if (n <= 0) return 0;
+  Changed(Gap);
   std::memcpy(Data + Gap, text, static_cast<size_t>(n));
   const int32_t breaks = CountLineBreaks(Data + Gap, n);
   Gap += n;
@@ -151,6 +155,7 @@ void TGapBuffer::Translate(const uint8_t* map) {
   };
   run(Data, Gap);
   run(Data + Gap + GapLength(), Length - Gap);
+  Changed(0);
   // A CR may have been mapped to another byte, or another byte to a CR.
   Lines = CountLineBreaksIn(0, Length) + 1;
 }

@@ -112,6 +112,8 @@ class TGapBuffer {
   int32_t PrevWordOf(int32_t p) const;
   int32_t MoveByLines(int32_t p, int32_t count, int32_t split = -1) const;
   int32_t ColumnOf(int32_t lineStart, int32_t p) const;
+  // The column after n characters of text that start at `column`.
+  static int32_t ColumnAfter(int32_t column, const char* text, int32_t n);
   int32_t OffsetOfColumn(int32_t lineStart, int32_t column) const;
   static int32_t CountLineBreaks(const char* block, int32_t n);
   // CR characters among the text positions from..to-1.
@@ -120,7 +122,17 @@ class TGapBuffer {
   // Whether the buffer's invariants hold; `why` names the first broken one.
   bool InvariantsHold(std::string* why = nullptr) const;
 
+  // The lowest text position changed since the last call (INT32_MAX when
+  // nothing changed), for the one reader that keeps what it learnt of the
+  // text before it (the auto wrap).
+  int32_t TakeLowestChange() {
+    const int32_t p = LowestChange;
+    LowestChange = INT32_MAX;
+    return p;
+  }
+
  private:
+  void Changed(int32_t p) { LowestChange = p < LowestChange ? p : LowestChange; }
   char* Data = nullptr;
   int32_t Size = 0;
   int32_t Length = 0;
@@ -129,4 +141,5 @@ class TGapBuffer {
   int32_t KeptBytes = 0;
   int32_t InsertedBytes = 0;
   TGrowthRule Rule = nullptr;
+  int32_t LowestChange = 0;
 };

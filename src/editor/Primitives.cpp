@@ -152,6 +152,14 @@ int32_t TGapBuffer::ColumnOf(int32_t lineStart, int32_t p) const {
   return column;
 }
 
+int32_t TGapBuffer::ColumnAfter(int32_t column, const char* text, int32_t n) {
+  for (int32_t k = 0; k < n; ++k) {
+    if (text[k] == '\t') column |= 7;
+    ++column;
+  }
+  return column;
+}
+
 int32_t TGapBuffer::OffsetOfColumn(int32_t lineStart, int32_t column) const {
   int32_t c = 0;
   int32_t p = lineStart;

@@ -179,6 +179,8 @@ class TTextEditor : public TView {
   int32_t NextWordWithin(int32_t p, int32_t limit) const;
   int32_t PrevWordWithin(int32_t p, int32_t lineStart) const;
   bool WordStartsIn(int32_t from, int32_t to) const;
+  // Whether [s, c) holds word characters only; remembers it for the next key.
+  bool WordOnlyUpTo(int32_t s, int32_t c);
 
   // Commands of the search, goto-line and block-file dialogs.
   void Find();
@@ -239,4 +241,12 @@ class TTextEditor : public TView {
   void ReportNoBuffer();
   // The line of text position p.
   int32_t LineOf(int32_t p) const;
+  // The column of the block's start when a change replaces the block by
+  // `length` characters of `text` within the cursor's line, known from the
+  // cursor's column; -1 when the change may touch the line's start or break.
+  int32_t ColumnOfChange(const char* text, int32_t length) const;
+
+  // The wrap's memory: [WrapLineStart, WrapWordTo) held word characters only.
+  int32_t WrapLineStart = -1;
+  int32_t WrapWordTo = -1;
 };

@@ -76,6 +76,20 @@ void TTextEditor::CheckWrap(bool center, uint8_t /*mode*/) {
   if (CursorPoint.X > WrapMargin) WrapLine(center);
 }
 
+bool TTextEditor::WordOnlyUpTo(int32_t s, int32_t c) {
+  // What the wrap learnt of the line's first word holds up to the lowest
+  // change since.
+  const int32_t changed = TextBuffer.TakeLowestChange();
+  if (WrapLineStart != s || changed < s || WrapWordTo <= s) {
+    WrapLineStart = s;
+    WrapWordTo = s;
+  }
+  WrapWordTo = std::min({WrapWordTo, changed, c});
+  if (LastWhere(TextBuffer, WrapWordTo, c, NonWord) >= 0) return false;
+  WrapWordTo = c;
+  return true;
+}
+
 void TTextEditor::WrapLine(bool center) {
   if (BufferSize() - 1 <= TextLength()) return;
   const int32_t s = CursorLineStart();
@@ -102,6 +116,15 @@ void TTextEditor::WrapLine(bool center) {
     return;
   }
   const int32_t c = CursorOffset;
+  // Far past the margin on a line of one word (a long line without blanks,
+  // say), only what was typed since the last look is searched.
+  if (c > limit && IsWordChar(CharAt(s)) && PrevWordWithin(limit, s) == s && WordOnlyUpTo(s, c)) {
+    // A line of one word cannot grow beyond the margin: the typed character
+    // goes again, unless the trim already took it.
+    if (!trimmed) DeleteSpan(PrevCharOf(c), c, true);
+    WrapWordTo = CursorOffset;
+    return;
+  }
   // Whether a word starts after the line's start (before the cursor), and
   // the break: going back word by word from the word being typed (or the
   // cursor) until within the margin's count, a tab counting as one.

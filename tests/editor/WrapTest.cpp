@@ -99,6 +99,21 @@ TEST(Wrap, TypingFarPastTheMarginOnALongLine) {
   }
 }
 
+TEST(Wrap, ALongWordLineIsSearchedAgainWhereItChanged) {
+  // The wrap remembers that the line is one word; a change before the
+  // cursor makes it look again from there.
+  const std::string xs(3000, 'x');
+  TEditorFixture f(xs + "|");
+  f.Editor->AutoWrap = true;
+  f.Type("yy");
+  EXPECT_EQ(f.Shown(), xs + "|");
+  f.Editor->SetBlock(2000, 2000, false);
+  f.Type(" ");  // far past the margin: the blank is kept, the line is not broken
+  f.Editor->SetBlock(f.Editor->TextLength(), f.Editor->TextLength(), false);
+  f.Type("y");  // a second word now: the key stays
+  EXPECT_EQ(f.Shown(), xs.substr(0, 2000) + " " + xs.substr(2000) + "y|");
+}
+
 TEST(Wrap, ALongLineWithoutBlankLosesOnlyTheTypedCharacter) {
   // A blank typed after a pasted line of one word is dropped with the
   // trailing blanks; no letter of the line goes with it.
