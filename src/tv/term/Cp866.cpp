@@ -107,7 +107,7 @@ int DecodeUtf8(std::string_view text, char32_t& cp) {
   }
   for (int i = 1; i < length; ++i) {
     if (static_cast<size_t>(i) >= text.size()) return 0;
-    const auto b = static_cast<unsigned char>(text[i]);
+    const auto b = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
     if ((b & 0xC0) != 0x80) return -1;
     value = (value << 6) | (b & 0x3F);
   }

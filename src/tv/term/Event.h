@@ -37,8 +37,8 @@ struct TEvent {
   struct KeyData {
     uint16_t KeyCode = 0;  // character code low, scan code high
     uint16_t ControlKeyState = 0;
-    uint8_t CharCode() const { return KeyCode & 0xFF; }
-    uint8_t ScanCode() const { return KeyCode >> 8; }
+    uint8_t CharCode() const { return static_cast<uint8_t>(KeyCode); }
+    uint8_t ScanCode() const { return static_cast<uint8_t>(KeyCode >> 8); }
   };
   struct MessageData {
     uint16_t Command = 0;

@@ -158,7 +158,7 @@ size_t TInputParser::DecodeAltText(std::string_view in) {
   if (n <= 0) return Final && n == 0 ? in.size() : 2;
   TEvent event;
   if (char latin = LatinKeyOfCyrillic(cp); latin && AltCharEvent(latin, event)) {
-    event.KeyDown.ControlKeyState &= ~kbShift;
+    event.KeyDown.ControlKeyState &= static_cast<uint16_t>(~kbShift);
     Push(event);
   }
   return 1 + static_cast<size_t>(n);

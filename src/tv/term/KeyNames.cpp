@@ -166,7 +166,7 @@ std::string KeyName(uint16_t keyCode) {
   for (const auto& p : Plain)
     if (p.Code == keyCode) return std::string(p.Name);
   if (const char c = GetAltChar(keyCode)) return std::string("Alt-") + c;
-  const uint8_t ch = keyCode & 0xFF;
+  const auto ch = static_cast<uint8_t>(keyCode);
   if (ch >= 1 && ch <= 26) return std::string("Ctrl-") + static_cast<char>('A' + ch - 1);
   if (ch > ' ' && ch < 0x7F) return std::string(1, static_cast<char>(ch));
   return std::string();

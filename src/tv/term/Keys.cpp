@@ -26,7 +26,7 @@ uint16_t GetAltCode(char c) {
 
 char GetAltChar(uint16_t keyCode) {
   if ((keyCode & 0xFF) != 0) return 0;
-  const uint8_t scan = keyCode >> 8;
+  const auto scan = static_cast<uint8_t>(keyCode >> 8);
   for (int i = 0; i < 26; ++i)
     if (LetterScanCodes[i] == scan) return static_cast<char>('A' + i);
   for (char c = '0'; c <= '9'; ++c)

@@ -19,15 +19,21 @@ class TScreenBuffer {
   void Resize(int width, int height) {
     Width = width > 0 ? width : 0;
     Height = height > 0 ? height : 0;
-    Cells.assign(static_cast<size_t>(Width) * Height, TScreenCell{});
+    Cells.assign(static_cast<size_t>(Width) * static_cast<size_t>(Height), TScreenCell{});
   }
-  TScreenCell& At(int x, int y) { return Cells[static_cast<size_t>(y) * Width + x]; }
-  const TScreenCell& At(int x, int y) const { return Cells[static_cast<size_t>(y) * Width + x]; }
+  // x and y are inside.
+  TScreenCell& At(int x, int y) { return Cells[Index(x, y)]; }
+  const TScreenCell& At(int x, int y) const { return Cells[Index(x, y)]; }
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
 
   int Width = 0;
   int Height = 0;
   std::vector<TScreenCell> Cells;
+
+ private:
+  size_t Index(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x);
+  }
 };
 
 enum class TCursorShape : uint8_t { Hidden, Underline, Block };

@@ -65,7 +65,7 @@ void TTerminalGuard::InstallHandlers() {
     struct sigaction action {};
     action.sa_handler = OnFatalSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND;
+    action.sa_flags = static_cast<int>(SA_RESETHAND);  // a flag bit in an int field
     sigaction(FatalSignals[i], &action, &OldActions[i]);
   }
   HandlersInstalled = true;
