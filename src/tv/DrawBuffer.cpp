@@ -9,8 +9,8 @@ bool InRange(int i) { return i >= 0 && i < TDrawBuffer::MaxWidth; }
 void TDrawBuffer::MoveChar(int indent, uint8_t c, uint8_t attr, int count) {
   for (int i = indent; i < indent + count; ++i) {
     if (!InRange(i)) continue;
-    if (c != 0) Cells[i].Char = c;
-    if (attr != 0) Cells[i].Attr = attr;
+    if (c != 0) (*this)[i].Char = c;
+    if (attr != 0) (*this)[i].Attr = attr;
   }
 }
 
@@ -18,8 +18,8 @@ void TDrawBuffer::MoveStr(int indent, std::string_view s, uint8_t attr) {
   for (size_t k = 0; k < s.size(); ++k) {
     int i = indent + static_cast<int>(k);
     if (!InRange(i)) break;
-    Cells[i].Char = static_cast<uint8_t>(s[k]);
-    if (attr != 0) Cells[i].Attr = attr;
+    (*this)[i].Char = static_cast<uint8_t>(s[k]);
+    if (attr != 0) (*this)[i].Attr = attr;
   }
 }
 
@@ -32,9 +32,9 @@ int TDrawBuffer::MoveCStr(int indent, std::string_view s, uint16_t attrs) {
       continue;
     }
     if (InRange(i)) {
-      Cells[i].Char = static_cast<uint8_t>(ch);
+      (*this)[i].Char = static_cast<uint8_t>(ch);
       uint8_t a = high ? static_cast<uint8_t>(attrs >> 8) : static_cast<uint8_t>(attrs);
-      if (a != 0) Cells[i].Attr = a;
+      if (a != 0) (*this)[i].Attr = a;
     }
     ++i;
   }
@@ -45,17 +45,17 @@ void TDrawBuffer::MoveBuf(int indent, const uint8_t* chars, uint8_t attr, int co
   for (int k = 0; k < count; ++k) {
     int i = indent + k;
     if (!InRange(i)) break;
-    Cells[i].Char = chars[k];
-    if (attr != 0) Cells[i].Attr = attr;
+    (*this)[i].Char = chars[k];
+    if (attr != 0) (*this)[i].Attr = attr;
   }
 }
 
 void TDrawBuffer::PutAttribute(int indent, uint8_t attr) {
-  if (InRange(indent)) Cells[indent].Attr = attr;
+  if (InRange(indent)) (*this)[indent].Attr = attr;
 }
 
 void TDrawBuffer::PutChar(int indent, uint8_t c) {
-  if (InRange(indent)) Cells[indent].Char = c;
+  if (InRange(indent)) (*this)[indent].Char = c;
 }
 
 int CStrLen(std::string_view s) {

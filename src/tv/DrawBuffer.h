@@ -22,8 +22,9 @@ class TDrawBuffer {
   void PutAttribute(int indent, uint8_t attr);
   void PutChar(int indent, uint8_t c);
 
-  TScreenCell& operator[](int i) { return Cells[i]; }
-  const TScreenCell& operator[](int i) const { return Cells[i]; }
+  // i is below MaxWidth.
+  TScreenCell& operator[](int i) { return Cells[static_cast<size_t>(i)]; }
+  const TScreenCell& operator[](int i) const { return Cells[static_cast<size_t>(i)]; }
   std::array<TScreenCell, MaxWidth> Cells{};
 };
 

@@ -19,7 +19,8 @@ enum : uint8_t { goLeft = 1, goRight = 2, goUp = 4, goDown = 8 };
 class TPaneLines {
  public:
   TPaneLines() = default;
-  TPaneLines(const TGroup& window, TPoint size) : Size(size), Cells(size.X * size.Y, 0) {
+  TPaneLines(const TGroup& window, TPoint size)
+      : Size(size), Cells(static_cast<size_t>(size.X * size.Y), 0) {
     window.ForEach([&](TView* v) {
       if (!(v->Options & ofFramed) || !(v->State & sfVisible)) return;
       const TRect r = v->GetBounds();
@@ -57,9 +58,10 @@ class TPaneLines {
   }
 
  private:
-  uint8_t At(int x, int y) const { return Cells[y * Size.X + x]; }
+  size_t Index(int x, int y) const { return static_cast<size_t>(y * Size.X + x); }
+  uint8_t At(int x, int y) const { return Cells[Index(x, y)]; }
   void Mark(int x, int y, uint8_t d) {
-    if (x >= 0 && y >= 0 && x < Size.X && y < Size.Y) Cells[y * Size.X + x] |= d;
+    if (x >= 0 && y >= 0 && x < Size.X && y < Size.Y) Cells[Index(x, y)] |= d;
   }
   // A horizontal or vertical line from (x1,y1) to (x2,y2), both ends included.
   void Line(int x1, int y1, int x2, int y2) {
@@ -132,7 +134,8 @@ void TFrame::Draw() {
     int room = width - 10;
     std::string title = w->GetTitle(static_cast<int16_t>(room));
     if (room > 0 && !title.empty()) {
-      if (static_cast<int>(title.size()) > room) title = title.substr(title.size() - room);
+      if (static_cast<int>(title.size()) > room)
+        title = title.substr(title.size() - static_cast<size_t>(room));
       int len = static_cast<int>(title.size()) + 2;
       int at = (width - len) / 2;
       b.MoveChar(at, ' ', titleAttr, 1);

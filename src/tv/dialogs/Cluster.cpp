@@ -52,7 +52,7 @@ int TCluster::Column(int item) const {
       col += width + 6;
       width = 0;
     }
-    if (i < Count()) width = std::max(width, CStrLen(Strings[i]));
+    if (i < Count()) width = std::max(width, CStrLen(Strings[static_cast<size_t>(i)]));
   }
   return col;
 }
@@ -83,7 +83,7 @@ void TCluster::DrawBox(std::string_view icon, std::string_view marker) {
       b.MoveStr(col, icon, static_cast<uint8_t>(color));
       size_t m = Mark(cur) ? 1 : 0;
       if (m < marker.size()) b.PutChar(col + 2, static_cast<uint8_t>(marker[m]));
-      b.MoveCStr(col + static_cast<int>(icon.size()), Strings[cur], color);
+      b.MoveCStr(col + static_cast<int>(icon.size()), Strings[static_cast<size_t>(cur)], color);
     }
     WriteLine(0, y, Size.X, 1, b);
   }
@@ -155,7 +155,7 @@ void TCluster::HandleEvent(TEvent& event) {
       return;
   }
   for (int i = 0; i < n; ++i) {
-    const char c = HotKey(Strings[i]);
+    const char c = HotKey(Strings[static_cast<size_t>(i)]);
     if (c == 0) continue;
     const bool alt = event.KeyDown.KeyCode == GetAltCode(c);
     const bool plain = (focused || (Owner && Owner->Phase == TPhase::PostProcess)) &&

@@ -9,7 +9,7 @@ TColorDisplay::TColorDisplay(const TRect& bounds, std::string text)
 
 uint8_t TColorDisplay::Attr() const {
   if (!Palette || Index < 1 || Index > static_cast<int>(Palette->size())) return 0x07;
-  return static_cast<uint8_t>((*Palette)[Index - 1]);
+  return static_cast<uint8_t>((*Palette)[static_cast<size_t>(Index - 1)]);
 }
 
 void TColorDisplay::SetColor(std::string* palette, int index) {
@@ -33,7 +33,7 @@ void TColorDisplay::HandleEvent(TEvent& event) {
       Index > static_cast<int>(Palette->size()))
     return;
   auto color = static_cast<uint8_t>(event.Message.InfoInt() & 0x0F);
-  char& entry = (*Palette)[Index - 1];
+  char& entry = (*Palette)[static_cast<size_t>(Index - 1)];
   auto attr = static_cast<uint8_t>(entry);
   if (event.Message.Command == cmColorForegroundChanged) {
     entry = static_cast<char>((attr & 0xF0) | color);

@@ -10,7 +10,8 @@ TColorItemList::TColorItemList(const TRect& bounds, TScrollBar* scrollBar)
 
 std::string TColorItemList::GetText(int item, int maxLen) {
   if (!Group || item < 0 || item >= static_cast<int>(Group->Items.size())) return {};
-  return Group->Items[item].Name.substr(0, static_cast<size_t>(std::max(0, maxLen)));
+  return Group->Items[static_cast<size_t>(item)].Name.substr(
+      0, static_cast<size_t>(std::max(0, maxLen)));
 }
 
 void TColorItemList::FocusItem(int item) {
@@ -18,7 +19,8 @@ void TColorItemList::FocusItem(int item) {
   if (!Group || item < 0 || item >= static_cast<int>(Group->Items.size())) return;
   Group->Index = static_cast<uint8_t>(item);
   Message(Owner, evBroadcast, cmNewColorIndex,
-          reinterpret_cast<void*>(static_cast<intptr_t>(Group->Items[item].Index)));
+          reinterpret_cast<void*>(
+              static_cast<intptr_t>(Group->Items[static_cast<size_t>(item)].Index)));
 }
 
 void TColorItemList::HandleEvent(TEvent& event) {

@@ -20,12 +20,12 @@ void TDirListBox::SetState(uint16_t state, bool enable) {
 
 std::string TDirListBox::GetText(int item, int maxLen) {
   if (item < 0 || item >= static_cast<int>(Items.size())) return {};
-  return Items[item].Text.substr(0, static_cast<size_t>(std::max(0, maxLen)));
+  return Items[static_cast<size_t>(item)].Text.substr(0, static_cast<size_t>(std::max(0, maxLen)));
 }
 
 std::string TDirListBox::PathOf(int item) const {
   if (item < 0 || item >= static_cast<int>(Items.size())) return {};
-  return Items[item].Path;
+  return Items[static_cast<size_t>(item)].Path;
 }
 
 void TDirListBox::NewDirectory(const std::string& dir) {
@@ -33,7 +33,7 @@ void TDirListBox::NewDirectory(const std::string& dir) {
   Items.clear();
   Items.push_back({"/", "/"});
   std::string path = "/";
-  int depth = 0;
+  size_t depth = 0;
   size_t pos = 1;
   while (pos < Dir.size()) {
     size_t slash = Dir.find('/', pos);

@@ -31,7 +31,8 @@ void TFileInfoPane::Draw() {
   // A long path is shown by its end, which names the directory.
   std::string path = Path;
   int room = Size.X - 2;
-  if (room > 0 && static_cast<int>(path.size()) > room) path = path.substr(path.size() - room);
+  if (room > 0 && static_cast<int>(path.size()) > room)
+    path = path.substr(path.size() - static_cast<size_t>(room));
   b.MoveStr(1, path, color);
   WriteLine(0, 0, Size.X, 1, b);
 
@@ -43,7 +44,7 @@ void TFileInfoPane::Draw() {
     int dateX = Size.X - 1 - static_cast<int>(date.size());
     int sizeX = dateX - 2 - static_cast<int>(size.size());
     int nameRoom = std::max(0, sizeX - 2);
-    b.MoveStr(1, name.substr(0, nameRoom), color);
+    b.MoveStr(1, name.substr(0, static_cast<size_t>(nameRoom)), color);
     if (sizeX > 1) b.MoveStr(sizeX, size, color);
     if (dateX > 1) b.MoveStr(dateX, date, color);
   }

@@ -13,7 +13,7 @@ TFileList::TFileList(const TRect& bounds, TScrollBar* scrollBar)
 
 const sys::TDirEntry* TFileList::Entry(int item) const {
   if (item < 0 || item >= static_cast<int>(Entries.size())) return nullptr;
-  return &Entries[item];
+  return &Entries[static_cast<size_t>(item)];
 }
 
 std::string TFileList::GetText(int item, int maxLen) {
@@ -66,7 +66,8 @@ void TFileList::HandleEvent(TEvent& event) {
       int lower = std::tolower(c);
       for (int step = 1; step <= Range; ++step) {
         int i = (Focused + step) % Range;
-        if (std::tolower(static_cast<unsigned char>(Entries[i].Name[0])) == lower) {
+        if (std::tolower(static_cast<unsigned char>(Entries[static_cast<size_t>(i)].Name[0])) ==
+            lower) {
           FocusItem(i);
           break;
         }

@@ -12,7 +12,7 @@ constexpr size_t RecordOverhead = 6;  // id, length byte, length byte again
 uint32_t IdAt(size_t pos) {
   uint32_t id = 0;
   for (int i = 3; i >= 0; --i)
-    id = (id << 8) | static_cast<uint8_t>(Framework.HistoryBlock[pos + i]);
+    id = (id << 8) | static_cast<uint8_t>(Framework.HistoryBlock[pos + static_cast<size_t>(i)]);
   return id;
 }
 
@@ -68,7 +68,8 @@ void HistoryAdd(uint32_t id, std::string_view entry) {
     Framework.HistoryUsed = LastRecord();
   std::memmove(Framework.HistoryBlock.data() + size, Framework.HistoryBlock.data(),
                Framework.HistoryUsed);
-  for (int i = 0; i < 4; ++i) Framework.HistoryBlock[i] = static_cast<char>((id >> (8 * i)) & 0xFF);
+  for (size_t i = 0; i < 4; ++i)
+    Framework.HistoryBlock[i] = static_cast<char>((id >> (8 * i)) & 0xFF);
   Framework.HistoryBlock[4] = static_cast<char>(copy.size());
   std::memcpy(Framework.HistoryBlock.data() + 5, copy.data(), copy.size());
   Framework.HistoryBlock[5 + copy.size()] = static_cast<char>(copy.size());

@@ -33,7 +33,10 @@ void TInputLine::Draw() {
   b.MoveChar(0, ' ', color, Size.X);
   const int visible = std::max(0, Size.X - 2);
   if (FirstPos < static_cast<int>(Data.size()))
-    b.MoveStr(1, std::string_view(Data).substr(FirstPos, visible), color);
+    b.MoveStr(
+        1,
+        std::string_view(Data).substr(static_cast<size_t>(FirstPos), static_cast<size_t>(visible)),
+        color);
   const uint8_t arrow = static_cast<uint8_t>(GetColor(4));
   if (CanScroll(1)) b.MoveChar(Size.X - 1, kRightArrow, arrow, 1);
   if (State & sfSelected) {
@@ -200,12 +203,12 @@ bool TInputLine::HandleKey(const TEvent& event) {
       CurPos = len;
       break;
     case kbCtrlLeft:
-      while (CurPos > 0 && !IsWordChar(Data[CurPos - 1])) --CurPos;
-      while (CurPos > 0 && IsWordChar(Data[CurPos - 1])) --CurPos;
+      while (CurPos > 0 && !IsWordChar(Data[static_cast<size_t>(CurPos - 1)])) --CurPos;
+      while (CurPos > 0 && IsWordChar(Data[static_cast<size_t>(CurPos - 1)])) --CurPos;
       break;
     case kbCtrlRight:
-      while (CurPos < len && IsWordChar(Data[CurPos])) ++CurPos;
-      while (CurPos < len && !IsWordChar(Data[CurPos])) ++CurPos;
+      while (CurPos < len && IsWordChar(Data[static_cast<size_t>(CurPos)])) ++CurPos;
+      while (CurPos < len && !IsWordChar(Data[static_cast<size_t>(CurPos)])) ++CurPos;
       break;
     case kbBack:
       if (SelStart < SelEnd) {

@@ -56,7 +56,8 @@ void TListViewer::Draw() {
       if (item < Range) {
         std::string text = GetText(item, colWidth + indent);
         if (static_cast<int>(text.size()) > indent) {
-          std::string_view part = std::string_view(text).substr(indent, std::max(0, colWidth - 2));
+          std::string_view part = std::string_view(text).substr(
+              static_cast<size_t>(indent), static_cast<size_t>(std::max(0, colWidth - 2)));
           b.MoveStr(curCol + 1, part, color);
         }
       } else if (i == 0 && j == 0) {

@@ -59,11 +59,12 @@ void TStaticText::Draw() {
   for (int y = 0; y < Size.Y; ++y) {
     b.MoveChar(0, ' ', color, Size.X);
     if (static_cast<size_t>(y) < lines.size()) {
-      const TTextLine& line = lines[y];
+      const TTextLine& line = lines[static_cast<size_t>(y)];
       int len = static_cast<int>(line.Text.size());
       int x = line.Centred ? (Size.X - len) / 2 : 0;
       if (x < 0) x = 0;
-      b.MoveStr(x, std::string_view(line.Text).substr(0, Size.X), color);
+      b.MoveStr(x, std::string_view(line.Text).substr(0, static_cast<size_t>(std::max(0, Size.X))),
+                color);
     }
     WriteLine(0, y, Size.X, 1, b);
   }

@@ -15,8 +15,8 @@ TMenuBar::TMenuBar(const TRect& bounds, TMenu menu)
 
 TRect TMenuBar::GetItemRect(int index) const {
   int x = 1;
-  for (int i = 0; i < index; ++i) x += CStrLen(Items.Items[i].Name) + 2;
-  return TRect(x, 0, x + CStrLen(Items.Items[index].Name) + 2, 1);
+  for (int i = 0; i < index; ++i) x += CStrLen(Items.Items[static_cast<size_t>(i)].Name) + 2;
+  return TRect(x, 0, x + CStrLen(Items.Items[static_cast<size_t>(index)].Name) + 2, 1);
 }
 
 void TMenuBar::Draw() {
@@ -40,7 +40,7 @@ void TMenuBar::Move(int step) {
   if (n == 0) return;
   for (int k = 0; k < n; ++k) {
     Current = ((Current + step) % n + n) % n;
-    if (!Items.Items[Current].IsSeparator()) return;
+    if (!Items.Items[static_cast<size_t>(Current)].IsSeparator()) return;
   }
 }
 
@@ -48,7 +48,7 @@ void TMenuBar::Move(int step) {
 bool TMenuBar::Choose(int index, bool& open, uint16_t& result) {
   if (index < 0) return false;
   Current = index;
-  const TMenuItem& item = Items.Items[index];
+  const TMenuItem& item = Items.Items[static_cast<size_t>(index)];
   if (item.SubMenu) {
     open = true;
     return false;
@@ -67,7 +67,7 @@ uint16_t TMenuBar::Track(int index, bool open) {
   Current = index;
   for (bool done = false; !done;) {
     DrawView();
-    if (open && !hasPending && Current >= 0 && Items.Items[Current].SubMenu) {
+    if (open && !hasPending && Current >= 0 && Items.Items[static_cast<size_t>(Current)].SubMenu) {
       TMenuOutcome out = RunBox(Current, MakeGlobal({GetItemRect(Current).A.X, 1}));
       switch (out.Kind) {
         case TKind::Chosen:

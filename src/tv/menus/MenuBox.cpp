@@ -81,7 +81,7 @@ void TMenuBox::MoveTo(int index, int step) {
   const int n = static_cast<int>(Menu->Items.size());
   for (int k = 0; k < n; ++k, index += step) {
     index = (index % n + n) % n;
-    if (!Menu->Items[index].IsSeparator()) {
+    if (!Menu->Items[static_cast<size_t>(index)].IsSeparator()) {
       Current = index;
       return;
     }
@@ -93,7 +93,7 @@ void TMenuBox::Move(int step) { MoveTo(Current + step, step); }
 bool TMenuBox::Activate(int index, TMenuOutcome& out, TEvent* pending, bool& hasPending) {
   if (index < 0) return false;
   Current = index;
-  const TMenuItem& item = Menu->Items[index];
+  const TMenuItem& item = Menu->Items[static_cast<size_t>(index)];
   if (item.IsSeparator() || !item.Enabled()) return false;
   if (!item.SubMenu) {
     out = Outcome(TMenuOutcome::TKind::Chosen, item.Command);
@@ -139,7 +139,7 @@ bool TMenuBox::HandleKey(const TEvent& e, TMenuOutcome& out, TEvent* pending, bo
       out = Outcome(TMenuOutcome::TKind::Left);
       return true;
     case kbRight:
-      if (Current >= 0 && Menu->Items[Current].SubMenu)
+      if (Current >= 0 && Menu->Items[static_cast<size_t>(Current)].SubMenu)
         return Activate(Current, out, pending, hasPending);
       out = Outcome(TMenuOutcome::TKind::Right);
       return true;

@@ -50,7 +50,7 @@ uint16_t TMenuView::ItemColor(const TMenuItem& item, bool selected) const {
 }
 
 TMenuOutcome TMenuView::RunBox(int index, TPoint at) {
-  TMenu* sub = Menu->Items[index].SubMenu.get();
+  TMenu* sub = Menu->Items[static_cast<size_t>(index)].SubMenu.get();
   if (!sub || !Application) return {};
   TRect limits = Application->GetExtent();
   auto box = std::make_unique<TMenuBox>(TMenuBox::BoundsFor(*sub, at, limits), sub, this);

@@ -86,7 +86,8 @@ bool TBufStream::FlushBuffer() {
   Dirty = false;
   size_t done = 0;
   while (done < BufLen) {
-    ssize_t n = ::pwrite(Fd, Buffer.data() + done, BufLen - done, BufStart + done);
+    ssize_t n =
+        ::pwrite(Fd, Buffer.data() + done, BufLen - done, BufStart + static_cast<int64_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       Error(stWriteError, n < 0 ? errno : EIO);

@@ -41,7 +41,7 @@ class TCollection : public TObject {
   void SetLimit(int limit) { CurLimit = std::max(limit, Count()); }
 
   // nullptr when index is out of range.
-  T* At(int index) const { return InRange(index) ? Items[index] : nullptr; }
+  T* At(int index) const { return InRange(index) ? Slot(index) : nullptr; }
   // -1 when the item is not held.
   virtual int IndexOf(const T* item) const {
     auto it = std::find(Items.begin(), Items.end(), item);
@@ -64,7 +64,7 @@ class TCollection : public TObject {
   // Takes the item out and frees it when owned.
   bool AtFree(int index) {
     if (!InRange(index)) return false;
-    T* item = Items[index];
+    T* item = Slot(index);
     Items.erase(Items.begin() + index);
     Release(item);
     return true;
@@ -72,8 +72,8 @@ class TCollection : public TObject {
   // Replaces the item; an owned old item is freed.
   bool AtPut(int index, T* item) {
     if (!InRange(index)) return false;
-    if (Items[index] != item) Release(Items[index]);
-    Items[index] = item;
+    if (Slot(index) != item) Release(Slot(index));
+    Slot(index) = item;
     return true;
   }
 
@@ -118,7 +118,7 @@ class TCollection : public TObject {
     if (!LoadCollectionHeader(s, count, limit, delta)) return;
     Delta = delta;
     CurLimit = std::max(CurLimit, limit);
-    Items.reserve(std::min(count, 1024));
+    Items.reserve(static_cast<size_t>(std::min(count, 1024)));
     for (int i = 0; i < count && s.Ok(); ++i) {
       T* item = GetItem(s);
       if (item == nullptr) continue;
@@ -161,6 +161,9 @@ class TCollection : public TObject {
   }
 
   bool InRange(int index) const { return index >= 0 && index < Count(); }
+  // The item at an index already known to be in range.
+  T*& Slot(int index) { return Items[static_cast<size_t>(index)]; }
+  T* Slot(int index) const { return Items[static_cast<size_t>(index)]; }
   void Release(T* item) {
     if (Owns && item != nullptr) FreeItem(item);
   }

@@ -26,21 +26,21 @@ class TSortedCollection : public TCollection<T> {
     int lo = 0, hi = this->Count();
     while (lo < hi) {
       int mid = lo + (hi - lo) / 2;
-      if (Compare(KeyOf(this->Items[mid]), key) < 0)
+      if (Compare(KeyOf(this->Slot(mid)), key) < 0)
         lo = mid + 1;
       else
         hi = mid;
     }
     index = lo;
-    return lo < this->Count() && Compare(KeyOf(this->Items[lo]), key) == 0;
+    return lo < this->Count() && Compare(KeyOf(this->Slot(lo)), key) == 0;
   }
 
   int IndexOf(const T* item) const override {
     if (item == nullptr) return -1;
     int i;
     if (!Search(KeyOf(item), i)) return -1;
-    for (; i < this->Count() && Compare(KeyOf(this->Items[i]), KeyOf(item)) == 0; ++i)
-      if (this->Items[i] == item) return i;
+    for (; i < this->Count() && Compare(KeyOf(this->Slot(i)), KeyOf(item)) == 0; ++i)
+      if (this->Slot(i) == item) return i;
     return -1;
   }
 
@@ -53,7 +53,7 @@ class TSortedCollection : public TCollection<T> {
         this->Release(item);
         return -1;
       }
-      while (i < this->Count() && Compare(KeyOf(this->Items[i]), KeyOf(item)) == 0) ++i;
+      while (i < this->Count() && Compare(KeyOf(this->Slot(i)), KeyOf(item)) == 0) ++i;
     }
     this->AtInsert(i, item);
     return i;

@@ -182,7 +182,7 @@ void TStream::EndLoadContext(const std::vector<TObject*>& parts) {
   for (TFixup& f : fixups) {
     TObject* part = nullptr;
     if (f.Index >= 0 && static_cast<size_t>(f.Index) < parts.size()) {
-      part = parts[f.Index];
+      part = parts[static_cast<size_t>(f.Index)];
     } else if (f.Index != NoIndex) {
       Error(stReadError, f.Index);
     }
