@@ -21,7 +21,7 @@ TCalculator::TCalculator() : TDialog(TRect(5, 3, 29, 18), "Calculator") {
     auto* b =
         Make<TButton>(TRect(x, y, x + 5, y + 2), Labels[i], cmCalcButton, bfNormal | bfBroadcast);
     // The display keeps the focus; the buttons only answer the mouse.
-    b->Options &= ~ofSelectable;
+    b->Options &= static_cast<uint16_t>(~ofSelectable);
   }
   Display = Make<TCalcDisplay>(TRect(3, 2, 21, 3));
 }

@@ -35,7 +35,7 @@ TReal48 ToReal48(double value) {
     return r;
   }
   r[0] = static_cast<uint8_t>(exponent);
-  for (int i = 1; i <= 5; ++i) r[i] = static_cast<uint8_t>(mantissa >> (8 * (i - 1)));
+  for (size_t i = 1; i <= 5; ++i) r[i] = static_cast<uint8_t>(mantissa >> (8 * (i - 1)));
   if (negative) r[5] |= 0x80;
   return r;
 }
@@ -43,7 +43,7 @@ TReal48 ToReal48(double value) {
 double FromReal48(const TReal48& bytes) {
   if (bytes[0] == 0) return 0;
   uint64_t mantissa = 0;
-  for (int i = 5; i >= 1; --i) mantissa = (mantissa << 8) | bytes[i];
+  for (size_t i = 5; i >= 1; --i) mantissa = (mantissa << 8) | bytes[i];
   const bool negative = (mantissa >> MantissaBits) & 1;
   mantissa &= MantissaMask;
   const double v =

@@ -37,8 +37,8 @@ void TTextEditor::DrawRows(int32_t row, int32_t count, int32_t lineOffset) {
 
 void TTextEditor::FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t width,
                             uint16_t colors) const {
-  const uint8_t normal = colors & 0xFF;
-  const uint8_t block = colors >> 8;
+  const auto normal = static_cast<uint8_t>(colors);
+  const auto block = static_cast<uint8_t>(colors >> 8);
   int32_t column = 0;
   int32_t p = lineOffset;
   uint8_t endColor = normal;

@@ -89,13 +89,13 @@ uint16_t TTextEditor::LookupKey(const TKeyMap& map, uint16_t keyCode) {
 void TTextEditor::TranslateKey(TEvent& event) {
   if (event.What != evKeyDown) return;
   uint16_t& code = event.KeyDown.KeyCode;
-  uint8_t scan = code >> 8;
+  const auto scan = static_cast<uint8_t>(code >> 8);
   // Shift with the keypad moves instead of typing digits, minus or plus.
   if ((event.KeyDown.ControlKeyState & kbShift) && scan >= 0x47 && scan <= 0x51)
     code = static_cast<uint16_t>(code & 0xFF00);
   uint16_t key = code;
   if (PrefixState != 0) {
-    uint8_t ch = key & 0xFF;
+    auto ch = static_cast<uint8_t>(key);
     if (ch >= 1 && ch <= 26)
       ch += 64;
     else if (ch >= 'a' && ch <= 'z')

@@ -18,7 +18,7 @@ constexpr bool IsLatinLetter(uint8_t c) { return (c | 0x20) >= 'a' && (c | 0x20)
 
 constexpr std::array<uint8_t, 256> MakeFoldTable() {
   std::array<uint8_t, 256> t{};
-  for (int c = 0; c < 256; ++c) t[c] = static_cast<uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  for (size_t c = 0; c < 256; ++c) t[c] = static_cast<uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c);
   return t;
 }
 constexpr std::array<uint8_t, 256> Fold = MakeFoldTable();

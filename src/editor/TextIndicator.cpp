@@ -26,7 +26,7 @@ TPalette TTextIndicator::GetPalette() const {
 
 void TTextIndicator::Draw() {
   const bool dragging = GetState(sfDragging);
-  const uint8_t color = GetColor(dragging ? 2 : 1) & 0xFF;
+  const auto color = static_cast<uint8_t>(GetColor(dragging ? 2 : 1));
   const uint8_t fill = dragging ? 196 : 205;
   TDrawBuffer b;
   b.MoveChar(0, fill, color, Size.X);

@@ -23,7 +23,7 @@ void TSpellDictionary::Load(TStream& s) {
   if (!Duplicates) return;
   Duplicates = false;
   for (int i = 1; i < Count();) {
-    if (Compare(KeyOf(Items[i - 1]), KeyOf(Items[i])) == 0)
+    if (Compare(KeyOf(Slot(i - 1)), KeyOf(Slot(i))) == 0)
       AtFree(i);
     else
       ++i;
