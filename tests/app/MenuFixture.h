@@ -67,7 +67,9 @@ class MenuTest : public ::testing::Test {
   }
   // The application palette's attribute of a menu colour (2 normal, 3
   // disabled, 4 shortcut, 5 selected, 6 selected disabled, 7 shortcut selected).
-  uint8_t AppAttr(int index) const { return static_cast<uint8_t>(app.GetPalette()[index - 1]); }
+  uint8_t AppAttr(int index) const {
+    return static_cast<uint8_t>(app.GetPalette()[static_cast<size_t>(index - 1)]);
+  }
 
   THeadlessDriver drv{80, 25};
   TMenuTestApp app{drv};

@@ -13,13 +13,13 @@ namespace {
 
 uint32_t Le32(const std::string& b, size_t at) {
   uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(b[at + i]);
+  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(b[at + static_cast<size_t>(i)]);
   return v;
 }
 
 std::string Le32Bytes(uint32_t v) {
   std::string s(4, '\0');
-  for (int i = 0; i < 4; ++i) s[i] = static_cast<char>(v >> (8 * i));
+  for (size_t i = 0; i < 4; ++i) s[i] = static_cast<char>(v >> (8 * i));
   return s;
 }
 
@@ -35,8 +35,8 @@ std::string TableRecord(std::string_view description, uint8_t fill, uint8_t leng
 }
 
 std::string Store(const std::vector<std::string>& records, uint8_t duplicates = 0) {
-  std::string s =
-      Le32Bytes(6001) + Le32Bytes(records.size()) + Le32Bytes(records.size()) + Le32Bytes(5);
+  std::string s = Le32Bytes(6001) + Le32Bytes(static_cast<uint32_t>(records.size())) +
+                  Le32Bytes(static_cast<uint32_t>(records.size())) + Le32Bytes(5);
   for (const auto& r : records) s += r;
   s += static_cast<char>(duplicates);
   return s;

@@ -12,8 +12,8 @@ struct TDrawn {
     F.App.Run();
     Origin = F.Editor->MakeGlobal({0, 0});
     uint16_t colors = F.Editor->GetColor(0x0201);
-    Normal = colors & 0xFF;
-    Block = colors >> 8;
+    Normal = static_cast<uint8_t>(colors);
+    Block = static_cast<uint8_t>(colors >> 8);
   }
   void Redraw() { F.App.Run(); }
   // Characters of a row of the view, and its attributes as 'n' and 'B'.
@@ -50,7 +50,7 @@ TEST(Drawing, BlockSpanningALineEndReachesTheRightEdge) {
   d.F.Editor->SetBlock(1, 6, false);
   d.Redraw();
   const int w = d.F.Editor->Size.X;
-  EXPECT_EQ(d.Colors(0, w), "nBB" + std::string(w - 3, 'B'));
+  EXPECT_EQ(d.Colors(0, w), "nBB" + std::string(static_cast<size_t>(w - 3), 'B'));
   EXPECT_EQ(d.Colors(1, 4), "Bnnn");
   EXPECT_EQ(d.Colors(2, 4), "nnnn");
   // A block that ends before the line break does not colour the rest.

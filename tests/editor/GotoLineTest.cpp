@@ -27,7 +27,8 @@ TEST(GotoLine, CursorToTheLineStartWithTheLineOnTop) {
     TEditorFixture f(Lines(50) + "|");  // 51 lines, 21 rows shown
     f.App.Driver.Type(c.Typed).Press("Enter");
     f.Editor->GotoLine();
-    EXPECT_EQ(f.Editor->Text().substr(f.Editor->CursorOffset, 8), c.Expected) << c.Typed;
+    EXPECT_EQ(f.Editor->Text().substr(static_cast<size_t>(f.Editor->CursorOffset), 8), c.Expected)
+        << c.Typed;
     EXPECT_FALSE(f.Editor->HasBlock());
     EXPECT_EQ(f.Editor->ScrollPoint.Y, c.Top) << c.Typed;
     EXPECT_EQ(f.Editor->ScrollPoint.X, 0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <random>
 
 #include "EditorFixture.h"
@@ -25,7 +26,10 @@ struct TSearchStateGuard {
 };
 
 int64_t Naive(std::string_view block, std::string_view text, bool fold) {
-  auto f = [fold](unsigned char c) { return fold && c >= 'a' && c <= 'z' ? c - 32 : c; };
+  auto f = [fold](char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return fold && c >= 'a' && c <= 'z' ? c - 32 : c;
+  };
   if (text.empty() || text.size() > block.size()) return -1;
   for (size_t i = 0; i + text.size() <= block.size(); ++i) {
     size_t k = 0;
@@ -55,8 +59,8 @@ TEST(SearchScan, CasesOfBothScans) {
       {"aaaa", "aa", 0, 0},
   };
   for (const TCase& c : cases) {
-    EXPECT_EQ(ScanExact(c.Block.data(), c.Block.size(), c.Text), c.Exact) << c.Block;
-    EXPECT_EQ(ScanFolded(c.Block.data(), c.Block.size(), c.Text), c.Folded) << c.Block;
+    EXPECT_EQ(ScanExact(c.Block.data(), std::ssize(c.Block), c.Text), c.Exact) << c.Block;
+    EXPECT_EQ(ScanFolded(c.Block.data(), std::ssize(c.Block), c.Text), c.Folded) << c.Block;
   }
 }
 
@@ -69,9 +73,9 @@ TEST(SearchScan, FoldedAgreesWithByteByByteOnRandomBlocks) {
     for (char& ch : block) ch = alphabet[rng() % alphabet.size()];
     std::string text(1 + rng() % 4, ' ');
     for (char& ch : text) ch = alphabet[rng() % alphabet.size()];
-    ASSERT_EQ(ScanFolded(block.data(), block.size(), text), Naive(block, text, true))
+    ASSERT_EQ(ScanFolded(block.data(), std::ssize(block), text), Naive(block, text, true))
         << block << " / " << text;
-    ASSERT_EQ(ScanExact(block.data(), block.size(), text), Naive(block, text, false));
+    ASSERT_EQ(ScanExact(block.data(), std::ssize(block), text), Naive(block, text, false));
   }
 }
 

@@ -24,7 +24,9 @@ TEST(Palettes, EveryVariantKeepsSelectedThingsApart) {
         std::pair{"monochrome", MonochromePalette()}}) {
     ASSERT_EQ(palette.size(), 128u);
     for (const TApart& p : MustDiffer)
-      EXPECT_NE(palette[p.Entry - 1], palette[p.Against - 1]) << name << ": " << p.What;
+      EXPECT_NE(palette[static_cast<size_t>(p.Entry - 1)],
+                palette[static_cast<size_t>(p.Against - 1)])
+          << name << ": " << p.What;
   }
 }
 

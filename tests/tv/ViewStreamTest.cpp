@@ -137,7 +137,7 @@ constexpr size_t FirstSub = WindowSize + 4;     // the frame's type id
 constexpr size_t FrameSize = FirstSub + 4 + 8;  // the frame's size
 
 void Poke32(std::string& b, size_t at, int32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
+  for (size_t i = 0; i < 4; ++i) b[at + i] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
 }
 
 TEST_F(ViewStreamTest, DamagedRecordsAreErrorsNotCrashes) {

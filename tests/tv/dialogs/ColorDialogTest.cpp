@@ -17,7 +17,7 @@ std::vector<TColorGroup> Groups() {
 
 std::string Palette() {
   std::string pal(128, '\0');
-  for (int i = 0; i < 128; ++i) pal[i] = static_cast<char>(i);
+  for (size_t i = 0; i < 128; ++i) pal[i] = static_cast<char>(i);
   return pal;
 }
 
