@@ -81,7 +81,7 @@ void SetTextLengthBench(benchmark::State& state) {
     state.SetIterationTime(Seconds(t0, t1));
   }
   benchmark::DoNotOptimize(sink);
-  state.counters["floor_ms"] = floor / state.iterations() * 1e3;
+  state.counters["floor_ms"] = floor / static_cast<double>(state.iterations()) * 1e3;
   state.counters["x_floor"] = op / floor;
 }
 

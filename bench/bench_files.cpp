@@ -227,7 +227,7 @@ void Summary() {
     }
     saveFloor = BestSeconds([&] { WriteAndFlush(c.Name, bytes.data(), bytes.size()); });
   }
-  long peak = MeasurePeakKiB(name);
+  const auto peak = static_cast<double>(MeasurePeakKiB(name));
   double limit = 1.2 * FileSize / 1024 + 16 * 1024;
   std::printf("\n%-36s %10s %10s %8s %8s\n", "file editor, 100 MiB", "ms", "floor ms", "ratio",
               "goal");

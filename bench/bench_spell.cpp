@@ -191,8 +191,8 @@ void Summary() {
   std::printf("%-40s %12.1f\n", "loading ru_RU and en_US, ms", load * 1e3);
   std::printf("%-40s %12lld\n", "words", static_cast<long long>(best.Words));
   std::printf("%-40s %12lld %8s\n", "words not found", static_cast<long long>(best.Unknown), "0");
-  std::printf("%-40s %12.0f %8s\n", "check, words a second", best.Words / best.Seconds,
-              ">= 200000");
+  std::printf("%-40s %12.0f %8s\n", "check, words a second",
+              static_cast<double>(best.Words) / best.Seconds, ">= 200000");
   std::printf("  (beside hunspell -l on the same text: bench/compare_spell.sh)\n");
   std::remove(b.Name.c_str());
 }

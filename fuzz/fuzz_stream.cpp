@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 0 && !ids.empty()) {
     uint32_t id = ids[data[0] % ids.size()];
     std::string record(4, '\0');
-    for (int i = 0; i < 4; ++i) record[i] = static_cast<char>(id >> (8 * i));
+    for (size_t i = 0; i < 4; ++i) record[i] = static_cast<char>(id >> (8 * i));
     record.append(bytes.substr(1));
     GetAll(record);
   }
