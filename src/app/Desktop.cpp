@@ -56,16 +56,23 @@ std::vector<TView*> StoredViews(const TDeskTop& desk) {
 
 // A window saved on a bigger screen is moved into the desktop, and shrunk
 // where it cannot fit and may be resized.
-void FitIntoDesktop(TView& v, TPoint room) {
-  auto* w = dynamic_cast<TWindow*>(&v);
-  TPoint size = v.Size;
-  if (w && (w->Flags & wfGrow)) {
+TRect FitRect(const TRect& r, TPoint room, bool canGrow) {
+  TPoint size = r.B - r.A;
+  if (canGrow) {
     size.X = std::min(size.X, room.X);
     size.Y = std::min(size.Y, room.Y);
   }
-  const int x = std::max(0, std::min(v.Origin.X, room.X - size.X));
-  const int y = std::max(0, std::min(v.Origin.Y, room.Y - size.Y));
-  v.Locate(TRect(x, y, x + size.X, y + size.Y));
+  const int x = std::max(0, std::min(r.A.X, room.X - size.X));
+  const int y = std::max(0, std::min(r.A.Y, room.Y - size.Y));
+  return TRect(x, y, x + size.X, y + size.Y);
+}
+
+// The bounds a zoomed window goes back to are fitted as well.
+void FitIntoDesktop(TView& v, TPoint room) {
+  auto* w = dynamic_cast<TWindow*>(&v);
+  const bool canGrow = w && (w->Flags & wfGrow);
+  if (w) w->ZoomRect = FitRect(w->ZoomRect, room, canGrow);
+  v.Locate(FitRect(v.GetBounds(), room, canGrow));
 }
 
 // Closes every window (the clipboard's only hides) and reads the stored

@@ -195,6 +195,19 @@ TEST_F(DesktopTest, WindowsSavedOnABiggerScreenAreRestoredInsideTheDesktop) {
                                         TRect(30, 10, 60, 18), TRect(0, 0, 60, 18)}));
 }
 
+TEST_F(DesktopTest, AWindowZoomedOnABiggerScreenUnzoomsInsideTheDesktop) {
+  Open("corner.txt", TRect(50, 15, 80, 23))->Zoom();
+  SaveDesktopCommand();
+  WindowsGone();
+  T.Driver.Resize(60, 20);
+  T.Run();
+  LoadDesktopCommand();
+  auto* w = dynamic_cast<TWindow*>(T.App->DeskTop->Current);
+  ASSERT_NE(w, nullptr);
+  w->Zoom();
+  EXPECT_EQ(w->GetBounds(), TRect(30, 10, 60, 18));
+}
+
 TEST_F(DesktopTest, BrokenFilesAreReported) {
   Open("a.txt", TRect(0, 0, 40, 10));
   HistoryAdd(100, "kept");
