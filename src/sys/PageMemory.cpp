@@ -4,8 +4,26 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 namespace sys {
+
+#if PAGE_MEMORY_EXACT
+// Under AddressSanitizer a block is an ordinary allocation of exactly its
+// size, so that a read or write past its end is caught, not lost in the
+// rest of a page.
+void* MapPages(std::size_t size) { return std::calloc(size == 0 ? 1 : size, 1); }
+
+void* RemapPages(void* block, std::size_t oldSize, std::size_t newSize) {
+  void* moved = std::realloc(block, newSize == 0 ? 1 : newSize);
+  if (moved && newSize > oldSize)
+    std::memset(static_cast<char*>(moved) + oldSize, 0, newSize - oldSize);
+  return moved;
+}
+
+void UnmapPages(void* block, std::size_t) { std::free(block); }
+#else
 
 namespace {
 constexpr std::size_t HugePage = std::size_t{2} << 20;
@@ -84,5 +102,7 @@ void* RemapPages(void* block, std::size_t oldSize, std::size_t newSize) {
 void UnmapPages(void* block, std::size_t size) {
   if (block) ::munmap(block, Pages(size == 0 ? 1 : size));
 }
+
+#endif
 
 }  // namespace sys

@@ -7,6 +7,17 @@
 #pragma once
 #include <cstddef>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PAGE_MEMORY_EXACT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PAGE_MEMORY_EXACT 1
+#endif
+#endif
+#ifndef PAGE_MEMORY_EXACT
+#define PAGE_MEMORY_EXACT 0
+#endif
+
 namespace sys {
 
 // A new block of at least `size` bytes, zero-filled as it is touched; null

@@ -11,8 +11,9 @@ namespace {
 
 constexpr size_t MiB = size_t{1} << 20;
 
+// Sanitizer builds give exact allocations instead, with no alignment.
 bool HugeAligned(const void* p) {
-  return (reinterpret_cast<std::uintptr_t>(p) & (2 * MiB - 1)) == 0;
+  return PAGE_MEMORY_EXACT || (reinterpret_cast<std::uintptr_t>(p) & (2 * MiB - 1)) == 0;
 }
 
 TEST(PageMemory, KeepsItsBytesThroughGrowingAndShrinking) {
