@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/EmergencyCopies.h"
 #include "app/QuarnApp.h"
 #include "app/Usage.h"
 #include "editor/TextForm.h"
 #include "sys/ProgramDir.h"
+#include "sys/StopSignals.h"
 #include "tv/term/CursesDriver.h"
 
 namespace {
@@ -54,10 +56,17 @@ int QuarnMain(int argc, char** argv) {
   }
   try {
     TCursesDriver driver;
+    // A hang-up, a termination signal or a lost terminal: the modified texts
+    // go to emergency copies before the terminal is given back.
+    sys::SetStopAction([&driver](int) {
+      WriteEmergencyCopies();
+      driver.Restore();
+    });
     {
       TQuarnApp app(driver, args);
       app.Run();
     }
+    sys::SetStopAction(nullptr);
     driver.Restore();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "quarnpad: %s\n", e.what());

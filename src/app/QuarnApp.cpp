@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/Commands.h"
 #include "app/Desktop.h"
+#include "app/EmergencyCopies.h"
 #include "app/Files.h"
 #include "app/GlobalOptionsDialog.h"
 #include "app/HelpWindow.h"
@@ -54,6 +55,8 @@ TQuarnApp::TQuarnApp(TDriver& driver, std::vector<std::string> args) : TApplicat
   AppState.LoadingAtStartup = false;
   // 11. The command-line files, each in its own window.
   OpenCommandLineFiles(args);
+  // 12. Texts a hang-up or a signal saved as emergency copies, once all is open.
+  ShowEmergencyCopies();
 }
 
 TQuarnApp::~TQuarnApp() {

@@ -9,6 +9,7 @@
 #include "editor/SearchDialogs.h"
 #include "editor/SearchState.h"
 #include "editor/TextEditor.h"
+#include "sys/StopSignals.h"
 #include "tv/Commands.h"
 
 void TTextEditor::Find() {
@@ -48,6 +49,8 @@ void TTextEditor::RepeatSearch() {
   if (silent) LockUpdates();
   uint16_t answer;
   do {
+    // A long replace-all stops at once for a hang-up, between two replacements.
+    sys::CheckStop();
     answer = cmCancel;
     if (!LocateText(text, options)) {
       if (!(doReplace && all)) AskEditorPrompt(epNotFound, nullptr);

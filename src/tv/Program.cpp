@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "sys/Shell.h"
+#include "sys/StopSignals.h"
 #include "tv/DeskTop.h"
 #include "tv/Palettes.h"
 #include "tv/Window.h"
@@ -149,6 +150,9 @@ bool TProgram::NextRawEvent(TEvent& e, int timeoutMs) {
 }
 
 void TProgram::GetEvent(TEvent& event) {
+  // Every loop, dialogs' and menus' too, passes here: a hang-up or a
+  // termination signal is acted on at the next event.
+  sys::CheckStop();
   if (HasPending) {
     event = Pending;
     HasPending = false;
@@ -163,6 +167,7 @@ void TProgram::GetEvent(TEvent& event) {
       Flush();
       if (!NextRawEvent(event, IdleTimeoutMs())) event = TEvent{};
     }
+    sys::CheckStop();
   }
   if (StatusLine && event.What != evNothing) {
     if ((event.What & evKeyDown) ||

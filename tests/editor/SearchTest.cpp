@@ -1,6 +1,8 @@
 // Find, replace and search again, and the scans under them.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <random>
@@ -11,6 +13,7 @@
 #include "editor/Scan.h"
 #include "editor/SearchState.h"
 #include "editor/StdEditorPrompt.h"
+#include "sys/StopSignals.h"
 #include "tv/dialogs/MessageBox.h"
 
 namespace {
@@ -273,3 +276,26 @@ TEST(SearchDialogs, FindAndReplaceThroughTheStandardPrompt) {
 }
 
 }  // namespace
+
+// A replace-all over a long text stops for a recorded signal between two
+// replacements, with the text whole for the stop's emergency copies.
+TEST(SearchStop, ReplaceAllNoticesASignal) {
+  EXPECT_EXIT(
+      {
+        TEditorFixture f(std::string(20000, 'a'), 1 << 20);
+        TTextEditor* ed = f.Editor;
+        sys::InstallStopHandlers();
+        sys::SetStopAction(
+            [ed](int) { std::fprintf(stderr, "stopped at %d bytes\n", ed->TextLength()); });
+        int replaced = 0;
+        EditorPrompt = [&](int code, void*) -> uint16_t {
+          if (code == epConfirmReplace && ++replaced == 3) ::raise(SIGHUP);
+          return cmYes;
+        };
+        SearchText = "a";
+        ReplaceText = "bb";
+        SearchOptions = soDoReplace | soReplaceAll | soPromptReplace;
+        ed->RepeatSearch();
+      },
+      testing::KilledBySignal(SIGHUP), "stopped at 20003 bytes");
+}

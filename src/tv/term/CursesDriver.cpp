@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "sys/StopSignals.h"
 #include "tv/term/TerminalGuard.h"
 
 namespace {
@@ -113,6 +114,11 @@ TCursesDriver::TCursesDriver() {
   sigemptyset(&action.sa_mask);
   sigaction(SIGWINCH, &action, nullptr);
   TTerminalGuard::InstallHandlers();
+  // Hang-up and termination signals are only recorded: the program's loop
+  // writes the emergency copies, then the terminal is restored.
+  sys::InstallStopHandlers();
+  sys::SetStopWakeFd(WakePipe[1]);
+  sys::SetEmergencyRestore(&TTerminalGuard::RestoreNow);
 
   ActiveDriver = this;
   Active = true;
@@ -166,7 +172,8 @@ void TCursesDriver::Restore() {
   if (!Suspended) endwin();
   delscreen(Screen);
   Screen = nullptr;
-  TTerminalGuard::Disarm();
+  sys::SetStopWakeFd(-1);
+  TTerminalGuard::Disarm();  // the stop signals get their old actions back too
   signal(SIGWINCH, SIG_DFL);
   for (int& fd : WakePipe) {
     if (fd >= 0) close(fd);
@@ -231,10 +238,10 @@ void TCursesDriver::ReadInput() {
   char buffer[4096];
   ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
   if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
-    // The terminal is gone: end as a hang-up would, with the terminal restored.
-    Restore();
-    raise(SIGHUP);
-    _exit(129);
+    // The terminal is gone: the program stops as on a hang-up, once its loop
+    // has saved what it can.
+    sys::RequestStop(SIGHUP);
+    return;
   }
   if (n < 0) return;
   LastInput = std::chrono::steady_clock::now();
@@ -310,6 +317,7 @@ bool TCursesDriver::GetEvent(TEvent& event, int timeoutMs) {
   const auto deadline = timeoutMs < 0 ? TClock::time_point::max()
                                       : TClock::now() + std::chrono::milliseconds(timeoutMs);
   while (true) {
+    if (sys::StopSignal != 0) return false;  // the caller stops the program
     if (TakeResize(event) || Parser.Next(event)) return true;
     // One wait until the deadline or the end of the parser's patience,
     // whichever comes first.

@@ -1,0 +1,64 @@
+#include "app/EmergencyCopies.h"
+
+#include <algorithm>
+
+#include "editor/EditorGlobals.h"
+#include "editor/TextEditWindow.h"
+#include "editor/TextFileEditor.h"
+#include "sys/EmergencyCopy.h"
+#include "sys/ProgramDir.h"
+#include "tv/DeskTop.h"
+#include "tv/Program.h"
+#include "tv/dialogs/MessageBox.h"
+
+namespace {
+
+constexpr size_t MaxNamesShown = 10;
+
+std::vector<TTextFileEditor*> DesktopEditors() {
+  std::vector<TTextFileEditor*> editors;
+  if (!Application || !Application->DeskTop) return editors;
+  Application->DeskTop->FirstThat([&](TView* v) {
+    if (auto* w = dynamic_cast<TTextEditWindow*>(v); w && w->Editor && w->Editor != Clipboard)
+      editors.push_back(w->Editor);
+    return false;
+  });
+  return editors;
+}
+
+}  // namespace
+
+std::vector<std::string> WriteEmergencyCopies() {
+  std::vector<std::string> written;
+  for (TTextFileEditor* editor : DesktopEditors()) {
+    if (!editor->Modified) continue;
+    const auto text = editor->TextRuns();
+    std::string name = sys::WriteEmergencyCopy(editor->FileName, sys::ProgramDir(), text);
+    if (!name.empty()) written.push_back(std::move(name));
+  }
+  return written;
+}
+
+std::vector<std::string> FoundEmergencyCopies() {
+  std::vector<std::string> found = sys::EmergencyCopiesIn(sys::ProgramDir());
+  for (TTextFileEditor* editor : DesktopEditors())
+    for (std::string& name : sys::EmergencyCopiesOf(editor->FileName))
+      found.push_back(std::move(name));
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+std::string EmergencyCopiesText(const std::vector<std::string>& copies) {
+  if (copies.empty()) return {};
+  std::string text = "Emergency copies of unsaved texts:";
+  for (size_t i = 0; i < copies.size() && i < MaxNamesShown; ++i) text += "\n" + copies[i];
+  if (copies.size() > MaxNamesShown)
+    text += "\nand " + std::to_string(copies.size() - MaxNamesShown) + " more";
+  return text;
+}
+
+void ShowEmergencyCopies() {
+  const std::string text = EmergencyCopiesText(FoundEmergencyCopies());
+  if (!text.empty()) MessageBox(text, mfInformation | mfOKButton);
+}

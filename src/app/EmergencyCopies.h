@@ -1,0 +1,21 @@
+// Emergency copies of the modified texts, written when the program must end
+// without asking (a hang-up, a termination signal, a lost terminal), and
+// named at the next start until the user has dealt with them.
+#pragma once
+#include <string>
+#include <vector>
+
+// Writes a copy of every modified text on the desktop (the clipboard has
+// none) in the form it would be saved in; the names of the copies made.
+std::vector<std::string> WriteEmergencyCopies();
+
+// The copies beside the files of the open windows and those in the settings
+// directory, sorted, each once.
+std::vector<std::string> FoundEmergencyCopies();
+
+// The start-up box's text for Copies: at most the first ten names, then
+// "and N more"; "" for none.
+std::string EmergencyCopiesText(const std::vector<std::string>& copies);
+
+// Shows the box when there are copies.
+void ShowEmergencyCopies();

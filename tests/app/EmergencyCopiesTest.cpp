@@ -1,0 +1,71 @@
+// Emergency copies of the desktop's modified texts, and the start-up box that
+// names them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/EmergencyCopies.h"
+#include "app/Files.h"
+#include "editor/EditorGlobals.h"
+#include "editor/FileEditorFixture.h"
+#include "editor/TextEditWindow.h"
+#include "editor/TextFileEditor.h"
+#include "support/HeadlessApp.h"
+#include "sys/ProgramDir.h"
+
+namespace {
+
+struct EmergencyCopiesTest : ::testing::Test {
+  EmergencyCopiesTest() {
+    std::filesystem::create_directory(Dir / "home");
+    sys::SetProgramDir(Dir / "home");
+    OpenClipWindow();
+  }
+  ~EmergencyCopiesTest() override {
+    sys::ResetProgramDir();
+    ClipWindow = nullptr;
+    Clipboard = nullptr;
+  }
+  TTextEditWindow* Open(const std::string& name, std::string_view typed) {
+    TTextEditWindow* w = OpenEditor(name, true);
+    w->Editor->InsertChars(typed.data(), static_cast<int32_t>(typed.size()), false);
+    return w;
+  }
+  TTempDir Dir;
+  TPromptLog Prompt;
+  THeadlessApp<> T;
+};
+
+TEST_F(EmergencyCopiesTest, OnlyModifiedTextsGetACopyAndTheNextStartFindsThem) {
+  WriteText(Dir / "a.txt", "old");
+  WriteText(Dir / "b.txt", "kept");
+  Open(Dir / "a.txt", "new ");
+  Open("", "untitled\r\n");
+  OpenEditor(Dir / "b.txt", true);               // not modified
+  Clipboard->InsertChars("clip", 4, false);      // never copied
+  Open("", "second")->Editor->Modified = false;  // saved meanwhile
+
+  const std::vector<std::string> written = WriteEmergencyCopies();
+  const std::string home = Dir / "home/";
+  ASSERT_EQ(written.size(), 2u);
+  EXPECT_EQ(ReadText(Dir / "a.txt.SAV"), "new old");
+  EXPECT_EQ(ReadText(home + "UNTITLED1.SAV"), "untitled\r\n");
+  EXPECT_EQ(ReadText(Dir / "a.txt"), "old");
+  EXPECT_EQ(FoundEmergencyCopies(),
+            (std::vector<std::string>{Dir / "a.txt.SAV", home + "UNTITLED1.SAV"}));
+}
+
+TEST(EmergencyCopiesText, NamesTheFirstTenAndCountsTheRest) {
+  EXPECT_EQ(EmergencyCopiesText({}), "");
+  std::vector<std::string> names;
+  std::string expected = "Emergency copies of unsaved texts:";
+  for (int i = 0; i < 12; ++i) {
+    names.push_back("/f" + std::to_string(i) + ".SAV");
+    if (i < 10) expected += "\n" + names.back();
+  }
+  EXPECT_EQ(EmergencyCopiesText(names), expected + "\nand 2 more");
+  names.resize(10);
+  EXPECT_EQ(EmergencyCopiesText(names), expected);
+}
+
+}  // namespace
