@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/EditorGlobals.h"
+#include "editor/EditorState.h"
 #include "editor/TextEditWindow.h"
 #include "editor/TextFileEditor.h"
 #include "sys/EmergencyCopy.h"
@@ -19,7 +19,8 @@ std::vector<TTextFileEditor*> DesktopEditors() {
   std::vector<TTextFileEditor*> editors;
   if (!Application || !Application->DeskTop) return editors;
   Application->DeskTop->FirstThat([&](TView* v) {
-    if (auto* w = dynamic_cast<TTextEditWindow*>(v); w && w->Editor && w->Editor != Clipboard)
+    if (auto* w = dynamic_cast<TTextEditWindow*>(v);
+        w && w->Editor && w->Editor != EditorState.Clipboard)
       editors.push_back(w->Editor);
     return false;
   });
@@ -32,7 +33,9 @@ std::vector<std::string> WriteEmergencyCopies() {
   std::vector<std::string> written;
   for (TTextFileEditor* editor : DesktopEditors()) {
     if (!editor->Modified) continue;
-    const auto text = editor->TextRuns();
+    // In the window's own form of text, as F2 would write it.
+    std::string encoded;
+    const auto text = editor->TextRuns(encoded);
     std::string name = sys::WriteEmergencyCopy(editor->FileName, sys::ProgramDir(), text);
     if (!name.empty()) written.push_back(std::move(name));
   }

@@ -4,12 +4,14 @@
 
 #include <filesystem>
 
+#include "app/AppState.h"
 #include "app/EmergencyCopies.h"
 #include "app/Files.h"
-#include "editor/EditorGlobals.h"
+#include "editor/EditorState.h"
 #include "editor/FileEditorFixture.h"
 #include "editor/TextEditWindow.h"
 #include "editor/TextFileEditor.h"
+#include "editor/TextForm.h"
 #include "support/HeadlessApp.h"
 #include "sys/ProgramDir.h"
 
@@ -23,8 +25,8 @@ struct EmergencyCopiesTest : ::testing::Test {
   }
   ~EmergencyCopiesTest() override {
     sys::ResetProgramDir();
-    ClipWindow = nullptr;
-    Clipboard = nullptr;
+    AppState.ClipWindow = nullptr;
+    EditorState.Clipboard = nullptr;
   }
   TTextEditWindow* Open(const std::string& name, std::string_view typed) {
     TTextEditWindow* w = OpenEditor(name, true);
@@ -41,9 +43,9 @@ TEST_F(EmergencyCopiesTest, OnlyModifiedTextsGetACopyAndTheNextStartFindsThem) {
   WriteText(Dir / "b.txt", "kept");
   Open(Dir / "a.txt", "new ");
   Open("", "untitled\r\n");
-  OpenEditor(Dir / "b.txt", true);               // not modified
-  Clipboard->InsertChars("clip", 4, false);      // never copied
-  Open("", "second")->Editor->Modified = false;  // saved meanwhile
+  OpenEditor(Dir / "b.txt", true);                       // not modified
+  EditorState.Clipboard->InsertChars("clip", 4, false);  // never copied
+  Open("", "second")->Editor->Modified = false;          // saved meanwhile
 
   const std::vector<std::string> written = WriteEmergencyCopies();
   const std::string home = Dir / "home/";
@@ -53,6 +55,16 @@ TEST_F(EmergencyCopiesTest, OnlyModifiedTextsGetACopyAndTheNextStartFindsThem) {
   EXPECT_EQ(ReadText(Dir / "a.txt"), "old");
   EXPECT_EQ(FoundEmergencyCopies(),
             (std::vector<std::string>{Dir / "a.txt.SAV", home + "UNTITLED1.SAV"}));
+}
+
+TEST_F(EmergencyCopiesTest, ACopyIsInTheWindowsFormOfText) {
+  WriteText(Dir / "lf.txt", "one\ntwo\n");
+  {
+    TTextFormDetection detect(true);
+    Open(Dir / "lf.txt", "new ");
+  }
+  ASSERT_EQ(WriteEmergencyCopies().size(), 1u);
+  EXPECT_EQ(ReadText(Dir / "lf.txt.SAV"), "new one\ntwo\n");
 }
 
 TEST(EmergencyCopiesText, NamesTheFirstTenAndCountsTheRest) {

@@ -288,13 +288,13 @@ TEST(SearchStop, ReplaceAllNoticesASignal) {
         sys::SetStopAction(
             [ed](int) { std::fprintf(stderr, "stopped at %d bytes\n", ed->TextLength()); });
         int replaced = 0;
-        EditorPrompt = [&](int code, void*) -> uint16_t {
+        EditorState.Prompt = [&](int code, void*) -> uint16_t {
           if (code == epConfirmReplace && ++replaced == 3) ::raise(SIGHUP);
           return cmYes;
         };
-        SearchText = "a";
-        ReplaceText = "bb";
-        SearchOptions = soDoReplace | soReplaceAll | soPromptReplace;
+        EditorState.SearchText = "a";
+        EditorState.ReplaceText = "bb";
+        EditorState.SearchOptions = soDoReplace | soReplaceAll | soPromptReplace;
         ed->RepeatSearch();
       },
       testing::KilledBySignal(SIGHUP), "stopped at 20003 bytes");
