@@ -9,6 +9,7 @@
 #include "sys/FileAttributes.h"
 #include "sys/FileOps.h"
 #include "sys/Paths.h"
+#include "sys/Symlinks.h"
 #include "sys/SystemNames.h"
 #include "sys/Wildcard.h"
 #include "tv/DeskTop.h"
@@ -19,7 +20,8 @@ namespace {
 // Opens the file, creating it empty first when there is none; an existing
 // file is never truncated, and a failure shows when it is loaded.
 void OpenOrCreate(const std::string& name) {
-  if (!FileExists(name)) sys::CreateEmptyFile(name);
+  // A dangling symbolic link creates the file it points to.
+  if (!FileExists(name)) sys::CreateEmptyFile(sys::ResolveSymlinks(name));
   OpenEditor(sys::FullPath(name), true);
 }
 

@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/EmergencyCopies.h"
 #include "app/QuarnApp.h"
 #include "app/Usage.h"
@@ -32,28 +34,25 @@ void PrintBanner() {
 }  // namespace
 
 int QuarnMain(int argc, char** argv) {
-  std::vector<std::string> args;
+  // Everything is read before the terminal or any file is touched.
+  const TCommandLine line =
+      ParseCommandLine(std::vector<std::string>(argv + 1, argv + std::max(argc, 1)));
+  if (!line.Error.empty()) {
+    std::fprintf(stderr, "%s\n%s", line.Error.c_str(), UsageLine().c_str());
+    return 2;
+  }
+  if (line.Help) {
+    PrintUsage();
+    return 0;
+  }
+  if (line.Version) {
+    std::printf("quarnpad %s\n", QUARNPAD_VERSION);
+    return 0;
+  }
+  const std::vector<std::string>& args = line.Files;
+  DetectTextForms = line.DetectTextForms;
   if (const char* text = std::getenv("QUARNPAD_TEXT"); text && !std::strcmp(text, "auto"))
     DetectTextForms = true;
-  for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--version")) {
-      std::printf("quarnpad %s\n", QUARNPAD_VERSION);
-      return 0;
-    }
-    if (!std::strcmp(argv[i], "--help")) {
-      PrintUsage();
-      return 0;
-    }
-    if (!std::strncmp(argv[i], "--text=", 7)) {
-      if (std::strcmp(argv[i] + 7, "auto") != 0) {
-        std::fprintf(stderr, "quarnpad: unknown text form '%s' (only --text=auto)\n", argv[i] + 7);
-        return 2;
-      }
-      DetectTextForms = true;
-      continue;
-    }
-    args.emplace_back(argv[i]);
-  }
   try {
     TCursesDriver driver;
     // A hang-up, a termination signal or a lost terminal: the modified texts

@@ -16,17 +16,20 @@ const std::vector<std::pair<std::string, std::string>>& MostUsedKeys() {
   return keys;
 }
 
+std::string UsageLine() { return "usage: quarnpad [--text=auto] [--] [FILE]...\n"; }
+
 std::string UsageText(const std::string& settingsDir) {
   std::string text =
-      "usage: quarnpad [--text=auto] [FILE]...\n"
+      UsageLine() +
       "Edits the files, each in its own window; a missing file is created empty.\n"
       "A name with * or ?, or ending in /, opens the Open dialog on that pattern.\n"
       "\n"
       "  --text=auto  edit LF and UTF-8 texts as CP866 lines and save them back in\n"
       "               their own form (also QUARNPAD_TEXT=auto); without it every\n"
       "               byte of a file is kept as it is\n"
-      "  --help       show this text\n"
+      "  -h, --help   show this text\n"
       "  --version    show the version\n"
+      "  --           the arguments after it are file names, even those starting with -\n"
       "\n"
       "Settings: " +
       settingsDir +

@@ -8,5 +8,8 @@
 // The ten most used keys with what they do, in the order --help lists them.
 const std::vector<std::pair<std::string, std::string>>& MostUsedKeys();
 
+// The first line, which also follows a command-line error.
+std::string UsageLine();
+
 // The whole text; settingsDir is where the settings would live now.
 std::string UsageText(const std::string& settingsDir);

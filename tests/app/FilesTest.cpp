@@ -134,3 +134,15 @@ TEST_F(FilesTest, CloseAllStopsAtTheFirstCancel) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(FilesTest, ADanglingLinkOnTheCommandLineCreatesTheFileItPointsTo) {
+  std::filesystem::create_directory(Dir / "real");
+  std::filesystem::create_symlink(Dir / "real/t.txt", Dir / "link.txt");
+  OpenCommandLineFiles(std::vector<std::string>{Dir / "link.txt"});
+  EXPECT_TRUE(std::filesystem::is_regular_file(Dir / "real/t.txt"));
+  EXPECT_TRUE(std::filesystem::is_symlink(Dir / "link.txt"));
+  ASSERT_EQ(Windows().size(), 1u);
+  EXPECT_TRUE(Prompt.Asked.empty());
+}
+}  // namespace
