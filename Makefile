@@ -13,7 +13,7 @@ deps:
 build:
 	@scripts/deps.sh run
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUARNPAD_TESTS=OFF \
-		-DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+		-DCMAKE_INSTALL_PREFIX="$(PREFIX)" >/dev/null
 	@cmake --build build -j $(JOBS)
 
 run: build
