@@ -51,7 +51,8 @@ uninstall:
 # A Debian package of the same files under /usr, written into build/.
 package:
 	@scripts/deps.sh package
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUARNPAD_TESTS=OFF >/dev/null
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUARNPAD_TESTS=OFF \
+		-DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 	@cmake --build build -j $(JOBS)
 	cd build && cpack -G DEB
 

@@ -1,6 +1,8 @@
 #!/bin/bash
-# The prefix that make install configures, as the shell hands it to cmake: one
-# argument even with a blank in it.
+# The prefix that make install and make package configure, as the shell hands it
+# to cmake: one argument even with a blank in it, and /usr for the package, whose
+# program looks for its shipped data under the prefix it was built for; not the
+# one a make install before it left in the cache.
 # Usage: makefile.sh SOURCE_DIR
 src=${1:?usage: makefile.sh SOURCE_DIR}
 fail() { echo "FAIL [makefile]: $*" >&2; exit 1; }
@@ -19,4 +21,6 @@ prefix_of() {
 
 got=$(prefix_of install PREFIX='/opt/quarn pad' DESTDIR=/tmp/stage)
 [ "$got" = "/opt/quarn pad" ] || fail "make install PREFIX='/opt/quarn pad' configures the prefix '$got'"
+got=$(prefix_of package)
+[ "$got" = /usr ] || fail "make package configures the prefix '$got'"
 echo "ok"
