@@ -73,12 +73,10 @@ void TCharChartView::ReportPosition() {
   if (!Owner) return;
   switch (Cursor.X % 3) {
     case 0:
-      Message(Owner, evBroadcast, convert::cmChartFocus,
-              reinterpret_cast<void*>(static_cast<intptr_t>(CodeAt(Cursor))));
+      Message(Owner, evBroadcast, convert::cmChartFocus, static_cast<int32_t>(CodeAt(Cursor)));
       break;
     case 1:
-      Message(Owner, evBroadcast, convert::cmChartFocus,
-              reinterpret_cast<void*>(static_cast<intptr_t>(Map[CodeAt(Cursor)])));
+      Message(Owner, evBroadcast, convert::cmChartFocus, static_cast<int32_t>(Map[CodeAt(Cursor)]));
       break;
     default:
       Message(Owner, evBroadcast, convert::cmChartGap, nullptr);

@@ -31,7 +31,7 @@ void TCharInfoLine::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (event.What != evBroadcast) return;
   if (event.Message.Command == convert::cmChartFocus) {
-    ShownCode = static_cast<int32_t>(event.Message.InfoInt());
+    ShownCode = static_cast<int32_t>(event.Message.InfoInt);
     DrawView();
   } else if (event.Message.Command == convert::cmChartGap) {
     ShownCode = 300;

@@ -188,8 +188,7 @@ void TProgram::HandleEvent(TEvent& event) {
   if (event.What == evKeyDown) {
     char c = GetAltChar(event.KeyDown.KeyCode);
     if (c >= '1' && c <= '9') {
-      if (Message(DeskTop, evBroadcast, cmSelectWindowNum,
-                  reinterpret_cast<void*>(static_cast<intptr_t>(c - '0'))))
+      if (Message(DeskTop, evBroadcast, cmSelectWindowNum, static_cast<int32_t>(c - '0')))
         ClearEvent(event);
     }
   }

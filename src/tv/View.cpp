@@ -501,3 +501,13 @@ void* Message(TView* receiver, uint16_t what, uint16_t command, void* infoPtr) {
   receiver->HandleEvent(e);
   return e.What == evNothing ? e.Message.InfoPtr : nullptr;
 }
+
+void* Message(TView* receiver, uint16_t what, uint16_t command, int32_t infoInt) {
+  if (!receiver) return nullptr;
+  TEvent e;
+  e.What = what;
+  e.Message.Command = command;
+  e.Message.InfoInt = infoInt;
+  receiver->HandleEvent(e);
+  return e.What == evNothing ? e.Message.InfoPtr : nullptr;
+}

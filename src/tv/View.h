@@ -196,3 +196,5 @@ class TView : public TObject {
 // Messages: sends a command or broadcast to a view and returns what a
 // receiver put into InfoPtr to answer (nullptr when nobody cleared it).
 void* Message(TView* receiver, uint16_t what, uint16_t command, void* infoPtr);
+// The same for a message whose argument is a number (in InfoInt).
+void* Message(TView* receiver, uint16_t what, uint16_t command, int32_t infoInt);

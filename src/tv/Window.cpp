@@ -113,7 +113,7 @@ void TWindow::HandleEvent(TEvent& event) {
       ClearEvent(event);
     }
   } else if (event.What == evBroadcast && event.Message.Command == cmSelectWindowNum &&
-             event.Message.InfoInt() == Number && (Options & ofSelectable) && (State & sfVisible)) {
+             event.Message.InfoInt == Number && (Options & ofSelectable) && (State & sfVisible)) {
     Select();
     ClearEvent(event);
   }

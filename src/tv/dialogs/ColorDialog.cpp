@@ -63,10 +63,10 @@ TColorDialog::TColorDialog(std::vector<TColorGroup> groups)
 void TColorDialog::HandleEvent(TEvent& event) {
   TDialog::HandleEvent(event);
   if (event.What == evBroadcast && event.Message.Command == cmNewColorIndex) {
-    int index = static_cast<int>(event.Message.InfoInt());
+    int index = static_cast<int>(event.Message.InfoInt);
     Display->SetColor(&Pal, index);
     uint8_t attr = Display->Attr();
-    Message(this, evBroadcast, cmColorSet, reinterpret_cast<void*>(static_cast<intptr_t>(attr)));
+    Message(this, evBroadcast, cmColorSet, static_cast<int32_t>(attr));
   }
 }
 

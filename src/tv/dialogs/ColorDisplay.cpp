@@ -32,7 +32,7 @@ void TColorDisplay::HandleEvent(TEvent& event) {
   if (event.What != evBroadcast || !Palette || Index < 1 ||
       Index > static_cast<int>(Palette->size()))
     return;
-  auto color = static_cast<uint8_t>(event.Message.InfoInt() & 0x0F);
+  auto color = static_cast<uint8_t>(event.Message.InfoInt & 0x0F);
   char& entry = (*Palette)[static_cast<size_t>(Index - 1)];
   auto attr = static_cast<uint8_t>(entry);
   if (event.Message.Command == cmColorForegroundChanged) {

@@ -19,8 +19,7 @@ void TColorItemList::FocusItem(int item) {
   if (!Group || item < 0 || item >= static_cast<int>(Group->Items.size())) return;
   Group->Index = static_cast<uint8_t>(item);
   Message(Owner, evBroadcast, cmNewColorIndex,
-          reinterpret_cast<void*>(
-              static_cast<intptr_t>(Group->Items[static_cast<size_t>(item)].Index)));
+          static_cast<int32_t>(Group->Items[static_cast<size_t>(item)].Index));
 }
 
 void TColorItemList::HandleEvent(TEvent& event) {

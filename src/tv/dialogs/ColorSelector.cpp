@@ -34,7 +34,7 @@ void TColorSelector::Draw() {
 
 void TColorSelector::ColorChanged() {
   uint16_t cmd = SelType == csForeground ? cmColorForegroundChanged : cmColorBackgroundChanged;
-  Message(Owner, evBroadcast, cmd, reinterpret_cast<void*>(static_cast<intptr_t>(Color)));
+  Message(Owner, evBroadcast, cmd, static_cast<int32_t>(Color));
   DrawView();
 }
 
@@ -83,7 +83,7 @@ void TColorSelector::HandleEvent(TEvent& event) {
     }
     case evBroadcast:
       if (event.Message.Command == cmColorSet) {
-        auto attr = static_cast<uint8_t>(event.Message.InfoInt());
+        auto attr = static_cast<uint8_t>(event.Message.InfoInt);
         Color = SelType == csForeground ? (attr & 0x0F) : ((attr >> 4) & 0x0F);
         DrawView();
       }

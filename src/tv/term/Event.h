@@ -43,7 +43,7 @@ struct TEvent {
   struct MessageData {
     uint16_t Command = 0;
     void* InfoPtr = nullptr;
-    intptr_t InfoInt() const { return reinterpret_cast<intptr_t>(InfoPtr); }
+    int32_t InfoInt = 0;  // the argument of a message that carries a number
   };
   MouseData Mouse;
   KeyData KeyDown;
