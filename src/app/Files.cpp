@@ -50,7 +50,7 @@ void OpenFileCommand(const std::string& pattern) {
   if (!Application) return;
   TFileNameRec rec(pattern);
   uint16_t result = Application->ExecuteDialog(
-      std::make_unique<TFileDialog>("*.*", "Open file", "~N~ame", fdOpenButton, 100), &rec);
+      std::make_unique<TFileDialog>("*.*", "Open file", "~N~ame", fdOpenButton, 100), rec);
   if (result == cmCancel) return;
   std::string name = rec.Str();
   if (!name.empty() && name.back() != '/') OpenOrCreate(name);

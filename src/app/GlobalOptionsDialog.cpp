@@ -32,7 +32,7 @@ std::unique_ptr<TDialog> NewGlobalOptionsDialog() {
 uint16_t GlobalOptionsDialog() {
   if (!Application) return cmCancel;
   uint32_t options = EditorState.GlobalOptions;
-  const uint16_t result = Application->ExecuteDialog(NewGlobalOptionsDialog(), &options);
+  const uint16_t result = Application->ExecuteDialog(NewGlobalOptionsDialog(), options);
   if (result == cmOK) {
     Application->Bell();
     EditorState.GlobalOptions = options;

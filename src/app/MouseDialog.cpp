@@ -65,7 +65,7 @@ void MouseOptionsCommand() {
   if (!Application) return;
   const uint16_t oldDelay = Application->DoubleDelay;
   TMouseOptionsRecord data{Application->ReverseMouse ? 1u : 0u};
-  if (Application->ExecuteDialog(std::make_unique<TMouseDialog>(), &data) == cmOK)
+  if (Application->ExecuteDialog(std::make_unique<TMouseDialog>(), data) == cmOK)
     Application->ReverseMouse = (data.Reverse & 1) != 0;
   else
     Application->DoubleDelay = oldDelay;

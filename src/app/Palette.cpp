@@ -36,10 +36,10 @@ bool SetApplicationPalette(std::string_view pal) {
 
 void ColorsCommand() {
   if (!Application) return;
-  std::string pal = ApplicationPalette();
-  if (Application->ExecuteDialog(std::make_unique<TColorDialog>(QuarnColorGroups()), &pal) !=
+  TPaletteRec pal(ApplicationPalette());
+  if (Application->ExecuteDialog(std::make_unique<TColorDialog>(QuarnColorGroups()), pal) !=
       cmCancel)
-    SetApplicationPalette(pal);
+    SetApplicationPalette(pal.Str());
 }
 
 void SavePaletteFile(const std::string& fileName) {
@@ -81,7 +81,7 @@ namespace {
 std::string ChoosePaletteFile(const char* title, uint16_t button) {
   TFileNameRec rec(sys::ProgramDir() + "*.PAL");
   if (Application->ExecuteDialog(
-          std::make_unique<TFileDialog>("*.PAL", title, "~N~ame", button, 100), &rec) == cmCancel)
+          std::make_unique<TFileDialog>("*.PAL", title, "~N~ame", button, 100), rec) == cmCancel)
     return {};
   return rec.Str();
 }

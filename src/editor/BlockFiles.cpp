@@ -26,7 +26,7 @@ bool ChooseFile(const char* title, uint16_t actionButton, std::string& name) {
   if (!Application) return false;
   TFileNameRec rec("*.*");
   auto dialog = std::make_unique<TFileDialog>("*.*", title, "~N~ame", actionButton, hlBlockFiles);
-  if (Application->ExecuteDialog(std::move(dialog), &rec) == cmCancel) return false;
+  if (Application->ExecuteDialog(std::move(dialog), rec) == cmCancel) return false;
   name = rec.Str();
   return !name.empty();
 }

@@ -36,7 +36,7 @@ uint16_t EditorOptionsDialog(TEditorOptions& options) {
   options.OptionMask = options.ComputeMask();
   if (!Application) return cmCancel;
   uint32_t mask = options.OptionMask;
-  const uint16_t result = Application->ExecuteDialog(NewEditorOptionsDialog(), &mask);
+  const uint16_t result = Application->ExecuteDialog(NewEditorOptionsDialog(), mask);
   if (result == cmOK) {
     Application->Bell();
     options.SetFromMask(mask);

@@ -37,7 +37,7 @@ std::unique_ptr<TDialog> NewGotoLineDialog() {
 void TTextEditor::GotoLine() {
   if (!Application) return;
   TShortString<GotoLineDigits> rec;
-  if (Application->ExecuteDialog(NewGotoLineDialog(), &rec) != cmOK) return;
+  if (Application->ExecuteDialog(NewGotoLineDialog(), rec) != cmOK) return;
   const std::string digits = rec.Str();
   int32_t n = 0;
   auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);

@@ -16,9 +16,12 @@ const std::string Centred = "\x03";
 
 std::string NameOf(void* info) { return info ? *static_cast<const std::string*>(info) : ""; }
 
+// Runs the dialog on the request's record, a Rec (none when info is null).
+template <class Rec>
 uint16_t RunDialog(const std::function<std::unique_ptr<TDialog>()>& builder, void* info) {
   if (!builder || !Application) return cmCancel;
-  return Application->ExecuteDialog(builder(), info);
+  if (!info) return Application->ExecuteDialog(builder());
+  return Application->ExecuteDialog(builder(), *static_cast<Rec*>(info));
 }
 
 uint16_t SaveAsDialog(void* info) {
@@ -26,7 +29,7 @@ uint16_t SaveAsDialog(void* info) {
   auto* name = static_cast<std::string*>(info);
   TFileNameRec rec(*name);
   uint16_t result = Application->ExecuteDialog(
-      std::make_unique<TFileDialog>("*.*", "Save file as", "~N~ame", fdOKButton, 101), &rec);
+      std::make_unique<TFileDialog>("*.*", "Save file as", "~N~ame", fdOKButton, 101), rec);
   if (result != cmCancel) *name = rec.Str();
   return result;
 }
@@ -70,11 +73,11 @@ uint16_t StdEditorPrompt(int request, void* info) {
     case epSaveAs:
       return SaveAsDialog(info);
     case epFind:
-      return RunDialog(EditorState.FindDialogBuilder, info);
+      return RunDialog<TFindDialogRec>(EditorState.FindDialogBuilder, info);
     case epNotFound:
       return MessageBox("Search string not found.", mfErrorBox);
     case epReplace:
-      return RunDialog(EditorState.ReplaceDialogBuilder, info);
+      return RunDialog<TReplaceDialogRec>(EditorState.ReplaceDialogBuilder, info);
     case epConfirmReplace:
       return ConfirmReplace(info);
     case epReadOnly:

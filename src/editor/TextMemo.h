@@ -12,6 +12,8 @@ class TTextMemo : public TTextEditor {
  public:
   using TTextEditor::TTextEditor;
   size_t DataSize() override;
+  using TView::GetData;
+  using TView::SetData;
   void GetData(void* rec) override;
   void SetData(const void* rec) override;
   TPalette GetPalette() const override;

@@ -24,7 +24,7 @@ std::unique_ptr<TDialog> NewSpellOptionsDialog() {
 
 void SpellOptionsDialog() {
   uint32_t options = EditorState.SpellOptions;
-  if (Application->ExecuteDialog(NewSpellOptionsDialog(), &options) != cmOK) return;
+  if (Application->ExecuteDialog(NewSpellOptionsDialog(), options) != cmOK) return;
   Application->Bell();
   EditorState.SpellOptions = options;
 }

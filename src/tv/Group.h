@@ -28,6 +28,8 @@ class TGroup : public TView {
   uint16_t Execute() override;
   void EndModal(uint16_t command) override;
   size_t DataSize() override;
+  using TView::GetData;
+  using TView::SetData;
   void GetData(void* rec) override;
   void SetData(const void* rec) override;
   void Awaken() override;

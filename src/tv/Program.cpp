@@ -443,11 +443,14 @@ TWindow* TProgram::InsertWindow(std::unique_ptr<TWindow> window) {
   return w;
 }
 
-uint16_t TProgram::ExecuteDialog(std::unique_ptr<TView> dialog, void* data) {
+uint16_t TProgram::ExecuteDialog(std::unique_ptr<TView> dialog, std::span<std::byte> data) {
   std::unique_ptr<TView> v = ValidView(std::move(dialog));
   if (!v) return cmCancel;
   TGroup* host = DeskTop ? static_cast<TGroup*>(DeskTop) : this;
-  if (data) v->SetData(data);
+  if (data.data()) {
+    v->CheckDataSize(data.size());
+    v->SetData(static_cast<const void*>(data.data()));
+  }
   TView* d = v.get();
   // Inserted as not selectable, so that it does not take the selection from
   // the window behind: ExecView enters it and that window stays active.
@@ -465,7 +468,7 @@ uint16_t TProgram::ExecuteDialog(std::unique_ptr<TView> dialog, void* data) {
     d->ChangeBounds(b);
   }
   uint16_t result = host->ExecView(d);
-  if (result != cmCancel && data) d->GetData(data);
+  if (result != cmCancel && data.data()) d->GetData(static_cast<void*>(data.data()));
   host->Remove(d);
   return result;
 }

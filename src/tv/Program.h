@@ -1,7 +1,9 @@
 // TProgram and TApplication: the root group that owns the screen, the
 // desktop, the menu bar and status line, and runs the event loop.
 #pragma once
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,8 +52,17 @@ class TProgram : public TGroup {
   // Inserts a window into the desktop after ValidView; returns it or nullptr.
   TWindow* InsertWindow(std::unique_ptr<TWindow> window);
   // Runs a dialog modally in the desktop; it is destroyed afterwards.
-  // With data, SetData before and GetData after unless cancelled.
-  uint16_t ExecuteDialog(std::unique_ptr<TView> dialog, void* data = nullptr);
+  uint16_t ExecuteDialog(std::unique_ptr<TView> dialog) {
+    return ExecuteDialog(std::move(dialog), {});
+  }
+  // The same with a data record: SetData before and GetData after unless
+  // cancelled. The record's size must be the dialog's DataSize().
+  template <TDataRecord Rec>
+  uint16_t ExecuteDialog(std::unique_ptr<TView> dialog, Rec& data) {
+    return ExecuteDialog(std::move(dialog), std::as_writable_bytes(std::span(&data, 1)));
+  }
+  // The same for a record whose size is known only at run time.
+  uint16_t ExecuteDialog(std::unique_ptr<TView> dialog, std::span<std::byte> data);
   void SetScreenMode(TAppPalette mode);
   // Gets and handles one event (tests drive the program with this).
   void ProcessEvent();

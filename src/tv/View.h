@@ -9,11 +9,14 @@
 // rectangle; Write* calls outside the repaint are ignored. The driver sends
 // only the cells that changed.
 #pragma once
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "tv/Commands.h"
+#include "tv/DataRecord.h"
 #include "tv/DrawBuffer.h"
 #include "tv/FrameworkState.h"
 #include "tv/objects/Object.h"
@@ -146,10 +149,23 @@ class TView : public TObject {
   void NormalCursor();
   void BlockCursor();
 
-  // Data records of dialogs.
+  // Data records of dialogs. Views fill and read them through the untyped
+  // forms; callers pass the record itself, whose size must be DataSize().
   virtual size_t DataSize();
   virtual void GetData(void* rec);
   virtual void SetData(const void* rec);
+  template <TDataRecord Rec>
+  void GetData(Rec& rec) {
+    CheckDataSize(sizeof rec);
+    GetData(static_cast<void*>(&rec));
+  }
+  template <TDataRecord Rec>
+  void SetData(const Rec& rec) {
+    CheckDataSize(sizeof rec);
+    SetData(static_cast<const void*>(&rec));
+  }
+  // Debug builds stop at a record whose size is not DataSize().
+  void CheckDataSize([[maybe_unused]] size_t size) { assert(DataSize() == size); }
 
   // Commands (only 0..255 can be disabled).
   static bool CommandEnabled(uint16_t command);

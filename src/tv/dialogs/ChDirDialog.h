@@ -20,6 +20,8 @@ class TChDirDialog : public TDialog {
   void HandleEvent(TEvent& event) override;
   bool Valid(uint16_t command) override;
   size_t DataSize() override { return 0; }
+  using TView::GetData;
+  using TView::SetData;
   void GetData(void*) override {}
   void SetData(const void*) override {}
 

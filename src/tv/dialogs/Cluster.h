@@ -14,6 +14,8 @@ class TCluster : public TView {
   void HandleEvent(TEvent& event) override;
   void SetState(uint16_t state, bool enable) override;
   size_t DataSize() override { return sizeof(uint32_t); }
+  using TView::GetData;
+  using TView::SetData;
   void GetData(void* rec) override;
   void SetData(const void* rec) override;
 

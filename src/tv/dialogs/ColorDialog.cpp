@@ -1,5 +1,7 @@
 #include "tv/dialogs/ColorDialog.h"
 
+#include <algorithm>
+
 #include "tv/ScrollBar.h"
 #include "tv/dialogs/Button.h"
 #include "tv/dialogs/ColorDisplay.h"
@@ -84,8 +86,13 @@ void TColorDialog::SetIndexes(const TColorIndexes& indexes) {
   GroupList->FocusItemNum(indexes.GroupIndex);
 }
 
+TPaletteRec::TPaletteRec(std::string_view palette)
+    : Length(static_cast<uint8_t>(std::min<size_t>(palette.size(), sizeof Entries))) {
+  std::copy_n(palette.begin(), Length, Entries);
+}
+
 void TColorDialog::SetData(const void* rec) {
-  Pal = *static_cast<const std::string*>(rec);
+  Pal = static_cast<const TPaletteRec*>(rec)->Str();
   if (Framework.ColorIndexes)
     SetIndexes(*Framework.ColorIndexes);
   else
@@ -94,7 +101,7 @@ void TColorDialog::SetData(const void* rec) {
 }
 
 void TColorDialog::GetData(void* rec) {
-  *static_cast<std::string*>(rec) = Pal;
+  *static_cast<TPaletteRec*>(rec) = TPaletteRec(Pal);
   TColorIndexes indexes;
   GetIndexes(indexes);
   Framework.ColorIndexes = std::move(indexes);

@@ -2,9 +2,9 @@
 // per item of its groups, with foreground and background selectors and a
 // sample.
 //
-// Data record: a std::string holding the palette (an attribute byte per
+// Data record: a TPaletteRec holding the palette (an attribute byte per
 // entry, entry 1 first); SetData copies it in, GetData copies the edited
-// palette back (the caller's string takes its length).
+// palette back with its length.
 //
 // Memory: when GetData runs (the dialog was not cancelled) the dialog keeps
 // the selected group and the selected item of each group in Framework.ColorIndexes,
@@ -14,6 +14,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tv/FrameworkState.h"
@@ -31,11 +32,24 @@ void StoreIndexes(TStream& s);
 // and sets the stream's error.
 void LoadIndexes(TStream& s);
 
+// The palette as a record: its length, then its entries (at most 255, as
+// many as a palette file can hold).
+struct TPaletteRec {
+  uint8_t Length = 0;
+  char Entries[255] = {};
+
+  TPaletteRec() = default;
+  explicit TPaletteRec(std::string_view palette);
+  std::string Str() const { return std::string(Entries, Length); }
+};
+
 class TColorDialog : public TDialog {
  public:
   explicit TColorDialog(std::vector<TColorGroup> groups);
   void HandleEvent(TEvent& event) override;
-  size_t DataSize() override { return sizeof(std::string); }
+  size_t DataSize() override { return sizeof(TPaletteRec); }
+  using TView::GetData;
+  using TView::SetData;
   void GetData(void* rec) override;
   void SetData(const void* rec) override;
 

@@ -38,6 +38,8 @@ class TFileDialog : public TDialog {
               uint16_t options, uint32_t historyId);
   void HandleEvent(TEvent& event) override;
   bool Valid(uint16_t command) override;
+  using TView::GetData;
+  using TView::SetData;
   void GetData(void* rec) override;
   void SetData(const void* rec) override;
 

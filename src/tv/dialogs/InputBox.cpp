@@ -32,7 +32,8 @@ uint16_t InputBox(std::string_view title, std::string_view label, std::string& s
   const size_t len = std::min(s.size(), static_cast<size_t>(limit));
   rec[0] = static_cast<uint8_t>(len);
   std::copy_n(s.begin(), len, rec.begin() + 1);
-  uint16_t result = Application->ExecuteDialog(std::move(dialog), rec.data());
+  uint16_t result =
+      Application->ExecuteDialog(std::move(dialog), std::as_writable_bytes(std::span(rec)));
   if (result != cmCancel) s.assign(reinterpret_cast<const char*>(rec.data() + 1), rec[0]);
   return result;
 }

@@ -21,6 +21,8 @@ class TInputLine : public TView {
   void SetState(uint16_t state, bool enable) override;
   bool Valid(uint16_t command) override;
   size_t DataSize() override;
+  using TView::GetData;
+  using TView::SetData;
   void GetData(void* rec) override;
   void SetData(const void* rec) override;
 

@@ -31,6 +31,8 @@ class TListBox : public TListViewer {
   TStringList* List() const { return Items; }
 
   size_t DataSize() override { return sizeof(TListBoxRec); }
+  using TView::GetData;
+  using TView::SetData;
   void GetData(void* rec) override;
   void SetData(const void* rec) override;
 

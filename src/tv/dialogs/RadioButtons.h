@@ -10,6 +10,8 @@ class TRadioButtons : public TCluster {
   bool Mark(int item) const override;
   void Press(int item) override;
   void MovedTo(int item) override;
+  using TView::GetData;
+  using TView::SetData;
   void SetData(const void* rec) override;
   uint32_t StreamType() const override { return 16; }
 };

@@ -57,7 +57,7 @@ TEST(Cluster, RadioButtonsFollowTheCursor) {
   f.T.Run();
   EXPECT_EQ(f.Box->Value, 1u);
   uint32_t word = 3;
-  f.Box->SetData(&word);
+  f.Box->SetData(word);
   EXPECT_EQ(f.Box->Sel, 3);
 }
 

@@ -33,14 +33,14 @@ struct ColorFixture {
 
 TEST(ColorDialogTest, EditsACopyAndRemembersTheSelectionUnlessCancelled) {
   ColorFixture f;
-  std::string pal = Palette();
+  TPaletteRec pal(Palette());
   // Group "Menus", item "Disabled" (entry 3), foreground one to the right,
   // background one down (from 0 to 4).
   f.drv.Press("Down Tab Down Tab Right Tab Down").Press("Enter");
-  ASSERT_EQ(f.app.ExecuteDialog(std::make_unique<TColorDialog>(Groups()), &pal), cmOK);
+  ASSERT_EQ(f.app.ExecuteDialog(std::make_unique<TColorDialog>(Groups()), pal), cmOK);
   std::string expected = Palette();
   expected[2] = static_cast<char>(0x43);  // entry 3 held 0x02: fg 2 -> 3, bg 0 -> 4
-  EXPECT_EQ(pal, expected);
+  EXPECT_EQ(pal.Str(), expected);
   ASSERT_TRUE(Framework.ColorIndexes.has_value());
   EXPECT_EQ(Framework.ColorIndexes->GroupIndex, 1);
   EXPECT_EQ(Framework.ColorIndexes->ItemIndexes, (std::vector<uint8_t>{0, 1, 0}));
@@ -54,11 +54,11 @@ TEST(ColorDialogTest, EditsACopyAndRemembersTheSelectionUnlessCancelled) {
     item = dialog->ItemList->Focused;
   });
   f.drv.Press("Up Esc");
-  std::string before = pal;
-  EXPECT_EQ(f.app.ExecuteDialog(std::move(d), &pal), cmCancel);
+  const std::string before = pal.Str();
+  EXPECT_EQ(f.app.ExecuteDialog(std::move(d), pal), cmCancel);
   EXPECT_EQ(group, 1);
   EXPECT_EQ(item, 1);
-  EXPECT_EQ(pal, before);
+  EXPECT_EQ(pal.Str(), before);
   EXPECT_EQ(Framework.ColorIndexes->GroupIndex, 1);
 }
 

@@ -91,7 +91,7 @@ TEST(Dialog, PasteFillsOnlyAnInputLineAndOnlyWithItsFirstLine) {
     uint32_t word = 0;
     Paste(t.Driver, "ab\r");
     t.Driver.Press("Esc");
-    EXPECT_EQ(t.App->ExecuteDialog(OptionsDialog(), &word), cmCancel);
+    EXPECT_EQ(t.App->ExecuteDialog(OptionsDialog(), word), cmCancel);
     EXPECT_EQ(word, 0u);
   }
   // A question is never answered by pasted text.
@@ -107,7 +107,7 @@ TEST(Dialog, HotLetterOfAnItemTogglesItWhileTheBoxesHaveTheFocus) {
   THeadlessApp<> t;
   uint32_t word = 0;
   t.Driver.Press("b Alt-A Tab Enter");
-  EXPECT_EQ(t.App->ExecuteDialog(OptionsDialog(), &word), cmOK);
+  EXPECT_EQ(t.App->ExecuteDialog(OptionsDialog(), word), cmOK);
   EXPECT_EQ(word, 3u);
 }
 
@@ -183,16 +183,16 @@ TEST(Dialog, DataRecordInAndOut) {
   // Space clears item 0, Down Space sets item 1; Tab to the name, whose
   // whole text is selected so typing replaces it; the limit cuts at 10.
   t.Driver.Press("Space Down Space Tab").Type("0123456789xyz").Press("Enter");
-  EXPECT_EQ(t.App->ExecuteDialog(std::move(d), &rec), cmOK);
+  EXPECT_EQ(t.App->ExecuteDialog(std::move(d), rec), cmOK);
   EXPECT_EQ(rec.Boxes, 2u);
   EXPECT_EQ(rec.Name.Str(), "0123456789");
 
   // The label's hot key focuses its line; Cancel leaves the record alone.
   t.Driver.Press("Alt-N").Type("q").Press("Esc");
-  EXPECT_EQ(t.App->ExecuteDialog(RecordDialog(), &rec), cmCancel);
+  EXPECT_EQ(t.App->ExecuteDialog(RecordDialog(), rec), cmCancel);
   EXPECT_EQ(rec.Name.Str(), "0123456789");
   t.Driver.Press("Alt-N").Type("q").Press("Enter");
-  EXPECT_EQ(t.App->ExecuteDialog(RecordDialog(), &rec), cmOK);
+  EXPECT_EQ(t.App->ExecuteDialog(RecordDialog(), rec), cmOK);
   EXPECT_EQ(rec.Name.Str(), "q");
 }
 
@@ -216,7 +216,7 @@ TEST(Dialog, RefusingValidatorKeepsTheDialogOpen) {
       [&] { openAfterRefusals = line->Owner && line->Owner->GetState(sfModal); });
   t.Driver.Press("Backspace").Type("42").Press("Enter");
   TShortString<10> rec;
-  EXPECT_EQ(t.App->ExecuteDialog(std::move(d), &rec), cmOK);
+  EXPECT_EQ(t.App->ExecuteDialog(std::move(d), rec), cmOK);
   Framework.MessageBoxHook = nullptr;
   EXPECT_TRUE(openAfterRefusals);
   EXPECT_EQ(rec.Str(), "42");

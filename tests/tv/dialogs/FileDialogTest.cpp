@@ -50,21 +50,21 @@ class FileDialogTest : public ::testing::Test {
 TEST_F(FileDialogTest, InitialNameWithDirectoryAndPatternListsMatchesOnly) {
   auto d = Dialog("*.PAL");
   TFileNameRec rec(Dir + "*.PAL");
-  d->SetData(&rec);
+  d->SetData(rec);
   EXPECT_EQ(d->Directory, Dir);
   EXPECT_EQ(d->WildCard, "*.PAL");
   EXPECT_EQ(d->FileName->Data, "*.PAL");
   EXPECT_EQ(Listing(*d), (std::vector<std::string>{"../", "sub/", "b.PAL", "c.pal"}));
 
   TFileNameRec all(Dir + "*.*");
-  d->SetData(&all);
+  d->SetData(all);
   EXPECT_EQ(Listing(*d), (std::vector<std::string>{"../", "sub/", "a.txt", "b.PAL", "c.pal"}));
 }
 
 TEST_F(FileDialogTest, NamesExpandAgainstTheDialogsDirectory) {
   auto d = Dialog("*.PAL");
   TFileNameRec rec(Dir + "*.PAL");
-  d->SetData(&rec);
+  d->SetData(rec);
   struct Case {
     const char* typed;
     std::string expected;
@@ -94,7 +94,7 @@ TEST_F(FileDialogTest, TypedDirectoryAndPatternKeepItOpenAndFileEndsIt) {
   drv.Type("sub\n").Then([&] { listedInSub = dialog->Directory; });
   drv.Type("*.txt\n").Then([&] { wildcardInSub = dialog->WildCard; });
   drv.Type("inner.txt\n");
-  uint16_t result = app.ExecuteDialog(std::move(d), &rec);
+  uint16_t result = app.ExecuteDialog(std::move(d), rec);
   EXPECT_EQ(result, cmFileOpen);
   EXPECT_EQ(listedInSub, Dir + "sub/");
   EXPECT_EQ(wildcardInSub, "*.txt");
@@ -113,7 +113,7 @@ TEST_F(FileDialogTest, ChoosingInTheListChangesDirectoryAndPicksAFile) {
   // Tab to the list; ".." is first, "sub/" second; Space chooses it.
   drv.Press("Tab Down Space").Then([&] { inSub = dialog->Directory; });
   drv.Press("Down Enter");  // ".." then "inner.txt": the line follows the list
-  uint16_t result = app.ExecuteDialog(std::move(d), &rec);
+  uint16_t result = app.ExecuteDialog(std::move(d), rec);
   EXPECT_EQ(inSub, Dir + "sub/");
   EXPECT_EQ(result, cmFileOpen);
   EXPECT_EQ(rec.Str(), Dir + "sub/inner.txt");
@@ -122,7 +122,7 @@ TEST_F(FileDialogTest, ChoosingInTheListChangesDirectoryAndPicksAFile) {
 TEST_F(FileDialogTest, LettersJumpInTheListAlsoWithShift) {
   auto d = Dialog("*.*");
   TFileNameRec rec(Dir + "*.*");
-  d->SetData(&rec);
+  d->SetData(rec);
   TFileList* list = d->FileList;  // ../ sub/ a.txt b.PAL c.pal
   struct Case {
     uint16_t code;
@@ -141,7 +141,7 @@ TEST_F(FileDialogTest, LettersJumpInTheListAlsoWithShift) {
 TEST_F(FileDialogTest, CancelLeavesTheRecordAlone) {
   TFileNameRec rec(Dir + "*.*");
   drv.Type("a.txt").Press("Esc");
-  EXPECT_EQ(app.ExecuteDialog(Dialog("*.*"), &rec), cmCancel);
+  EXPECT_EQ(app.ExecuteDialog(Dialog("*.*"), rec), cmCancel);
   EXPECT_EQ(rec.Str(), Dir + "*.*");
   EXPECT_EQ(HistoryCount(100), 0);
 }

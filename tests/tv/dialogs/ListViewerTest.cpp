@@ -108,14 +108,14 @@ TEST(ListBoxTest, NewListFocusesFirstAndNeverFreesForeignList) {
     box.FocusItem(1);
     EXPECT_EQ(box.GetText(1, 20), "beta");
     TListBoxRec rec;
-    box.GetData(&rec);
+    box.GetData(rec);
     EXPECT_EQ(rec.Items, &words);
     EXPECT_EQ(rec.Selection, 1);
     auto owned = std::make_unique<TStringCollection>(4, 4);
     owned->Insert("x");
     box.NewList(std::move(owned));  // the foreign list is left alone
     EXPECT_EQ(box.Focused, 0);
-    box.SetData(&rec);  // frees the owned one, shows the foreign again
+    box.SetData(rec);  // frees the owned one, shows the foreign again
     EXPECT_EQ(box.Focused, 1);
   }
   EXPECT_EQ(words.Count(), 2);  // still alive after the box is gone
