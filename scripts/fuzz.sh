@@ -13,7 +13,8 @@ for src in fuzz/*.cpp; do
   name=$(basename "$src" .cpp)
   corpus=$out/corpus-$name
   log=$out/$name.log
-  mkdir -p "$corpus"
+  artifacts=$out/artifacts-$name/
+  mkdir -p "$corpus" "$artifacts"
   seeds=
   [ -d "fuzz/seeds/$name" ] && seeds="fuzz/seeds/$name"
   if [ "$mode" = smoke ]; then
@@ -22,7 +23,8 @@ for src in fuzz/*.cpp; do
     set -- -max_total_time=60 -max_len=65536
   fi
   # The log is kept whole: a crash must fail the run, not vanish in a pipe.
-  if ! $out/"$name" "$@" "$corpus" $seeds >"$log" 2>&1; then
+  # Crash inputs land under the build folder, not in the working directory.
+  if ! $out/"$name" -artifact_prefix="$artifacts" "$@" "$corpus" $seeds >"$log" 2>&1; then
     tail -n 60 "$log"
     echo "fuzz: $name failed (log: $log)" >&2
     exit 1
