@@ -4,7 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/Commands.h"
-#include "app/Desktop.h"
+#include "app/DesktopFile.h"
 #include "app/EmergencyCopies.h"
 #include "app/Files.h"
 #include "app/GlobalOptionsDialog.h"

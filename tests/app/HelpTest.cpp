@@ -5,7 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/Commands.h"
-#include "app/Desktop.h"
+#include "app/DesktopFile.h"
 #include "app/HelpText.h"
 #include "app/HelpWindow.h"
 #include "app/Menus.h"

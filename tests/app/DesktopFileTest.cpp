@@ -8,7 +8,7 @@
 
 #include "app/AppState.h"
 #include "app/Calculator.h"
-#include "app/Desktop.h"
+#include "app/DesktopFile.h"
 #include "app/Files.h"
 #include "app/Palette.h"
 #include "app/QuarnApp.h"

@@ -1,4 +1,4 @@
-#include "app/Desktop.h"
+#include "app/DesktopFile.h"
 
 #include <algorithm>
 #include <vector>
