@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "convert/ConvertCommands.h"
 #include "editor/EditorCommands.h"
 #include "tv/Commands.h"
 
@@ -16,9 +17,10 @@ constexpr uint16_t cmCloseAll = 37;
 // Search, palettes, utilities and tables.
 constexpr uint16_t cmSavePalette = 85;
 constexpr uint16_t cmCalculator = 101;
-constexpr uint16_t cmNewTable = 106;
-constexpr uint16_t cmDeleteTable = 107;
-constexpr uint16_t cmEditTable = 108;
+// The table list's own (106 to 108) are defined with it.
+using convert::cmDeleteTable;
+using convert::cmEditTable;
+using convert::cmNewTable;
 constexpr uint16_t cmConvert = 109;
 constexpr uint16_t cmCalendar = 110;
 

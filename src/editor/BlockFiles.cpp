@@ -19,7 +19,7 @@
 
 namespace {
 // As large as an editor's buffer can become.
-constexpr uint64_t MaxBlockFile = 512u * 1024 * 1024;
+constexpr uint64_t MaxBlockFile = MaxEditorBuffer;
 constexpr uint32_t hlBlockFiles = 100;
 
 bool ChooseFile(const char* title, uint16_t actionButton, std::string& name) {

@@ -11,11 +11,6 @@
 #include "tv/ViewStream.h"
 #include "tv/objects/TypeRegistry.h"
 
-namespace {
-// No editor of this program holds more than a file editor may.
-constexpr int32_t MaxStoredBufferSize = 512 * 1024 * 1024;
-}  // namespace
-
 TTextEditor::TTextEditor(TStream& s) : TView(TRect()) {
   InitState();
   LoadView(s);
@@ -31,7 +26,7 @@ TTextEditor::TTextEditor(TStream& s) : TView(TRect()) {
   s.Read(Reserved, sizeof Reserved);
   uint8_t spell = s.Read8();
   if (s.Ok()) EditorState.SpellOptions = (EditorState.SpellOptions & ~uint32_t{0xFF}) | spell;
-  AllocBuffer((s.Ok() && size > 0) ? std::min(size, MaxStoredBufferSize) : 0);
+  AllocBuffer((s.Ok() && size > 0) ? std::min(size, MaxEditorBuffer) : 0);
   // Drawing waits until the view is first shown.
   LockUpdates();
   SetTextLength(0);

@@ -26,6 +26,9 @@ class TEditorIndicator;
 class TStream;
 
 // Select modes of a cursor movement.
+// The largest buffer, and so the largest text, any editor holds: 512 MiB.
+constexpr int32_t MaxEditorBuffer = 512 * 1024 * 1024;
+
 constexpr uint8_t selExtend = 1;  // the block runs from its anchor to the new place
 constexpr uint8_t selLines = 2;   // the block is widened to whole lines
 

@@ -17,7 +17,7 @@
 
 class TTextFileEditor : public TTextEditor {
  public:
-  static constexpr int32_t MaxBufferSize = 512 * 1024 * 1024;
+  static constexpr int32_t MaxBufferSize = MaxEditorBuffer;
   static constexpr int32_t BufferUnit = 4096;
 
   // A non-empty name becomes a full path and the file is loaded; a failed
