@@ -24,7 +24,7 @@ bool ListDirectory(const std::string& dir, std::vector<TDirEntry>& entries) {
       std::string path = prefix + name;
       if (::stat(path.c_str(), &st) != 0 && ::lstat(path.c_str(), &st) != 0) continue;
       TDirEntry entry;
-      entry.Name = NameFromSystem(name);
+      entry.Name = EntryNameFromSystem(bytes, name);
       entry.IsDirectory = S_ISDIR(st.st_mode);
       entry.Size = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
       entry.ModTime = st.st_mtime;

@@ -8,7 +8,8 @@
 #include <cerrno>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace sys {
 
@@ -37,6 +38,21 @@ std::size_t StemEnd(std::string_view part) {
   return dot == std::string_view::npos ? 0 : dot;
 }
 
+// The directory a part lies in, known by its device and inode, so that a relative and a
+// full name of it, or a link to it, are the same place. Zero when it cannot be found.
+struct TDirKey {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  bool operator==(const TDirKey&) const = default;
+};
+
+TDirKey DirectoryKey(std::string_view parentBytes) {
+  struct stat st {};
+  const std::string dir = parentBytes.empty() ? "." : std::string(parentBytes);
+  if (::stat(dir.c_str(), &st) != 0) return {};
+  return {st.st_dev, st.st_ino};
+}
+
 class TNameConverter {
  public:
   explicit TNameConverter(const std::string& codeset) {
@@ -50,32 +66,60 @@ class TNameConverter {
   TNameConverter(const TNameConverter&) = delete;
   TNameConverter& operator=(const TNameConverter&) = delete;
 
-  std::string PartFromSystem(std::string_view bytes) {
+  // Parent is the system's bytes of the directory the part lies in ("" the current one).
+  std::string PartFromSystem(std::string_view bytes, std::string_view parent) {
     if (IsAscii(bytes)) return std::string(bytes);
     std::string name;
     if (!Convert(FromSystem, bytes, name)) name = bytes;
-    // Whatever would not come back as these bytes is remembered with them; so is its
-    // stem, so that the same name with another extension (its backup) keeps them too.
+    // Whatever would not come back as these bytes is remembered with them, for its own
+    // directory only; so is its stem, so that the same name with another extension (its
+    // backup) keeps them too.
     if (Converted(name) != bytes) {
-      Kept[name] = bytes;
+      const TDirKey dir = DirectoryKey(parent);
+      Remember(Kept[name], dir, std::string(bytes));
       if (std::size_t dot = StemEnd(name); dot != 0 && name == bytes)
-        KeptStems.insert(name.substr(0, dot));
+        Remember(KeptStems[name.substr(0, dot)], dir, name.substr(0, dot));
     }
     return name;
   }
 
-  std::string PartToSystem(std::string_view name) {
+  std::string PartToSystem(std::string_view name, std::string_view parent) {
     if (IsAscii(name)) return std::string(name);
     if (!Kept.empty()) {
-      if (auto found = Kept.find(std::string(name)); found != Kept.end()) return found->second;
+      if (const std::string* bytes = Find(Kept, std::string(name), parent)) return *bytes;
       std::size_t dot = StemEnd(name);
-      if (dot != 0 && KeptStems.count(std::string(name.substr(0, dot))))
-        return std::string(name.substr(0, dot)) + Converted(name.substr(dot));
+      if (dot != 0) {
+        if (const std::string* stem = Find(KeptStems, std::string(name.substr(0, dot)), parent))
+          return *stem + Converted(name.substr(dot));
+      }
     }
     return Converted(name);
   }
 
  private:
+  // Each remembered name with the bytes it has in each directory where it was seen.
+  using TKeptBytes = std::vector<std::pair<TDirKey, std::string>>;
+  using TKeptMap = std::unordered_map<std::string, TKeptBytes>;
+
+  static void Remember(TKeptBytes& kept, const TDirKey& dir, std::string bytes) {
+    for (auto& [where, what] : kept)
+      if (where == dir) {
+        what = std::move(bytes);
+        return;
+      }
+    kept.emplace_back(dir, std::move(bytes));
+  }
+
+  static const std::string* Find(const TKeptMap& map, const std::string& name,
+                                 std::string_view parent) {
+    auto found = map.find(name);
+    if (found == map.end()) return nullptr;
+    const TDirKey dir = DirectoryKey(parent);
+    for (const auto& [where, bytes] : found->second)
+      if (where == dir) return &bytes;
+    return nullptr;
+  }
+
   std::string Converted(std::string_view name) {
     std::string bytes;
     if (!Convert(ToSystem, name, bytes)) bytes = name;
@@ -108,8 +152,8 @@ class TNameConverter {
 
   iconv_t FromSystem = NoConverter;
   iconv_t ToSystem = NoConverter;
-  std::unordered_map<std::string, std::string> Kept;
-  std::unordered_set<std::string> KeptStems;  // of parts kept as their own bytes
+  TKeptMap Kept;
+  TKeptMap KeptStems;  // of parts kept as their own bytes
 };
 
 std::unique_ptr<TNameConverter>& ConverterSlot() {
@@ -123,15 +167,21 @@ TNameConverter& Converter() {
   return *slot;
 }
 
+// Part gets each part between "/" and the part's directory: what lies before the part,
+// in Path itself (Before) or in the result so far (After).
+enum class TParent { Before, After };
+
 template <class TPart>
-std::string EachPart(std::string_view path, TPart part) {
+std::string EachPart(std::string_view path, TParent parent, TPart part) {
   std::string result;
   result.reserve(path.size());
   std::size_t start = 0;
   for (;;) {
     std::size_t slash = path.find('/', start);
     std::size_t end = slash == std::string_view::npos ? path.size() : slash;
-    if (end > start) result += part(path.substr(start, end - start));
+    if (end > start)
+      result += part(path.substr(start, end - start),
+                     parent == TParent::Before ? path.substr(0, start) : std::string_view(result));
     if (slash == std::string_view::npos) break;
     result += '/';
     start = slash + 1;
@@ -149,13 +199,22 @@ bool Exists(const std::string& bytes) {
 std::string NameFromSystem(std::string_view bytes) {
   if (IsAscii(bytes)) return std::string(bytes);
   TNameConverter& converter = Converter();
-  return EachPart(bytes, [&](std::string_view part) { return converter.PartFromSystem(part); });
+  return EachPart(bytes, TParent::Before, [&](std::string_view part, std::string_view parent) {
+    return converter.PartFromSystem(part, parent);
+  });
+}
+
+std::string EntryNameFromSystem(std::string_view dirBytes, std::string_view entry) {
+  if (IsAscii(entry)) return std::string(entry);
+  return Converter().PartFromSystem(entry, dirBytes);
 }
 
 std::string NameToSystem(std::string_view name) {
   if (IsAscii(name)) return std::string(name);
   TNameConverter& converter = Converter();
-  return EachPart(name, [&](std::string_view part) { return converter.PartToSystem(part); });
+  return EachPart(name, TParent::After, [&](std::string_view part, std::string_view parent) {
+    return converter.PartToSystem(part, parent);
+  });
 }
 
 void SetNameCodeset(const std::string& codeset) {

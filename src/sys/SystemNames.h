@@ -2,14 +2,15 @@
 //
 // Inside the program a file name is CP866 text, like the texts it edits; the system
 // takes names as bytes in the locale's encoding. Every name taken from the system (the
-// command line, a directory listing, the current directory, a link's target) goes
-// through NameFromSystem, and every name given to it through NameToSystem, one part
-// between "/" at a time.
+// command line, the current directory, a link's target) goes through NameFromSystem, a
+// directory listing's through EntryNameFromSystem, and every name given to it through
+// NameToSystem, one part between "/" at a time.
 //
 // A part that is not valid in the locale, or holds a character CP866 lacks, is shown
 // as its own bytes, as if they were CP866. Such a part is remembered with its bytes, so
 // that giving it back reaches exactly the file it came from, and the same part with
-// another extension (its backup) keeps the bytes of its stem. Any other part is
+// another extension (its backup) keeps the bytes of its stem; both only in the directory
+// it came from, since the same name elsewhere may well be converted. Any other part is
 // converted both ways. In the C locale only ASCII converts: every other name keeps
 // its bytes both ways.
 #pragma once
@@ -21,6 +22,9 @@ namespace sys {
 
 // The CP866 form of a name that came from the system.
 std::string NameFromSystem(std::string_view bytes);
+
+// The CP866 form of Entry, a name listed in the directory the system knows as DirBytes.
+std::string EntryNameFromSystem(std::string_view dirBytes, std::string_view entry);
 
 // The bytes the system knows Name by.
 std::string NameToSystem(std::string_view name);

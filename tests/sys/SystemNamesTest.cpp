@@ -96,6 +96,42 @@ TEST_F(SystemNamesTest, TypedNameIsCreatedInTheLocalesEncoding) {
   }
 }
 
+// Old files named in CP866 bytes show as their Cyrillic names; a file of the same
+// name in UTF-8 elsewhere, or a new one typed, must still get the UTF-8 bytes.
+TEST_F(SystemNamesTest, BytesKeptForOneDirectoryStayThere) {
+  sys::SetNameCodeset(Utf8);
+  TTempDir dir;
+  for (const char* sub : {"old", "new", "empty"}) std::filesystem::create_directory(dir / sub);
+  WriteText(dir / ("old/" + LetterCp866 + ".txt"), "old");
+  WriteText(dir / ("new/" + LetterUtf8 + ".txt"), "new");
+  const std::string before = sys::CurrentDirectory();
+  ASSERT_TRUE(sys::ChangeDirectory(dir.Path));
+  // Named on the command line, relative to the current directory.
+  const std::string shown = sys::NameFromSystem("old/" + LetterCp866 + ".txt");
+  ASSERT_TRUE(sys::ChangeDirectory(before));
+  EXPECT_EQ(shown, "old/" + LetterCp866 + ".txt");
+  std::vector<sys::TDirEntry> entries;
+  ASSERT_TRUE(sys::ListDirectory(dir / "new", entries));
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].Name, LetterCp866 + ".txt");
+
+  struct Case {
+    std::string name;
+    std::string onDisk;
+  } cases[] = {
+      {"old/" + LetterCp866 + ".txt", "old/" + LetterCp866 + ".txt"},
+      {"old/" + LetterCp866 + ".BAK", "old/" + LetterCp866 + ".BAK"},  // its backup
+      {"new/" + LetterCp866 + ".txt", "new/" + LetterUtf8 + ".txt"},
+      {"new/" + LetterCp866 + ".BAK", "new/" + LetterUtf8 + ".BAK"},
+      {"empty/" + LetterCp866 + ".txt", "empty/" + LetterUtf8 + ".txt"},  // typed
+      {"empty/" + LetterCp866 + ".BAK", "empty/" + LetterUtf8 + ".BAK"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sys::NameToSystem(dir / c.name), dir / c.onDisk);
+  std::string read;
+  EXPECT_TRUE(sys::ReadWholeFile(dir / ("new/" + LetterCp866 + ".txt"), read));
+  EXPECT_EQ(read, "new");
+}
+
 TEST_F(SystemNamesTest, CurrentDirectoryAndLinkTargetsAreConverted) {
   sys::SetNameCodeset(Utf8);
   TTempDir dir;
