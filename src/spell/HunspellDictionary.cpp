@@ -123,13 +123,20 @@ THunspellDictionary::THunspellDictionary(std::unique_ptr<Hunspell> speller, std:
 
 THunspellDictionary::~THunspellDictionary() = default;
 
+namespace {
+// hunspell reads a word as a C string: one with a NUL would be taken for its start.
+bool HunspellCanRead(std::string_view word) { return word.find('\0') == std::string_view::npos; }
+}  // namespace
+
 bool THunspellDictionary::Knows(std::string_view word) {
+  if (!HunspellCanRead(word)) return false;
   const std::optional<std::string> converted = ToDictionary.Convert(word);
   return converted && Speller->spell(*converted);
 }
 
 std::vector<std::string> THunspellDictionary::Suggest(std::string_view word, size_t limit) {
   std::vector<std::string> out;
+  if (!HunspellCanRead(word)) return out;
   const std::optional<std::string> converted = ToDictionary.Convert(word);
   if (!converted) return out;
   for (const std::string& s : Speller->suggest(*converted)) {

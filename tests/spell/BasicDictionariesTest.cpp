@@ -88,6 +88,17 @@ TEST(BasicDictionaries, SuggestCorrectionsInCodePage866) {
   })) << latin.front();
 }
 
+// hunspell reads a word only up to a NUL: "при" NUL "вет" would pass as "при".
+TEST(BasicDictionaries, WordWithNulIsNotKnownByItsStart) {
+  REQUIRE_SYSTEM_DICTIONARIES();
+  TSpellFixture f("");
+  TLentDictionaries lent;
+  const std::string word = Cp866("при") + '\0' + Cp866("вет");
+  ASSERT_TRUE(BasicDictionariesKnow(60, Cp866("при")));
+  EXPECT_FALSE(BasicDictionariesKnow(60, word));
+  EXPECT_EQ(SuggestionsFor(60, word), Words{});
+}
+
 TEST(BasicDictionaries, SuggestionsCodePage866CannotHoldAreDropped) {
   TSpellFixture f("");
   const std::string folder = f.Path + "dicts";
