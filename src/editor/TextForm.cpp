@@ -58,9 +58,10 @@ bool ReadMultiByte(std::string_view text, std::size_t& i, char32_t& c) {
   return false;
 }
 
-// True when Text is UTF-8 holding a multi-byte character, every one of which CP866 has.
-bool IsCp866Utf8(std::string_view text) {
-  bool multiByte = false;
+// True when Text is UTF-8 whose every character CP866 has; MultiByte tells whether it
+// holds one beyond ASCII.
+bool IsCp866Utf8(std::string_view text, bool& multiByte) {
+  multiByte = false;
   for (std::size_t i = 0; i < text.size();) {
     if (static_cast<uint8_t>(text[i]) < 0x80) {
       ++i;
@@ -70,7 +71,7 @@ bool IsCp866Utf8(std::string_view text) {
     if (!ReadMultiByte(text, i, c) || c > HighestCp866Char || Cp866Codes()[c] == 0) return false;
     multiByte = true;
   }
-  return multiByte;
+  return true;
 }
 
 void AppendUtf8(std::string& out, uint8_t code) {
@@ -94,7 +95,8 @@ uint8_t DetectTextForm(std::string_view file) {
   uint8_t form = tfAsIs;
   if (file.find('\n') != std::string_view::npos && file.find('\r') == std::string_view::npos)
     form |= tfLf;
-  if (IsCp866Utf8(file)) form |= tfUtf8;
+  // Plain ASCII is UTF-8 too, but only a text with more than ASCII is taken for one.
+  if (bool multiByte = false; IsCp866Utf8(file, multiByte) && multiByte) form |= tfUtf8;
   return form != tfAsIs && PassesTextForm(file, form) ? form : tfAsIs;
 }
 
@@ -108,7 +110,8 @@ bool PassesTextForm(std::string_view file, uint8_t form) {
 
 bool DecodeTextForm(std::string_view file, uint8_t form, std::string& text) {
   text.clear();
-  if ((form & tfUtf8) && !IsCp866Utf8(file)) return false;
+  // A UTF-8 text whose Cyrillic was edited away is ASCII now, and still UTF-8.
+  if (bool multiByte = false; (form & tfUtf8) && !IsCp866Utf8(file, multiByte)) return false;
   text.reserve(file.size() + file.size() / 16);
   for (std::size_t i = 0; i < file.size();) {
     const uint8_t b = static_cast<uint8_t>(file[i]);

@@ -320,6 +320,15 @@ TEST(FileEditWindow, StoredFormComesBackWhileTheFileStillHasIt) {
   EXPECT_EQ(back->Editor->TextForm(), tfUtf8 | tfLf);
   EXPECT_EQ(back->Editor->Text(), "\xA0\r\n");
 
+  // Its Cyrillic edited away, the file is plain ASCII with LF: that is still UTF-8 and
+  // saves back the same, so it keeps its lines.
+  WriteText(name, "a\n");
+  s.Seek(0);
+  back = s.Get<TTextEditWindow>();
+  ASSERT_TRUE(back && back->Editor);
+  EXPECT_EQ(back->Editor->TextForm(), tfUtf8 | tfLf);
+  EXPECT_EQ(back->Editor->Text(), "a\r\n");
+
   // A file that no longer passes the form's round trip comes back as it is.
   WriteText(name, "\xD0\xB0\r\n");
   s.Seek(0);
