@@ -75,6 +75,41 @@ std::string AffEncoding(std::string_view aff) {
   return "ISO8859-1";
 }
 
+// UTF-8 as hunspell can take it: iconv also passes forms of codes beyond U+10FFFF
+// (leads 0xF5 to 0xF7), on which hunspell's suggestions read out of bounds.
+bool IsStrictUtf8(std::string_view text) {
+  const auto at = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
+  for (size_t i = 0; i < text.size();) {
+    const uint8_t lead = at(i);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    // The sequence's length, the smallest code it may stand for, and the lead's bits.
+    size_t length = 4;
+    uint32_t min = 0x10000, c = lead & 0x07u;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+      min = 0x80;
+      c = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      min = 0x800;
+      c = lead & 0x0Fu;
+    } else if (lead < 0xF0 || lead > 0xF4) {
+      return false;
+    }
+    if (text.size() - i < length) return false;
+    for (size_t k = 1; k < length; ++k) {
+      if ((at(i + k) & 0xC0) != 0x80) return false;
+      c = c << 6 | (at(i + k) & 0x3Fu);
+    }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
+}
+
 // hunspell's names that iconv spells otherwise.
 std::string IconvName(std::string encoding) {
   for (char& c : encoding) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -104,6 +139,8 @@ std::unique_ptr<THunspellDictionary> THunspellDictionary::Load(const std::string
   const std::string declared = AffEncoding(*affText);
   TCharsetConverter check("UTF-8", IconvName(declared));
   if (!check.Ok() || !check.Convert(*affText) || !check.Convert(*dicText)) return nullptr;
+  if (IconvName(declared) == "UTF-8" && (!IsStrictUtf8(*affText) || !IsStrictUtf8(*dicText)))
+    return nullptr;
 
   auto speller = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
   if (speller->get_dict_encoding() != declared) return nullptr;  // changed under us
