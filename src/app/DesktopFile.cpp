@@ -78,7 +78,14 @@ void FitIntoDesktop(TView& v, TPoint room) {
 // Closes every window (the clipboard's only hides) and reads the stored
 // views in their place, each behind those read before it.
 void ReplaceViews(TStream& s, TDeskTop& desk) {
-  for (TView* v : StoredViews(desk))
+  // The Help window as well: left open, it would stand in front of the
+  // restored window that takes the keys.
+  std::vector<TView*> open;
+  desk.FirstThat([&](TView* v) {
+    if (v != desk.Background) open.push_back(v);
+    return false;
+  });
+  for (TView* v : open)
     if (desk.IndexOf(v) != SIZE_MAX) Message(v, evCommand, cmClose, nullptr);
   TView* front = nullptr;
   while (s.Ok()) {

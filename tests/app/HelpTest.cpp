@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/Commands.h"
 #include "app/DesktopFile.h"
+#include "app/Files.h"
 #include "app/HelpText.h"
 #include "app/HelpWindow.h"
 #include "app/Menus.h"
@@ -181,6 +182,25 @@ TEST_F(HelpTest, IsNotKeptInTheDesktop) {
   ASSERT_NE(Help(), nullptr);
   SaveDesktopCommand();
   EXPECT_EQ(ReadText(AppState.DesktopFileName), without);
+  EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(HelpTest, ClosesWhenTheDesktopIsRetrievedLikeEveryWindow) {
+  sys::ResetProgramDir();
+  TTempDir dir;
+  AppState.DesktopFileName = dir / "QUARNPAD.DSK";
+  WriteText(dir / "a.txt", "a text");
+  ASSERT_NE(OpenEditor(dir / "a.txt", true), nullptr);
+  SaveDesktopCommand();
+  D.Press("F1");
+  T.Run();
+  ASSERT_NE(Help(), nullptr);
+  LoadDesktopCommand();
+  T.Run();
+  // Left open, it stood in front of the restored window that took the keys.
+  EXPECT_EQ(Help(), nullptr);
+  EXPECT_EQ(T.App->DeskTop->Current,
+            T.App->DeskTop->FirstThat([](TView* v) { return v->GetState(sfVisible); }));
   EXPECT_TRUE(Messages.empty());
 }
 
