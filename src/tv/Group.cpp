@@ -98,6 +98,9 @@ void TGroup::MoveToBack(TView* view) { PutInFrontOf(view, nullptr); }
 void TGroup::PutInFrontOf(TView* view, TView* target) {
   size_t i = IndexOf(view);
   if (i == SIZE_MAX || view == target) return;
+  // What it showed where it stood: a view that goes behind others is covered
+  // by them afterwards, and they must draw over it.
+  view->DrawFootprint();
   std::unique_ptr<TView> v = std::move(Subviews[i]);
   Subviews.erase(Subviews.begin() + static_cast<ptrdiff_t>(i));
   size_t t = target ? IndexOf(target) : SIZE_MAX;

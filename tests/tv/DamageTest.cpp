@@ -91,6 +91,23 @@ TEST_F(TDamageFixture, WhatAChangeUncoversDraws) {
   EXPECT_EQ(T.Driver.Char(5, 5), 'f');
 }
 
+TEST_F(TDamageFixture, WindowSentBehindUncoversWhatIsNowInFrontOfIt) {
+  // Back and front fill the desktop (their shadows lie outside it); a small
+  // window between them comes up when the front one goes behind the others.
+  TCounter* smallView = nullptr;
+  Open(TRect(50, 10, 70, 20), 's', &smallView);
+  const TRect whole = T.App->DeskTop->GetExtent();
+  Back->Locate(whole);
+  Front->Locate(whole);
+  Front->Select();
+  Flush();
+  Message(T.App->DeskTop, evCommand, cmNext, nullptr);
+  Flush();
+  EXPECT_GT(BackView->Draws, 0);
+  EXPECT_EQ(T.Driver.Char(5, 5), 'b');
+  EXPECT_EQ(T.Driver.Char(55, 15), 's');
+}
+
 TEST_F(TDamageFixture, ScreenOfTheNewSizeIsDrawnWhole) {
   T.Driver.Resize(100, 30);
   T.Run();
