@@ -8,9 +8,9 @@
 #include "editor/EditorState.h"
 #include "editor/GlobalOptions.h"
 #include "tv/Program.h"
-#include "tv/dialogs/Button.h"
 #include "tv/dialogs/CheckBoxes.h"
 #include "tv/dialogs/Dialog.h"
+#include "tv/dialogs/OptionButtons.h"
 
 namespace {
 std::unique_ptr<TDialog> NewGlobalOptionsDialog() {
@@ -19,11 +19,9 @@ std::unique_ptr<TDialog> NewGlobalOptionsDialog() {
       TRect(3, 2, 37, 9),
       std::vector<std::string>{"~C~reate backup files", "~L~oad desktop on startup",
                                "~S~ave desktop on exit", "Confirm on e~x~it"});
-  d->Make<TButton>(TRect(3, 10, 13, 12), "~O~K", cmOK, bfNormal);
-  d->Make<TButton>(TRect(13, 10, 23, 12), "~C~ancel", cmCancel, bfDefault);
   // Help is never available; the button shows dimmed.
   TView::DisableCommand(cmGlobalOptionsHelp);
-  d->Make<TButton>(TRect(23, 10, 33, 12), "~H~elp", cmGlobalOptionsHelp, bfNormal);
+  MakeOptionButtons(*d, 10, cmGlobalOptionsHelp);
   boxes->Select();
   return d;
 }

@@ -7,9 +7,9 @@
 #include "editor/EditorCommands.h"
 #include "editor/EditorOptions.h"
 #include "tv/Program.h"
-#include "tv/dialogs/Button.h"
 #include "tv/dialogs/CheckBoxes.h"
 #include "tv/dialogs/Dialog.h"
+#include "tv/dialogs/OptionButtons.h"
 
 namespace {
 std::unique_ptr<TDialog> NewEditorOptionsDialog() {
@@ -20,11 +20,9 @@ std::unique_ptr<TDialog> NewEditorOptionsDialog() {
                                "~V~ertical blocks", "~B~ackspace unindent", "Syntax ~h~ighlight",
                                "Current ~l~ine highlight", "Current ~c~olumn highlight",
                                "Auto b~r~ackets", "C~u~rsor through tabs"});
-  d->Make<TButton>(TRect(3, 13, 13, 15), "~O~K", cmOK, bfNormal);
-  d->Make<TButton>(TRect(13, 13, 23, 15), "~C~ancel", cmCancel, bfDefault);
   // Help is never available; the button shows dimmed.
   TView::DisableCommand(cmEditorOptionsHelp);
-  d->Make<TButton>(TRect(23, 13, 33, 15), "~H~elp", cmEditorOptionsHelp, bfNormal);
+  MakeOptionButtons(*d, 13, cmEditorOptionsHelp);
   boxes->Select();
   return d;
 }

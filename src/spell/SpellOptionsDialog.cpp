@@ -3,9 +3,9 @@
 #include "editor/EditorCommands.h"
 #include "editor/EditorState.h"
 #include "tv/Program.h"
-#include "tv/dialogs/Button.h"
 #include "tv/dialogs/CheckBoxes.h"
 #include "tv/dialogs/Dialog.h"
+#include "tv/dialogs/OptionButtons.h"
 
 std::unique_ptr<TDialog> NewSpellOptionsDialog() {
   auto d = std::make_unique<TDialog>(TRect(20, 3, 61, 16), "Options of spelling:");
@@ -15,9 +15,7 @@ std::unique_ptr<TDialog> NewSpellOptionsDialog() {
                                "Only ~b~asic dictionary", "Skip ~c~apitalize words",
                                "Skip words wi~t~h numbers", "Skip words with ~a~liens",
                                "Auto-add all words in dic"});
-  d->Make<TButton>(TRect(3, 10, 13, 12), "~O~K", cmOK, bfNormal);
-  d->Make<TButton>(TRect(13, 10, 23, 12), "~C~ancel", cmCancel, bfDefault);
-  d->Make<TButton>(TRect(23, 10, 33, 12), "~H~elp", cmSpellOptionsHelp, bfNormal);
+  MakeOptionButtons(*d, 10, cmSpellOptionsHelp);
   boxes->Select();
   return d;
 }
