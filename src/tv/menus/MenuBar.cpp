@@ -60,6 +60,66 @@ bool TMenuBar::Choose(int index, bool& open, uint16_t& result) {
 
 uint16_t TMenuBar::Execute() { return Track(0, true); }
 
+bool TMenuBar::RunOpenBox(bool& open, uint16_t& result, TEvent& pending, bool& hasPending) {
+  TMenuOutcome out = RunBox(Current, MakeGlobal({GetItemRect(Current).A.X, 1}));
+  switch (out.Kind) {
+    case TKind::Chosen:
+      result = out.Command;
+      return true;
+    case TKind::Aborted:
+      if (out.Event.What != evNothing) PutEvent(out.Event);
+      return true;
+    case TKind::Closed:
+      open = false;
+      break;
+    case TKind::Left:
+      Move(-1);
+      break;
+    case TKind::Right:
+      Move(1);
+      break;
+    case TKind::Passed:
+      pending = out.Event;
+      hasPending = true;
+      break;
+  }
+  return false;
+}
+
+bool TMenuBar::TrackKey(const TEvent& e, bool& open, uint16_t& result) {
+  const uint16_t code = e.KeyDown.KeyCode;
+  if (code == kbLeft) {
+    Move(-1);
+  } else if (code == kbRight) {
+    Move(1);
+  } else if (code == kbEsc) {
+    return true;
+  } else if (code == kbDown || code == kbEnter) {
+    return Choose(Current, open, result);
+  } else {
+    // Plain letters pick a title only while no box is open (the box owns them).
+    char c = GetAltChar(code);
+    if (c == 0 && !open) c = static_cast<char>(e.KeyDown.CharCode());
+    if (int i = Items.FindItem(c); i >= 0) return Choose(i, open, result);
+    if (uint16_t cmd = HotKeyCommand(code)) {
+      result = cmd;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TMenuBar::TrackMouse(const TEvent& e, bool& open, uint16_t& result) {
+  const int i = ItemAt(e.Mouse.Where);
+  if (e.What == evMouseDown) {
+    // A second click on the open title closes the menu, as does a click elsewhere.
+    if (i < 0 || (open && i == Current)) return true;
+    return Choose(i, open, result);
+  }
+  if (e.Mouse.Buttons && i >= 0 && i != Current) Current = i;
+  return false;
+}
+
 uint16_t TMenuBar::Track(int index, bool open) {
   uint16_t result = 0;
   TEvent pending;
@@ -68,72 +128,15 @@ uint16_t TMenuBar::Track(int index, bool open) {
   for (bool done = false; !done;) {
     DrawView();
     if (open && !hasPending && Current >= 0 && Items.Items[static_cast<size_t>(Current)].SubMenu) {
-      TMenuOutcome out = RunBox(Current, MakeGlobal({GetItemRect(Current).A.X, 1}));
-      switch (out.Kind) {
-        case TKind::Chosen:
-          result = out.Command;
-          done = true;
-          break;
-        case TKind::Aborted:
-          if (out.Event.What != evNothing) PutEvent(out.Event);
-          done = true;
-          break;
-        case TKind::Closed:
-          open = false;
-          break;
-        case TKind::Left:
-          Move(-1);
-          break;
-        case TKind::Right:
-          Move(1);
-          break;
-        case TKind::Passed:
-          pending = out.Event;
-          hasPending = true;
-          break;
-      }
+      done = RunOpenBox(open, result, pending, hasPending);
       continue;
     }
     TEvent e;
-    if (hasPending) {
-      e = pending;
-      hasPending = false;
-    } else {
-      GetEvent(e);
-      // A menu is never driven by pasted text.
-      if (e.What == evKeyDown && (e.KeyDown.ControlKeyState & kbInsState)) continue;
-    }
+    if (!NextMenuEvent(e, pending, hasPending)) continue;
     if (e.What == evKeyDown) {
-      const uint16_t code = e.KeyDown.KeyCode;
-      if (code == kbLeft)
-        Move(-1);
-      else if (code == kbRight)
-        Move(1);
-      else if (code == kbEsc)
-        done = true;
-      else if (code == kbDown || code == kbEnter)
-        done = Choose(Current, open, result);
-      else {
-        // Plain letters pick a title only while no box is open (the box owns them).
-        char c = GetAltChar(code);
-        if (c == 0 && !open) c = static_cast<char>(e.KeyDown.CharCode());
-        if (int i = Items.FindItem(c); i >= 0) {
-          done = Choose(i, open, result);
-        } else if (uint16_t cmd = HotKeyCommand(code)) {
-          result = cmd;
-          done = true;
-        }
-      }
-    } else if (e.What == evMouseDown) {
-      const int i = ItemAt(e.Mouse.Where);
-      // A second click on the open title closes the menu, as does a click elsewhere.
-      if (i < 0 || (open && i == Current))
-        done = true;
-      else
-        done = Choose(i, open, result);
-    } else if (e.What & (evMouseMove | evMouseAuto)) {
-      const int i = ItemAt(e.Mouse.Where);
-      if (e.Mouse.Buttons && i >= 0 && i != Current) Current = i;
+      done = TrackKey(e, open, result);
+    } else if (e.What & (evMouseDown | evMouseMove | evMouseAuto)) {
+      done = TrackMouse(e, open, result);
     } else if (e.What == evCommand && e.Message.Command != cmMenu) {
       PutEvent(e);
       done = true;

@@ -22,4 +22,9 @@ class TMenuBar : public TMenuView {
  private:
   void Move(int step);
   bool Choose(int index, bool& open, uint16_t& result);
+  // The parts of Track; each returns true when the menu is done.
+  // Runs the box of the current title and acts on how it ended.
+  bool RunOpenBox(bool& open, uint16_t& result, TEvent& pending, bool& hasPending);
+  bool TrackKey(const TEvent& e, bool& open, uint16_t& result);
+  bool TrackMouse(const TEvent& e, bool& open, uint16_t& result);
 };

@@ -196,14 +196,7 @@ TMenuOutcome TMenuBox::Run() {
   for (bool done = false; !done;) {
     DrawView();
     TEvent e;
-    if (hasPending) {
-      e = pending;
-      hasPending = false;
-    } else {
-      GetEvent(e);
-      // A menu is never driven by pasted text.
-      if (e.What == evKeyDown && (e.KeyDown.ControlKeyState & kbInsState)) continue;
-    }
+    if (!NextMenuEvent(e, pending, hasPending)) continue;
     if (e.What == evKeyDown) {
       done = HandleKey(e, out, &pending, hasPending);
     } else if (e.What & (evMouseDown | evMouseUp | evMouseMove | evMouseAuto)) {

@@ -61,6 +61,16 @@ TMenuOutcome TMenuView::RunBox(int index, TPoint at) {
   return out;
 }
 
+bool TMenuView::NextMenuEvent(TEvent& event, TEvent& pending, bool& hasPending) {
+  if (hasPending) {
+    event = pending;
+    hasPending = false;
+    return true;
+  }
+  GetEvent(event);
+  return !(event.What == evKeyDown && (event.KeyDown.ControlKeyState & kbInsState));
+}
+
 uint16_t TMenuView::HotKeyCommand(uint16_t keyCode) const {
   const TMenuView* top = TopMenu();
   if (!top->Menu) return 0;

@@ -53,4 +53,8 @@ class TMenuView : public TView {
   TMenuOutcome RunBox(int index, TPoint at);
   // The enabled command of the hot key, 0 when the key is none or is dead.
   uint16_t HotKeyCommand(uint16_t keyCode) const;
+  // The next event of a level's tracking loop: the one a lower level handed
+  // up, if any, else the next from the queue. False for a key of pasted
+  // text, which never drives a menu.
+  bool NextMenuEvent(TEvent& event, TEvent& pending, bool& hasPending);
 };
