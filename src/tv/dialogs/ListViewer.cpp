@@ -131,35 +131,77 @@ int TListViewer::ItemAt(TPoint local) const {
   return local.Y + Size.Y * (local.X / colWidth) + TopItem;
 }
 
+void TListViewer::TrackMouse(TEvent& event) {
+  bool isDouble = event.Mouse.Double;
+  int newItem = ItemAt(MakeLocal(event.Mouse.Where));
+  // Dragging focuses the item under the pointer; beyond the edges the
+  // list scrolls one item per auto-repeat.
+  do {
+    if (MouseInView(event.Mouse.Where))
+      newItem = ItemAt(MakeLocal(event.Mouse.Where));
+    else if (event.What == evMouseAuto)
+      newItem = ItemBeyond(MakeLocal(event.Mouse.Where));
+    if (newItem != Focused) FocusItemNum(newItem);
+  } while (MouseEvent(event, evMouseMove | evMouseAuto));
+  FocusItemNum(newItem);
+  if (isDouble && Focused < Range) SelectItem(Focused);
+}
+
+int TListViewer::ItemBeyond(TPoint p) const {
+  if (NumCols == 1) return p.Y < 0 ? Focused - 1 : Focused + 1;
+  if (p.X < 0) return Focused - Size.Y;
+  if (p.X >= Size.X) return Focused + Size.Y;
+  return p.Y < 0 ? Focused - 1 : Focused + 1;
+}
+
+std::optional<int> TListViewer::KeyTarget(uint16_t keyCode) const {
+  const int page = std::max(1, Size.Y);
+  switch (keyCode) {
+    case kbUp:
+      return Focused - 1;
+    case kbDown:
+      return Focused + 1;
+    case kbRight:
+      if (NumCols <= 1) return std::nullopt;
+      return Focused + page;
+    case kbLeft:
+      if (NumCols <= 1) return std::nullopt;
+      return Focused - page;
+    case kbPgDn:
+      return Focused + page * NumCols;
+    case kbPgUp:
+      return Focused - page * NumCols;
+    case kbHome:
+      return TopItem;
+    case kbEnd:
+      return TopItem + page * NumCols - 1;
+    case kbCtrlPgDn:
+      return Range - 1;
+    case kbCtrlPgUp:
+      return 0;
+    default:
+      return std::nullopt;
+  }
+}
+
+void TListViewer::HandleBroadcast(const TEvent& event) {
+  if (event.Message.Command == cmScrollBarClicked &&
+      (event.Message.InfoPtr == HScrollBar || event.Message.InfoPtr == VScrollBar)) {
+    Select();
+  } else if (event.Message.Command == cmScrollBarChanged) {
+    if (VScrollBar && event.Message.InfoPtr == VScrollBar) {
+      if (VScrollBar->Value != Focused) FocusItemNum(VScrollBar->Value);
+      DrawView();
+    } else if (HScrollBar && event.Message.InfoPtr == HScrollBar) {
+      DrawView();
+    }
+  }
+}
+
 void TListViewer::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (event.What == evMouseDown) {
-    bool isDouble = event.Mouse.Double;
-    int newItem = ItemAt(MakeLocal(event.Mouse.Where));
-    // Dragging focuses the item under the pointer; beyond the edges the
-    // list scrolls one item per auto-repeat.
-    do {
-      if (MouseInView(event.Mouse.Where)) {
-        newItem = ItemAt(MakeLocal(event.Mouse.Where));
-      } else if (event.What == evMouseAuto || event.What == evMouseMove) {
-        TPoint p = MakeLocal(event.Mouse.Where);
-        if (NumCols == 1) {
-          if (event.What == evMouseAuto) newItem = p.Y < 0 ? Focused - 1 : Focused + 1;
-        } else if (event.What == evMouseAuto) {
-          if (p.X < 0)
-            newItem = Focused - Size.Y;
-          else if (p.X >= Size.X)
-            newItem = Focused + Size.Y;
-          else if (p.Y < 0)
-            newItem = Focused - 1;
-          else
-            newItem = Focused + 1;
-        }
-      }
-      if (newItem != Focused) FocusItemNum(newItem);
-    } while (MouseEvent(event, evMouseMove | evMouseAuto));
-    FocusItemNum(newItem);
-    if (isDouble && Focused < Range) SelectItem(Focused);
+    TrackMouse(event);
     ClearEvent(event);
   } else if (event.What == evMouseWheel) {
     if (event.Mouse.Wheel & mwUp)
@@ -169,62 +211,18 @@ void TListViewer::HandleEvent(TEvent& event) {
     ClearEvent(event);
   } else if (event.What == evKeyDown) {
     int newItem;
-    int page = std::max(1, Size.Y);
     if (event.KeyDown.CharCode() == ' ' && Focused < Range) {
       SelectItem(Focused);
       newItem = Focused;
+    } else if (std::optional<int> target = KeyTarget(event.KeyDown.KeyCode)) {
+      newItem = *target;
     } else {
-      switch (event.KeyDown.KeyCode) {
-        case kbUp:
-          newItem = Focused - 1;
-          break;
-        case kbDown:
-          newItem = Focused + 1;
-          break;
-        case kbRight:
-          if (NumCols <= 1) return;
-          newItem = Focused + page;
-          break;
-        case kbLeft:
-          if (NumCols <= 1) return;
-          newItem = Focused - page;
-          break;
-        case kbPgDn:
-          newItem = Focused + page * NumCols;
-          break;
-        case kbPgUp:
-          newItem = Focused - page * NumCols;
-          break;
-        case kbHome:
-          newItem = TopItem;
-          break;
-        case kbEnd:
-          newItem = TopItem + page * NumCols - 1;
-          break;
-        case kbCtrlPgDn:
-          newItem = Range - 1;
-          break;
-        case kbCtrlPgUp:
-          newItem = 0;
-          break;
-        default:
-          return;
-      }
+      return;
     }
     FocusItemNum(newItem);
     DrawView();
     ClearEvent(event);
   } else if (event.What == evBroadcast && (Options & ofSelectable)) {
-    if (event.Message.Command == cmScrollBarClicked &&
-        (event.Message.InfoPtr == HScrollBar || event.Message.InfoPtr == VScrollBar)) {
-      Select();
-    } else if (event.Message.Command == cmScrollBarChanged) {
-      if (VScrollBar && event.Message.InfoPtr == VScrollBar) {
-        if (VScrollBar->Value != Focused) FocusItemNum(VScrollBar->Value);
-        DrawView();
-      } else if (HScrollBar && event.Message.InfoPtr == HScrollBar) {
-        DrawView();
-      }
-    }
+    HandleBroadcast(event);
   }
 }

@@ -1,6 +1,7 @@
 // TListViewer: a view of Range items in one or more columns, with a focused
 // item and optional scroll bars; subclasses supply the text of each item.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "tv/View.h"
@@ -38,4 +39,13 @@ class TListViewer : public TView {
 
  private:
   int ItemAt(TPoint local) const;
+  // The parts of HandleEvent.
+  // Follows a press until release: the item under the pointer is focused,
+  // and a double click selects it.
+  void TrackMouse(TEvent& event);
+  // The item an auto-repeat outside the view scrolls to.
+  int ItemBeyond(TPoint local) const;
+  // The item a movement key goes to; none for other keys.
+  std::optional<int> KeyTarget(uint16_t keyCode) const;
+  void HandleBroadcast(const TEvent& event);
 };
