@@ -22,15 +22,8 @@
 #include "tv/objects/SafetyPool.h"
 
 namespace {
-// The ten flags in the order of the options dialog's check boxes.
-std::vector<uint8_t*> OptionFlags(TEditorOptions& o) {
-  return {&o.AutoWrap,          &o.JustifyOnWrap,    &o.AutoIndent,    &o.VerticalBlocks,
-          &o.BackspaceUnindent, &o.SyntaxHighlight,  &o.LineHighlight, &o.ColumnHighlight,
-          &o.AutoBrackets,      &o.CursorThroughTabs};
-}
-
 void StoreEditorOptions(TStream& s) {
-  for (uint8_t* flag : OptionFlags(EditorState.Options)) s.Write8(*flag ? 1 : 0);
+  for (auto flag : TEditorFlags::Order) s.Write8(EditorState.Options.*flag ? 1 : 0);
   s.Write32(EditorState.Options.OptionMask);
 }
 
@@ -38,7 +31,7 @@ void StoreEditorOptions(TStream& s) {
 // leaves the options as they were.
 void LoadEditorOptions(TStream& s) {
   TEditorOptions read;
-  for (uint8_t* flag : OptionFlags(read)) *flag = s.Read8() != 0;
+  for (auto flag : TEditorFlags::Order) read.*flag = s.Read8() != 0;
   read.OptionMask = s.Read32();
   if (s.Ok()) EditorState.Options = read;
 }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/EditorOptions.h"
 #include "editor/GapBuffer.h"
 #include "editor/TextForm.h"
 #include "tv/View.h"
@@ -50,7 +51,7 @@ struct TKeyMap {
 // A command whose high byte is FFh selects the key map of the next key.
 constexpr uint16_t kmPrefix = 0xFF00;
 
-class TTextEditor : public TView {
+class TTextEditor : public TView, public TEditorFlags {
  public:
   // A derived class that wants another size or growth rule sets them in
   // its own constructor: virtual calls made from this one do not reach it.
@@ -214,16 +215,6 @@ class TTextEditor : public TView {
   bool Modified = false;
   bool BlockMarking = false;
   bool OverwriteMode = false;
-  bool AutoWrap = false;
-  bool JustifyOnWrap = false;
-  bool AutoIndent = false;
-  bool VerticalBlocks = false;
-  bool BackspaceUnindent = false;
-  bool SyntaxHighlight = false;
-  bool LineHighlight = false;
-  bool ColumnHighlight = false;
-  bool AutoBrackets = false;
-  bool CursorThroughTabs = false;
   uint8_t Reserved[75] = {};
   uint32_t AppliedOptionsMask = 0;
   uint8_t LockDepth = 0;
