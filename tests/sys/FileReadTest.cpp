@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -37,6 +39,25 @@ TEST(FileReadTest, WholeFileKeepsEveryByte) {
   WriteText(dir / "empty", "");
   ASSERT_TRUE(sys::ReadWholeFile(dir / "empty", text));
   EXPECT_EQ(text, "");
+}
+
+// A FIFO is never waited for: without a writer it reads as empty, with one it
+// gives what is in it now.
+TEST(FileReadTest, AFifoReadsWhatItHoldsWithoutWaiting) {
+  TTempDir dir;
+  const std::string fifo = dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string contents = "x";
+  EXPECT_TRUE(sys::ReadWholeFile(fifo, contents));
+  EXPECT_EQ(contents, "");
+  int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);  // holds the FIFO open
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::write(writer, "data", 4), 4);
+  EXPECT_TRUE(sys::ReadWholeFile(fifo, contents));
+  EXPECT_EQ(contents, "data");
+  EXPECT_TRUE(sys::ReadWholeFile(fifo, contents));  // a writer, but nothing more
+  EXPECT_EQ(contents, "");
+  ::close(writer);
 }
 
 TEST(FileReadTest, FailuresAreValues) {
