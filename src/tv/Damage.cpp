@@ -20,12 +20,11 @@ TRect TDamage::Clip(TRect r) const {
 void TDamage::Add(TRect r) {
   r = Clip(r);
   if (r.Empty()) return;
-  for (int y = r.A.Y; y < r.B.Y; ++y)
-    for (int x = r.A.X; x < r.B.X; ++x) {
-      uint8_t& c = Cells[Index(x, y)];
-      Count += !c;
-      c = 1;
-    }
+  for (int y = r.A.Y; y < r.B.Y; ++y) {
+    const auto row = Cells.begin() + static_cast<ptrdiff_t>(Index(r.A.X, y));
+    Count += r.B.X - r.A.X - std::count(row, row + (r.B.X - r.A.X), 1);
+    std::fill_n(row, r.B.X - r.A.X, 1);
+  }
   if (Box.Empty())
     Box = r;
   else
@@ -44,12 +43,11 @@ void TDamage::Subtract(TRect r) {
   r = Clip(r);
   r.Intersect(Box);
   if (r.Empty()) return;
-  for (int y = r.A.Y; y < r.B.Y; ++y)
-    for (int x = r.A.X; x < r.B.X; ++x) {
-      uint8_t& c = Cells[Index(x, y)];
-      Count -= c;
-      c = 0;
-    }
+  for (int y = r.A.Y; y < r.B.Y; ++y) {
+    const auto row = Cells.begin() + static_cast<ptrdiff_t>(Index(r.A.X, y));
+    Count -= std::count(row, row + (r.B.X - r.A.X), 1);
+    std::fill_n(row, r.B.X - r.A.X, 0);
+  }
   if (Count == 0) Box = TRect();
 }
 

@@ -107,9 +107,13 @@ void TProgram::SetScreenMode(TAppPalette mode) {
 
 void TProgram::Draw() {
   // Cells no view covers stay blank.
-  for (int y = 0; y < Screen.Height; ++y)
-    for (int x = 0; x < Screen.Width; ++x)
-      if (Damaged.Contains(x, y)) Screen.At(x, y) = TScreenCell{};
+  TRect box = Damaged.Bounds();
+  box.Intersect(TRect(0, 0, Screen.Width, Screen.Height));
+  for (int y = box.A.Y; y < box.B.Y; ++y) {
+    const uint8_t* damaged = Damaged.Row(y);
+    for (int x = box.A.X; x < box.B.X; ++x)
+      if (damaged[x]) Screen.At(x, y) = TScreenCell{};
+  }
   DrawSubviews();
 }
 

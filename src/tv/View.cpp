@@ -80,15 +80,17 @@ void WriteCells(const TView* v, int x, int y, int w, int h, const TDrawBuffer& b
   TPoint org;
   if (!ScreenClip(v, clip, org)) return;
   TScreenBuffer& s = Application->Screen;
+  const TDamage& damage = Application->Damaged;
+  clip.Intersect(damage.Bounds());
   for (int row = 0; row < h; ++row) {
     int sy = org.Y + y + row;
     if (sy < clip.A.Y || sy >= clip.B.Y) continue;
+    const uint8_t* damaged = damage.Row(sy);
     for (int col = 0; col < w; ++col) {
       int i = repeatRow ? col : row * w + col;
       if (i >= TDrawBuffer::MaxWidth) break;
       int sx = org.X + x + col;
-      if (sx >= clip.A.X && sx < clip.B.X && Application->Damaged.Contains(sx, sy))
-        s.At(sx, sy) = buf[i];
+      if (sx >= clip.A.X && sx < clip.B.X && damaged[sx]) s.At(sx, sy) = buf[i];
     }
   }
 }
