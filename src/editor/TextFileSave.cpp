@@ -25,6 +25,9 @@ bool TTextFileEditor::SaveAs() {
   const std::string chosen = sys::FullPath(name);
   // Another name is a new file to this text: nothing to compare with.
   if (chosen == FileName && !MayOverwrite()) return false;
+  // The window takes the name even when this save fails; a later save there
+  // must not take the old file's identity for that file's.
+  if (chosen != FileName) DiskIdentity = sys::TFileIdentity();
   FileName = chosen;
   if (Owner) Message(Owner, evBroadcast, cmTitleChanged, nullptr);
   bool result = SaveFile();

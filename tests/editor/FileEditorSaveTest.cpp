@@ -329,6 +329,29 @@ TEST(FileEditorSave, SaveAsToAnotherNameAsksNothingAboutTheOldFile) {
   EXPECT_EQ(ReadText(dir / "a.txt"), "theirs");
 }
 
+// A Save As that was refused still names the window; the next save onto that
+// name is no overwrite of a file the text has seen, so it asks nothing about it.
+TEST(FileEditorSave, SaveAfterARefusedSaveAsAsksNothingAboutChanges) {
+  TTempDir dir;
+  TOptionsGuard options(0);
+  WriteText(dir / "a.txt", "mine");
+  WriteText(dir / "b.txt", "kept");
+  ::chmod((dir / "b.txt").c_str(), 0444);
+  auto ed = Edited(dir / "a.txt", "new ");
+  TPromptLog prompt;
+  prompt.SaveAsNames = {dir / "b.txt"};
+  prompt.Answers = {cmNo};
+  EXPECT_FALSE(ed->SaveAs());
+  EXPECT_EQ(ed->FileName, dir / "b.txt");
+  EXPECT_EQ(ReadText(dir / "b.txt"), "kept");
+  ::chmod((dir / "b.txt").c_str(), 0644);
+  prompt.Asked.clear();
+  EXPECT_TRUE(ed->Save());
+  EXPECT_TRUE(prompt.Asked.empty());
+  EXPECT_EQ(ReadText(dir / "b.txt"), "new mine");
+  EXPECT_EQ(ReadText(dir / "a.txt"), "mine");
+}
+
 // On a full disk a shorter text still fits where the old one was, but its
 // backup copy does not: the save goes on only after the question.
 TEST(FileEditorSave, ABackupThatCannotBeMadeIsAskedAbout) {
