@@ -53,6 +53,22 @@ std::string CopyIn(const std::string& base, std::span<const TByteSpan> bytes) {
   return {};
 }
 
+// "UNTITLED1.SAV", "UNTITLED2.SAV", ... in Dir: the first free number.
+std::string UntitledCopy(const std::string& dir, std::span<const TByteSpan> bytes) {
+  for (int n = 1; n <= MaxNumber; ++n) {
+    std::string name = dir + "UNTITLED" + std::to_string(n) + std::string(Suffix);
+    switch (CreateCopy(name, bytes)) {
+      case TCreated::Written:
+        return name;
+      case TCreated::Failed:
+        return {};
+      case TCreated::Taken:
+        break;
+    }
+  }
+  return {};
+}
+
 bool EndsWith(std::string_view s, std::string_view end) {
   return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
@@ -98,23 +114,13 @@ bool IsAnyCopy(std::string_view name, std::string_view) {
 std::string WriteEmergencyCopy(const std::string& fileName, const std::string& settingsDir,
                                std::span<const TByteSpan> bytes) {
   try {
-    if (fileName.empty()) {
-      for (int n = 1; n <= MaxNumber; ++n) {
-        std::string name = settingsDir + "UNTITLED" + std::to_string(n) + std::string(Suffix);
-        switch (CreateCopy(name, bytes)) {
-          case TCreated::Written:
-            return name;
-          case TCreated::Failed:
-            return {};
-          case TCreated::Taken:
-            break;
-        }
-      }
-      return {};
-    }
+    if (fileName.empty()) return UntitledCopy(settingsDir, bytes);
     if (std::string beside = CopyIn(fileName, bytes); !beside.empty()) return beside;
     if (settingsDir.empty()) return {};
-    return CopyIn(settingsDir + FileNameOf(fileName), bytes);
+    if (std::string home = CopyIn(settingsDir + FileNameOf(fileName), bytes); !home.empty())
+      return home;
+    // A name with no room left for the suffix: the text is kept all the same.
+    return UntitledCopy(settingsDir, bytes);
   } catch (...) {
     return {};
   }

@@ -13,8 +13,9 @@ namespace sys {
 // Writes Bytes to a new file (never through a link, never over an existing file, mode
 // 0600) and returns its name, or "" when no copy could be made. A text named F goes to
 // "F.SAV" beside it, else to "NAME.SAV" in SettingsDir (NAME: F's last component); an
-// untitled text (empty FileName) to "UNTITLED1.SAV", "UNTITLED2.SAV", ... there. A name
-// taken already gets a number before ".SAV" instead ("F.1.SAV").
+// untitled text (empty FileName) to "UNTITLED1.SAV", "UNTITLED2.SAV", ... there, as is a
+// named one when neither of its names can be made. A name taken already gets a number
+// before ".SAV" instead ("F.1.SAV").
 std::string WriteEmergencyCopy(const std::string& fileName, const std::string& settingsDir,
                                std::span<const TByteSpan> bytes);
 

@@ -55,6 +55,17 @@ TEST(EmergencyCopy, NamesBesideTheFileElseInTheSettingsDirectory) {
                                 home + "UNTITLED3.SAV", home + "b.txt.1.SAV", home + "b.txt.SAV"}));
 }
 
+// A name so long that no ".SAV" can follow it still gets a copy: an untitled one.
+TEST(EmergencyCopy, ANameTooLongForTheSuffixBecomesAnUntitledCopy) {
+  TTempDir dir;
+  fs::create_directory(dir / "home");
+  const std::string home = dir / "home/";
+  const std::string file = dir / (std::string(252, 'L') + ".txt");
+  WriteText(file, "old");
+  EXPECT_EQ(sys::WriteEmergencyCopy(file, home, Text), home + "UNTITLED1.SAV");
+  EXPECT_EQ(ReadText(home + "UNTITLED1.SAV"), "ab\r\ncd");
+}
+
 // The handler only records; the action runs at the next check, and the program then
 // ends as the signal would end it. A second signal during the action ends it at once.
 TEST(StopSignals, TheActionRunsAtTheCheckAndTheSignalEndsTheProgram) {
