@@ -37,10 +37,12 @@ TCreated CreateCopy(const std::string& name, std::span<const TByteSpan> bytes) {
   return TCreated::Failed;
 }
 
-// "Base.SAV", then "Base.1.SAV", "Base.2.SAV", ...
-std::string CopyIn(const std::string& base, std::span<const TByteSpan> bytes) {
-  for (int n = 0; n <= MaxNumber; ++n) {
-    std::string name = base + (n == 0 ? "" : "." + std::to_string(n)) + std::string(Suffix);
+// The first name of `nameOf(first)`, `nameOf(first + 1)`, ... that is free,
+// with the copy written there; empty when none could be written.
+template <typename NameOf>
+std::string FirstFreeCopy(int first, NameOf nameOf, std::span<const TByteSpan> bytes) {
+  for (int n = first; n <= MaxNumber; ++n) {
+    std::string name = nameOf(n);
     switch (CreateCopy(name, bytes)) {
       case TCreated::Written:
         return name;
@@ -53,20 +55,18 @@ std::string CopyIn(const std::string& base, std::span<const TByteSpan> bytes) {
   return {};
 }
 
+// "Base.SAV", then "Base.1.SAV", "Base.2.SAV", ...
+std::string CopyIn(const std::string& base, std::span<const TByteSpan> bytes) {
+  return FirstFreeCopy(
+      0,
+      [&](int n) { return base + (n == 0 ? "" : "." + std::to_string(n)) + std::string(Suffix); },
+      bytes);
+}
+
 // "UNTITLED1.SAV", "UNTITLED2.SAV", ... in Dir: the first free number.
 std::string UntitledCopy(const std::string& dir, std::span<const TByteSpan> bytes) {
-  for (int n = 1; n <= MaxNumber; ++n) {
-    std::string name = dir + "UNTITLED" + std::to_string(n) + std::string(Suffix);
-    switch (CreateCopy(name, bytes)) {
-      case TCreated::Written:
-        return name;
-      case TCreated::Failed:
-        return {};
-      case TCreated::Taken:
-        break;
-    }
-  }
-  return {};
+  return FirstFreeCopy(
+      1, [&](int n) { return dir + "UNTITLED" + std::to_string(n) + std::string(Suffix); }, bytes);
 }
 
 bool EndsWith(std::string_view s, std::string_view end) {
