@@ -134,6 +134,15 @@ wait_exit() {
   return 0
 }
 
+# Quits with F10 and Yes, and fails unless the program ends with status 0.
+quit_cleanly() {
+  send F10
+  wait_for "Do you wish to quit" || fail "F10 did not ask"
+  type y
+  wait_exit || fail "the program did not end"
+  [ "$E2E_EXIT" = 0 ] || fail "exit code $E2E_EXIT"
+}
+
 # True when the program left the terminal in the modes it found (after wait_exit).
 terminal_restored() {
   [ -s "$E2E_DIR/.e2e/stty.before" ] && cmp -s "$E2E_DIR/.e2e/stty.before" "$E2E_DIR/.e2e/stty.after"

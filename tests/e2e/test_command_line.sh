@@ -20,9 +20,5 @@ done
 e2e_start -- -x
 wait_for "$E2E_WORK/-x" || fail "-- -x: no window for the file -x"
 [ -f "$E2E_WORK/-x" ] || fail "-- -x: the file -x was not created"
-send F10
-wait_for "Do you wish to quit" || fail "F10 did not ask"
-type y
-wait_exit || fail "the program did not end"
-[ "$E2E_EXIT" = 0 ] || fail "exit code $E2E_EXIT"
+quit_cleanly
 echo "ok"

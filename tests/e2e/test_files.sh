@@ -35,9 +35,5 @@ wait_gone "other content" || fail "No did not close the window"
 [ "$(cat "$E2E_WORK/other.txt")" = "other content" ] || fail "No changed other.txt"
 wait_for "hello Привет" || fail "the first window is not back in front"
 
-send F10
-wait_for "Do you wish to quit" || fail "F10 did not ask"
-type y
-wait_exit || fail "the program did not end"
-[ "$E2E_EXIT" = 0 ] || fail "exit code $E2E_EXIT"
+quit_cleanly
 echo "ok"

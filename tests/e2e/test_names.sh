@@ -24,9 +24,5 @@ sleep 0.3
 ls "$E2E_WORK" | grep -qx "отчёт.txt" || fail "ls does not list отчёт.txt: $(ls "$E2E_WORK")"
 [ "$(cat "$E2E_WORK/отчёт.txt")" = "$(printf 'letter\r')" ] || fail "отчёт.txt holds the wrong text"
 
-send F10
-wait_for "Do you wish to quit" || fail "F10 did not ask"
-type y
-wait_exit || fail "the program did not end"
-[ "$E2E_EXIT" = 0 ] || fail "exit code $E2E_EXIT"
+quit_cleanly
 echo "ok"

@@ -28,9 +28,5 @@ e2e_start u.txt
 wait_for "$E2E_WORK/u.txt" || fail "no window"
 sleep 0.3
 screen | grep -qF "(UTF-8" && fail "a form without the option"
-send F10
-wait_for "Do you wish to quit" || fail "F10 did not ask"
-type y
-wait_exit || fail "the program did not end"
-[ "$E2E_EXIT" = 0 ] || fail "exit code $E2E_EXIT"
+quit_cleanly
 echo "ok"
