@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "sys/StopSignals.h"
+
 namespace sys {
 
 std::string CommandProcessor() {
@@ -42,6 +44,13 @@ int RunCommandProcessor() {
     pid_t done;
     do {
       done = ::waitpid(child, &raw, 0);
+      // A hang-up or a termination signal does not wait for the shell to end: the
+      // program stops now (saving what it must); the shell keeps the terminal.
+      if (done < 0 && errno == EINTR && StopSignal != 0) {
+        ::sigaction(SIGINT, &oldInt, nullptr);
+        ::sigaction(SIGQUIT, &oldQuit, nullptr);
+        RunStop();
+      }
     } while (done < 0 && errno == EINTR);
     if (done == child) status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   }

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "TempDir.h"
 #include "sys/DirectoryList.h"
 #include "sys/LocalTime.h"
 #include "sys/Shell.h"
+#include "sys/StopSignals.h"
 
 namespace {
 
@@ -48,6 +53,31 @@ TEST(ShellTest, ProcessorChoiceAndExitStatus) {
 
   if (!comspec.empty()) ::setenv("COMSPEC", comspec.c_str(), 1);
   if (!shell.empty()) ::setenv("SHELL", shell.c_str(), 1);
+}
+
+// A hang-up that comes while the shell runs stops the program then, not when the
+// shell ends: the stop action (the emergency copies) runs at once.
+TEST(ShellTest, AHangUpWhileTheShellRunsStopsAtOnce) {
+  TTempDir dir;
+  const std::string shell = dir / "slow-shell";
+  WriteText(shell, "#!/bin/sh\nexec sleep 1 </dev/null >/dev/null 2>&1\n");
+  ::chmod(shell.c_str(), 0755);
+  EXPECT_EXIT(
+      {
+        ::setenv("COMSPEC", shell.c_str(), 1);
+        sys::InstallStopHandlers();
+        sys::SetStopAction([](int sig) { std::fprintf(stderr, "stopped by %d\n", sig); });
+        const pid_t self = ::getpid();
+        if (::fork() == 0) {
+          ::usleep(200 * 1000);
+          ::kill(self, SIGHUP);
+          ::_exit(0);
+        }
+        sys::RunCommandProcessor();
+        std::fprintf(stderr, "waited for the shell\n");
+        std::exit(0);
+      },
+      testing::KilledBySignal(SIGHUP), "^stopped by 1\n$");
 }
 
 TEST(LocalTimeTest, FieldsInRange) {
