@@ -12,14 +12,28 @@ std::string Words(int count) {
   return s;
 }
 
+// Text before (the cursor at "|"), keys typed with auto wrap on, text after.
+struct TWrapCase {
+  const char* Why;
+  std::string Before;
+  const char* Typed;
+  bool AutoIndent;
+  std::string After;
+};
+
+template <size_t N>
+void CheckWrap(const TWrapCase (&cases)[N]) {
+  for (const TWrapCase& c : cases) {
+    TEditorFixture f(c.Before);
+    f.Editor->AutoWrap = true;
+    f.Editor->AutoIndent = c.AutoIndent;
+    f.Type(c.Typed);
+    EXPECT_EQ(f.Shown(), c.After) << c.Why;
+  }
+}
+
 TEST(Wrap, TypingPastTheMargin) {
-  struct TCase {
-    const char* Why;
-    std::string Before;
-    const char* Typed;
-    bool AutoIndent;
-    std::string After;
-  } cases[] = {
+  const TWrapCase cases[] = {
       // 14 words of five columns end at column 70; "ab" then crosses it.
       {"the word being typed moves", Words(14) + "|", "ab", false, Words(13) + "word\r\nab|"},
       {"a blank breaks there", Words(13) + "abcde|", " z", false, Words(13) + "abcde\r\nz|"},
@@ -48,26 +62,14 @@ TEST(Wrap, TypingPastTheMargin) {
       {"blanks trimmed behind the cursor do not move it", Words(14) + "|x   ", "ab", false,
        Words(13) + "word\r\nab|x"},
   };
-  for (const TCase& c : cases) {
-    TEditorFixture f(c.Before);
-    f.Editor->AutoWrap = true;
-    f.Editor->AutoIndent = c.AutoIndent;
-    f.Type(c.Typed);
-    EXPECT_EQ(f.Shown(), c.After) << c.Why;
-  }
+  CheckWrap(cases);
 }
 
 TEST(Wrap, TypingFarPastTheMarginOnALongLine) {
   // The cursor stands thousands of columns past the margin; the break still
   // falls at the last word that starts within the margin's count.
   const std::string xs(5000, 'x');
-  struct TCase {
-    const char* Why;
-    std::string Before;
-    const char* Typed;
-    bool AutoIndent;
-    std::string After;
-  } cases[] = {
+  const TWrapCase cases[] = {
       {"words: the line breaks at the margin", Words(1000) + "|", "a", false,
        Words(13) + "word\r\n" + Words(986) + "a|"},
       {"each key breaks off the next piece", Words(1000) + "|", "ab", false,
@@ -90,13 +92,7 @@ TEST(Wrap, TypingFarPastTheMarginOnALongLine) {
       {"a blank typed at the end", Words(999) + "word|", " ", false,
        Words(13) + "word\r\n" + Words(985) + "word|"},
   };
-  for (const TCase& c : cases) {
-    TEditorFixture f(c.Before);
-    f.Editor->AutoWrap = true;
-    f.Editor->AutoIndent = c.AutoIndent;
-    f.Type(c.Typed);
-    EXPECT_EQ(f.Shown(), c.After) << c.Why;
-  }
+  CheckWrap(cases);
 }
 
 TEST(Wrap, ALongWordLineIsSearchedAgainWhereItChanged) {
