@@ -49,9 +49,5 @@ row 2 | grep -q "abba cab" || fail "the source window does not keep the top rows
 expected=$(printf 'abba cab\r\nsecond line\r\n' | od -c)
 [ "$(od -c <"$E2E_WORK/text.txt")" = "$expected" ] || fail "the source file changed"
 
-send F10
-wait_for "Do you wish" || fail "F10 did not ask"
-type y
-wait_exit || fail "the program did not end (an unedited converted window must close silently)"
-[ "$E2E_EXIT" = 0 ] || fail "exit code $E2E_EXIT"
+quit_cleanly
 echo "ok"

@@ -48,9 +48,5 @@ wait_for "Options of editor:" || fail "Ctrl-E E did not open the options dialog"
 send Escape
 wait_gone "Options of editor:" || fail "Esc did not close the options dialog"
 
-send F10
-wait_for "Do you wish" || fail "F10 did not ask"
-type y
-wait_exit || fail "the program did not end"
-[ "$E2E_EXIT" = 0 ] || fail "exit code $E2E_EXIT"
+quit_cleanly
 echo "ok"

@@ -50,9 +50,5 @@ expected=$(printf '\254\250\340 \341\253\256\242\240 \254\250\340\r\n' | od -c)
 actual=$(od -c <"$E2E_WORK/text.txt")
 [ "$expected" = "$actual" ] || fail "saved file differs: $(od -c "$E2E_WORK/text.txt")"
 
-send F10
-wait_for "Do you wish" || fail "F10 did not ask"
-type y
-wait_exit || fail "the program did not end"
-[ "$E2E_EXIT" = 0 ] || fail "exit code $E2E_EXIT"
+quit_cleanly
 echo "ok"

@@ -34,9 +34,5 @@ actual=$(od -c <"$E2E_WORK/text.txt")
 [ "$expected" = "$actual" ] || fail "saved file differs: $(od -c "$E2E_WORK/text.txt")"
 [ -e "$E2E_HOME/quarnpad.dic" ] && fail "a dictionary was written though no word was added"
 
-send F10
-wait_for "Do you wish" || fail "F10 did not ask"
-type y
-wait_exit || fail "the program did not end"
-[ "$E2E_EXIT" = 0 ] || fail "exit code $E2E_EXIT"
+quit_cleanly
 echo "ok"
