@@ -69,7 +69,9 @@ const std::string& ProgramDir() {
   if (!dir.empty()) return dir;
   dir = ProgramDirCandidate();
   try {
-    if (!IsDirectory(dir) && MakeDirectories(dir, 0700)) CopyShippedSettings(dir);
+    // A directory without a table store gets the shipped one, new or not: emptying the
+    // directory is how a user starts again.
+    if (IsDirectory(dir) || MakeDirectories(dir, 0700)) CopyShippedSettings(dir);
   } catch (...) {
     // Left for the first write there to report.
   }

@@ -93,7 +93,7 @@ TEST_F(ProgramDirTest, AnExistingDirectoryKeepsItsMode) {
   EXPECT_EQ(ModeOf(Dir / "mine"), 0755u);
 }
 
-TEST_F(ProgramDirTest, OnlyANewDirectoryStartsWithTheShippedTables) {
+TEST_F(ProgramDirTest, ADirectoryWithoutAStoreGetsTheShippedTables) {
   std::string shipped = sys::FindShippedFile("quarnpad.res");
   ASSERT_FALSE(shipped.empty()) << "the build writes the shipped store";
   {
@@ -105,7 +105,15 @@ TEST_F(ProgramDirTest, OnlyANewDirectoryStartsWithTheShippedTables) {
   ASSERT_EQ(::mkdir((Dir / "old").c_str(), 0700), 0);
   TScopedEnv h("QUARNPAD_HOME", (Dir / "old").c_str());
   ASSERT_EQ(sys::ProgramDir(), Dir / "old/");
-  EXPECT_FALSE(sys::FileExists(Dir / "old/quarnpad.res"));
+  EXPECT_EQ(ReadText(Dir / "old/quarnpad.res"), ReadText(shipped));
+
+  // A store of the user's own is never replaced.
+  sys::ResetProgramDir();
+  ASSERT_EQ(::mkdir((Dir / "own").c_str(), 0700), 0);
+  WriteText(Dir / "own/quarnpad.res", "mine");
+  TScopedEnv o("QUARNPAD_HOME", (Dir / "own").c_str());
+  ASSERT_EQ(sys::ProgramDir(), Dir / "own/");
+  EXPECT_EQ(ReadText(Dir / "own/quarnpad.res"), "mine");
 }
 
 TEST(ProgramDirChoice, Table) {
