@@ -45,7 +45,10 @@ install: build
 uninstall:
 	rm -f "$(DESTDIR)$(PREFIX)/bin/quarnpad" "$(DESTDIR)$(PREFIX)/share/man/man1/quarnpad.1.gz" \
 		"$(DESTDIR)$(PREFIX)/share/quarnpad/quarnpad.res" \
-		"$(DESTDIR)$(PREFIX)/share/doc/quarnpad/README.md"
+		"$(DESTDIR)$(PREFIX)/share/doc/quarnpad/README.md" \
+		"$(DESTDIR)$(PREFIX)/share/doc/quarnpad/copyright" \
+		"$(DESTDIR)$(PREFIX)/share/doc/quarnpad/changelog.Debian.gz" \
+		"$(DESTDIR)$(PREFIX)/share/lintian/overrides/quarnpad"
 	-rmdir "$(DESTDIR)$(PREFIX)/share/quarnpad" "$(DESTDIR)$(PREFIX)/share/doc/quarnpad" 2>/dev/null
 
 # A Debian package of the same files under /usr, written into build/.

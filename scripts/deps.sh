@@ -28,7 +28,8 @@ case $profile in bench | all)
 esac
 case $profile in test | package | all)
   need dpkg-dev command -v dpkg-shlibdeps
-  need file command -v file ;;
+  need file command -v file
+  need lintian command -v lintian ;;
 esac
 case $profile in test | all)
   need libgtest-dev test -e /usr/include/gtest/gtest.h

@@ -2,16 +2,17 @@
 # make install and make package lay out the same files; the installed program starts,
 # prints its version, and a new settings directory receives the store installed beside
 # it (not the build tree's); the manual page renders without a warning.
-# Usage: check.sh BUILD_DIR PREFIX
+# Usage: check.sh BUILD_DIR PREFIX [lintian|sanitized]
 build=${1:?usage: check.sh BUILD_DIR PREFIX}
 prefix=${2:?usage: check.sh BUILD_DIR PREFIX}
+package_check=${3:-lintian}
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/qp-install.XXXXXX") || exit 1
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL [install]: $*" >&2; exit 1; }
 
 files="bin/quarnpad share/man/man1/quarnpad.1.gz share/quarnpad/quarnpad.res
-share/doc/quarnpad/README.md"
+share/doc/quarnpad/README.md share/doc/quarnpad/copyright share/doc/quarnpad/changelog.Debian.gz"
 
 # The files of make install, under DESTDIR.
 root=$scratch/root
@@ -69,4 +70,13 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 dpkg-deb -x "$deb" "$scratch/debroot" || fail "dpkg-deb -x"
 [ "$("$scratch/debroot/usr/bin/quarnpad" --version </dev/null)" = "quarnpad 1.00" ] ||
   fail "the packaged program does not start"
+# Debian's own check of the package: no error and no warning, pedantic notes included.
+if [ "$package_check" != lintian ]; then
+  echo "a sanitizer build is not packaged as shipped: lintian is skipped"
+elif command -v lintian >/dev/null; then
+  report=$(lintian --pedantic "$deb" 2>&1 | grep -v '^running with root privileges')
+  [ -z "$report" ] || fail "lintian: $report"
+else
+  echo "lintian is not installed: the package's own check is skipped"
+fi
 echo "ok"

@@ -298,7 +298,9 @@ TEST(SafeWriter, AFullDiskLeavesTheOldFileWhole) {
     TSmallDisk disk(dir);
     const std::string name = disk.Path + "t";
     WriteText(name, old);
-    if (inPlace) ::link(name.c_str(), (disk.Path + "second").c_str());
+    if (inPlace) {
+      ASSERT_EQ(::link(name.c_str(), (disk.Path + "second").c_str()), 0);
+    }
     if (disk.Mounted)
       disk.Fill();
     else
