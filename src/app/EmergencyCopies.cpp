@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "app/Files.h"
 #include "editor/EditorState.h"
 #include "editor/TextEditWindow.h"
 #include "editor/TextFileEditor.h"
 #include "sys/EmergencyCopy.h"
+#include "sys/EmergencyCopyOrigin.h"
+#include "sys/FileOps.h"
 #include "sys/ProgramDir.h"
 #include "tv/DeskTop.h"
 #include "tv/Program.h"
@@ -37,7 +40,9 @@ std::vector<std::string> WriteEmergencyCopies() {
     std::string encoded;
     const auto text = editor->TextRuns(encoded);
     std::string name = sys::WriteEmergencyCopy(editor->FileName, sys::ProgramDir(), text);
-    if (!name.empty()) written.push_back(std::move(name));
+    if (name.empty()) continue;
+    sys::RecordOriginalName(name, editor->FileName);
+    written.push_back(std::move(name));
   }
   return written;
 }
@@ -61,7 +66,33 @@ std::string EmergencyCopiesText(const std::vector<std::string>& copies) {
   return text;
 }
 
+void OpenEmergencyCopies(const std::vector<std::string>& copies) {
+  for (const std::string& copy : copies) {
+    TTextEditWindow* window = OpenEditor(copy, true);
+    if (window && window->Editor)
+      window->Editor->TakeRecoveredText(copy, sys::OriginalNameOf(copy, sys::ProgramDir()));
+  }
+}
+
+bool DeleteEmergencyCopies(const std::vector<std::string>& copies) {
+  const std::string question = copies.size() == 1
+                                   ? std::string("Delete the emergency copy? Its text is lost.")
+                                   : "Delete the " + std::to_string(copies.size()) +
+                                         " emergency copies? Their texts are lost.";
+  if (MessageBox(question, mfConfirmation | mfYesButton | mfNoButton) != cmYes) return false;
+  for (const std::string& copy : copies) (void)sys::DeleteFile(copy);
+  return true;
+}
+
 void ShowEmergencyCopies() {
-  const std::string text = EmergencyCopiesText(FoundEmergencyCopies());
-  if (!text.empty()) MessageBox(text, mfInformation | mfOKButton);
+  const std::vector<std::string> copies = FoundEmergencyCopies();
+  const std::string text = EmergencyCopiesText(copies);
+  if (text.empty()) return;
+  static constexpr TBoxButton Buttons[] = {
+      {"~O~pen", cmYes}, {"~L~ater", cmCancel}, {"~D~elete", cmNo}};
+  const uint16_t answer = MessageBoxButtons(text, mfInformation, Buttons);
+  if (answer == cmYes)
+    OpenEmergencyCopies(copies);
+  else if (answer == cmNo)
+    DeleteEmergencyCopies(copies);
 }

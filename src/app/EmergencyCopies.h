@@ -17,5 +17,13 @@ std::vector<std::string> FoundEmergencyCopies();
 // "and N more"; "" for none.
 std::string EmergencyCopiesText(const std::vector<std::string>& copies);
 
-// Shows the box when there are copies.
+// Each copy in a window of its own, as the text of the file it was made of
+// (marked modified and "(recovered)" until saved, which removes the copy).
+void OpenEmergencyCopies(const std::vector<std::string>& copies);
+
+// Asks once, then removes the copies; false when the answer was No.
+bool DeleteEmergencyCopies(const std::vector<std::string>& copies);
+
+// Shows the box when there are copies: Open, Later (the box comes back at the
+// next start) or Delete.
 void ShowEmergencyCopies();

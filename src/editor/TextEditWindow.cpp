@@ -61,6 +61,7 @@ const std::string& TTextEditWindow::GetTitle(int16_t) const {
     ShownTitle = "Untitled";
   else
     ShownTitle = Editor->FileName.substr(0, 80) + TextFormSuffix(Editor->TextForm());
+  if (Editor && !Editor->RecoveredCopy.empty()) ShownTitle += " (recovered)";
   return ShownTitle;
 }
 

@@ -35,6 +35,10 @@ class TTextFileEditor : public TTextEditor {
   void Store(TStream& s) const override;
 
   bool LoadFile();
+  // Takes this text, loaded from the emergency copy Copy, as the text of Original
+  // ("" when not known): modified, so that F2 writes it there (asking first when
+  // Original exists, as for a file changed on disk), and the copy removed then.
+  void TakeRecoveredText(const std::string& copy, const std::string& original);
   // Save and SaveAs onto the same name first ask when the file changed on disk
   // since it was loaded or last saved; SaveFile writes without asking.
   bool Save();
@@ -51,6 +55,8 @@ class TTextFileEditor : public TTextEditor {
   void TranslateText();
 
   std::string FileName;  // full path; empty for an untitled text
+  // The emergency copy this text was recovered from, removed once the text is saved.
+  std::string RecoveredCopy;
   uint8_t ConvertMap[256] = {};
 
   // The size the buffer gets for a text of `size` bytes when it grows, and

@@ -8,6 +8,7 @@
 #include "editor/GlobalOptions.h"
 #include "editor/TextFileEditor.h"
 #include "sys/FileAttributes.h"
+#include "sys/FileOps.h"
 #include "sys/Paths.h"
 #include "sys/SafeWriter.h"
 #include "sys/Symlinks.h"
@@ -50,6 +51,16 @@ std::array<sys::TByteSpan, 2> TTextFileEditor::TextRuns(std::string& encoded) co
   return {sys::TByteSpan(encoded), sys::TByteSpan()};
 }
 
+void TTextFileEditor::TakeRecoveredText(const std::string& copy, const std::string& original) {
+  FileName = original;
+  RecoveredCopy = copy;
+  Modified = true;
+  // The identity kept is the copy's: an existing original differs from it.
+  if (FileName.empty() || !sys::FileExists(FileName)) DiskIdentity = sys::TFileIdentity();
+  if (Owner) Message(Owner, evBroadcast, cmTitleChanged, nullptr);
+  RequestUpdate(upCursor);
+}
+
 void TTextFileEditor::RememberDiskFile() {
   // Only a plain file is compared at the next save; a device changes by itself.
   DiskIdentity = sys::IsRegularFile(FileName) ? sys::IdentityOf(FileName) : sys::TFileIdentity();
@@ -75,6 +86,12 @@ bool TTextFileEditor::SaveFile() {
   }
   RememberDiskFile();
   Modified = false;
+  if (!RecoveredCopy.empty()) {
+    // The text is safe again: its copy has done its work.
+    (void)sys::DeleteFile(RecoveredCopy);
+    RecoveredCopy.clear();
+    if (Owner) Message(Owner, evBroadcast, cmTitleChanged, nullptr);
+  }
   RequestUpdate(upCursor);
   return true;
 }

@@ -32,7 +32,7 @@ next_start_names_copies() {
   wait_for "Emergency copies of unsaved texts:" || fail "$1: the next start names no copies"
   wait_for "$E2E_WORK/a.txt.SAV" || fail "$1: a.txt.SAV not named"
   wait_for "UNTITLED1.SAV" || fail "$1: UNTITLED1.SAV not named"
-  send Enter
+  type l
   wait_gone "Emergency copies" || fail "$1: the box stays"
   e2e_tmux kill-server >/dev/null 2>&1
   rm -f "$E2E_WORK"/*.SAV "$E2E_HOME"/*.SAV "$E2E_DIR/.e2e/exit"

@@ -19,11 +19,6 @@ constexpr int kMinWidth = 50;
 constexpr int kMinHeight = 8;
 constexpr int kTextMargins = 5;  // 3 columns left of the text, 2 right
 
-struct TBoxButton {
-  const char* Title;
-  uint16_t Command;
-};
-
 std::vector<TBoxButton> ButtonsOf(uint16_t options) {
   std::vector<TBoxButton> buttons;
   if (options & mfYesButton) buttons.push_back({"~Y~es", cmYes});
@@ -70,11 +65,9 @@ int HardLines(std::string_view text) {
     if (c == '\n') ++n;
   return n;
 }
-}  // namespace
 
-TRect MessageBoxBounds(std::string_view text, uint16_t options) {
+TRect BoundsFor(std::string_view text, int buttons) {
   const TPoint desk = DeskSize();
-  const int buttons = static_cast<int>(ButtonsOf(options).size());
   const int buttonRow = buttons * (kButtonWidth + kButtonGap) - kButtonGap + 4;
   const int maxWidth = std::max(kMinWidth, desk.X);
   int width =
@@ -96,14 +89,13 @@ TRect MessageBoxBounds(std::string_view text, uint16_t options) {
   return r;
 }
 
-uint16_t MessageBoxRect(const TRect& bounds, std::string_view text, uint16_t options) {
-  if (Framework.MessageBoxHook) return Framework.MessageBoxHook(text, options);
+uint16_t ShowBox(const TRect& bounds, std::string_view text, uint16_t options,
+                 std::span<const TBoxButton> buttons) {
   if (!Application) return cmCancel;
   auto dialog = std::make_unique<TDialog>(bounds, TitleOf(options));
   const TPoint size = dialog->Size;
   dialog->Make<TStaticText>(TRect(3, 2, size.X - 2, size.Y - 3), std::string(text));
 
-  std::vector<TBoxButton> buttons = ButtonsOf(options);
   const int rowWidth = static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
   int x = std::max(1, (size.X - rowWidth) / 2);
   TButton* first = nullptr;
@@ -115,6 +107,22 @@ uint16_t MessageBoxRect(const TRect& bounds, std::string_view text, uint16_t opt
   }
   if (first) first->Select();
   return Application->ExecuteDialog(std::move(dialog));
+}
+}  // namespace
+
+TRect MessageBoxBounds(std::string_view text, uint16_t options) {
+  return BoundsFor(text, static_cast<int>(ButtonsOf(options).size()));
+}
+
+uint16_t MessageBoxRect(const TRect& bounds, std::string_view text, uint16_t options) {
+  if (Framework.MessageBoxHook) return Framework.MessageBoxHook(text, options);
+  return ShowBox(bounds, text, options, ButtonsOf(options));
+}
+
+uint16_t MessageBoxButtons(std::string_view text, uint16_t options,
+                           std::span<const TBoxButton> buttons) {
+  if (Framework.MessageBoxHook) return Framework.MessageBoxHook(text, options);
+  return ShowBox(BoundsFor(text, static_cast<int>(buttons.size())), text, options, buttons);
 }
 
 uint16_t MessageBox(std::string_view text, uint16_t options) {

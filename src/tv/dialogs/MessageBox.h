@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,17 @@ uint16_t MessageBoxRect(const TRect& bounds, std::string_view text, uint16_t opt
 // MessageBox with printf formatting of the text.
 uint16_t MessageBoxF(uint16_t options, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+
+// A button of a box with buttons of its own.
+struct TBoxButton {
+  const char* Title;
+  uint16_t Command;
+};
+
+// MessageBox with the given buttons in place of the standard ones (Options gives
+// the kind of box only); the first is the default. The hook is asked with Options.
+uint16_t MessageBoxButtons(std::string_view text, uint16_t options,
+                           std::span<const TBoxButton> buttons);
 
 // The bounds MessageBox would give a text with these options.
 TRect MessageBoxBounds(std::string_view text, uint16_t options);
