@@ -103,12 +103,10 @@ void TTextEditor::WrapLine(bool center) {
   if (AutoIndent && s < TextLength() && CharAt(s) == ' ') w = std::min(w, CursorOffset);
   // Part of a word is being typed: the break never falls inside it.
   const bool inWord = CursorOffset > s && IsWordChar(CharAt(PrevCharOf(CursorOffset)));
-  const int32_t before = TextLength();
   TrimTrailingBlanks(0);
   // The trim may remove blanks behind the cursor as well as the one just
   // typed; the cursor comes back to where the trim left it, shifted by what
   // the wrap then changes before it.
-  const bool trimmed = TextLength() != before;
   const int32_t c0 = CursorOffset;
   const int32_t t0 = TextLength();
   if (CursorPoint.X == 0) {
@@ -119,9 +117,7 @@ void TTextEditor::WrapLine(bool center) {
   // Far past the margin on a line of one word (a long line without blanks,
   // say), only what was typed since the last look is searched.
   if (c > limit && IsWordChar(CharAt(s)) && PrevWordWithin(limit, s) == s && WordOnlyUpTo(s, c)) {
-    // A line of one word cannot grow beyond the margin: the typed character
-    // goes again, unless the trim already took it.
-    if (!trimmed) DeleteSpan(PrevCharOf(c), c, true);
+    // A line of one word has nowhere to break: it grows unbroken.
     WrapWordTo = CursorOffset;
     return;
   }
@@ -151,12 +147,8 @@ void TTextEditor::WrapLine(bool center) {
   } else {
     const auto blank = [](uint8_t ch) { return ch == ' '; };
     const auto other = [](uint8_t ch) { return ch != ' '; };
-    if (LastWhere(TextBuffer, s + 1, c, blank) < 0) {
-      // A line of one word cannot grow beyond the margin: the typed
-      // character goes again, unless the trim already took it.
-      if (!trimmed) DeleteSpan(PrevCharOf(c), c, true);
-      return;
-    }
+    // A line of one word has nowhere to break: it grows unbroken.
+    if (LastWhere(TextBuffer, s + 1, c, blank) < 0) return;
     if (LastWhere(TextBuffer, s + 1, c, other) < 0) {
       const bool indent = AutoIndent;
       AutoIndent = false;

@@ -43,8 +43,8 @@ TEST(Wrap, TypingPastTheMargin) {
        "  " + Words(12) + "word\r\nwords|"},
       {"a blank after indentation", "  " + Words(13) + "abc|", " z", true,
        "  " + Words(13) + "abc\r\n  z|"},
-      {"the one-word line cannot grow", std::string(70, 'x') + "|", "y", false,
-       std::string(70, 'x') + "|"},
+      {"the one-word line grows unbroken", std::string(70, 'x') + "|", "y", false,
+       std::string(70, 'x') + "y|"},
       {"the two-word line is not broken", "first " + std::string(64, 'x') + "|", "yz", false,
        "first " + std::string(64, 'x') + "yz|"},
       {"the first word after the indentation stays", "  " + std::string(68, 'x') + "|", "y", true,
@@ -78,7 +78,7 @@ TEST(Wrap, TypingFarPastTheMarginOnALongLine) {
        "  " + Words(12) + "word\r\n  " + Words(987) + "a|"},
       {"cursor inside the line", Words(500) + "|" + Words(500), "a", false,
        Words(13) + "word\r\n" + Words(486) + "a|" + Words(499) + "word"},
-      {"one long word loses the key", xs + "|", "y", false, xs + "|"},
+      {"one long word keeps the key", xs + "|", "y", false, xs + "y|"},
       {"a long word after the first stays", "first " + xs + "|", "y", false, "first " + xs + "y|"},
       {"a long word after two short ones moves", "ab cd " + xs + "|", "y", false,
        "ab cd\r\n" + xs + "y|"},
@@ -102,15 +102,15 @@ TEST(Wrap, ALongWordLineIsSearchedAgainWhereItChanged) {
   TEditorFixture f(xs + "|");
   f.Editor->AutoWrap = true;
   f.Type("yy");
-  EXPECT_EQ(f.Shown(), xs + "|");
+  EXPECT_EQ(f.Shown(), xs + "yy|");
   f.Editor->SetBlock(2000, 2000, false);
   f.Type(" ");  // far past the margin: the blank is kept, the line is not broken
   f.Editor->SetBlock(f.Editor->TextLength(), f.Editor->TextLength(), false);
-  f.Type("y");  // a second word now: the key stays
-  EXPECT_EQ(f.Shown(), xs.substr(0, 2000) + " " + xs.substr(2000) + "y|");
+  f.Type("y");  // a second word now, starting past the margin: still unbroken
+  EXPECT_EQ(f.Shown(), xs.substr(0, 2000) + " " + xs.substr(2000) + "yyy|");
 }
 
-TEST(Wrap, ALongLineWithoutBlankLosesOnlyTheTypedCharacter) {
+TEST(Wrap, ALongLineWithoutBlankLosesNoLetter) {
   // A blank typed after a pasted line of one word is dropped with the
   // trailing blanks; no letter of the line goes with it.
   TEditorFixture f(std::string(75, 'x') + "|");
