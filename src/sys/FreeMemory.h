@@ -2,15 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 namespace sys {
 
-// Bytes: what the system can still hand out (MemAvailable of /proc/meminfo) plus what
-// the allocator holds free for this process. 0 parts count as 0 when unknown.
+// Bytes: what the system holds free (free and buffer memory, as sysinfo gives them)
+// plus what the allocator holds free for this process. A part counts as 0 when unknown.
 std::uint64_t FreeMemory();
-
-// The MemAvailable line of a /proc/meminfo text, in bytes; 0 when it is missing.
-std::uint64_t MemAvailableOf(std::string_view meminfo);
 
 }  // namespace sys

@@ -107,11 +107,6 @@ TEST(FileReadTest, CreateRenameDelete) {
   EXPECT_FALSE(sys::DeleteFile(b));
 }
 
-TEST(FileReadTest, MemAvailableParsing) {
-  EXPECT_EQ(sys::MemAvailableOf("MemTotal: 100 kB\nMemAvailable:    2048 kB\n"), 2048u * 1024);
-  EXPECT_EQ(sys::MemAvailableOf("MemTotal: 100 kB\n"), 0u);
-  EXPECT_EQ(sys::MemAvailableOf("MemAvailable: 99999999999999999999999 kB"), 0u);
-  EXPECT_GT(sys::FreeMemory(), 0u);
-}
+TEST(FileReadTest, FreeMemoryIsKnown) { EXPECT_GT(sys::FreeMemory(), 0u); }
 
 }  // namespace
