@@ -1,8 +1,7 @@
 // Writes the table store that ships with the program: code page 866 to and from KOI8-R,
-// Windows-1251 and ISO-8859-5, each map taken from iconv.
+// Windows-1251 and ISO-8859-5, each pair of maps the lossless pairing the editor's text
+// forms use, so that a conversion there and back gives every byte again.
 // Usage: shipped_tables OUTPUT
-#include <iconv.h>
-
 #include <cstdio>
 #include <memory>
 
@@ -10,47 +9,12 @@
 #include "convert/TableStore.h"
 #include "sys/SafeWriter.h"
 #include "tv/objects/MemoryStream.h"
+#include "tv/term/CodePages.h"
 
 namespace {
 
-struct TCodePage {
-  const char* Name;   // as the table descriptions show it
-  const char* Iconv;  // as iconv knows it
-};
-
-constexpr TCodePage Cp866 = {"CP866", "CP866"};
-constexpr TCodePage Others[] = {
-    {"KOI8-R", "KOI8-R"}, {"Windows-1251", "CP1251"}, {"ISO-8859-5", "ISO-8859-5"}};
-
-// Map[c] is the byte of `to` for the character that byte c is in `from`; a character
-// that `to` lacks stays the byte it was, so a conversion never loses a byte.
-bool BuildMap(const TCodePage& from, const TCodePage& to, uint8_t* map) {
-  iconv_t cd = ::iconv_open(to.Iconv, from.Iconv);
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
-    std::fprintf(stderr, "shipped_tables: iconv cannot convert %s to %s\n", from.Iconv, to.Iconv);
-    return false;
-  }
-  for (int c = 0; c < 256; ++c) {
-    char in = static_cast<char>(c);
-    char out[8];
-    char* inPtr = &in;
-    char* outPtr = out;
-    std::size_t inLeft = 1, outLeft = sizeof out;
-    ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    std::size_t r = ::iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    bool one = r != static_cast<std::size_t>(-1) && inLeft == 0 && sizeof out - outLeft == 1;
-    map[c] = one ? static_cast<uint8_t>(out[0]) : static_cast<uint8_t>(c);
-  }
-  ::iconv_close(cd);
-  return true;
-}
-
-bool Add(TCharTableCollection& tables, const TCodePage& from, const TCodePage& to) {
-  uint8_t map[256];
-  if (!BuildMap(from, to, map)) return false;
-  std::string description = std::string(from.Name) + " -> " + to.Name;
-  tables.Insert(std::make_unique<TCharTable>(description, map));
-  return true;
+void Add(TCharTableCollection& tables, const std::string& description, const TByteMap& map) {
+  tables.Insert(std::make_unique<TCharTable>(description, map.data()));
 }
 
 }  // namespace
@@ -62,8 +26,10 @@ int main(int argc, char** argv) {
   }
   RegisterConvertTypes();
   TCharTableCollection tables(6, 5);
-  for (const TCodePage& other : Others) {
-    if (!Add(tables, Cp866, other) || !Add(tables, other, Cp866)) return 1;
+  for (TCodePage page : {TCodePage::Koi8r, TCodePage::Win1251, TCodePage::Iso88595}) {
+    const std::string name = CodePageName(page);
+    Add(tables, "CP866 -> " + name, FromCp866(page));
+    Add(tables, name + " -> CP866", ToCp866(page));
   }
   TMemoryStream s;
   s.Put(&tables);

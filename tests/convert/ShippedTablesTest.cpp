@@ -64,7 +64,7 @@ TEST(ShippedTables, AreAStoreOfSixTablesInDescriptionOrder) {
   EXPECT_EQ(tables->Count(), 6);
 }
 
-TEST(ShippedTables, EachMapIsWhatIconvGivesAndKeepsWhatTheOtherSideLacks) {
+TEST(ShippedTables, EachPairIsLosslessAndAgreesWithIconv) {
   std::string b = BuiltStore();
   ASSERT_EQ(b.size(), 17u + 286u * 6u);
   RegisterConvertTypes();
@@ -73,33 +73,35 @@ TEST(ShippedTables, EachMapIsWhatIconvGivesAndKeepsWhatTheOtherSideLacks) {
   ASSERT_TRUE(tables);
   struct {
     const char* Name;
-    const char* From;
-    const char* To;
-    uint8_t CapitalA, CapitalYo;  // А and Ё of the source code page in the target one
+    const char* Iconv;
+    uint8_t Ye;  // where CP866 Є (F2h), which the other side may lack, goes
   } cases[] = {
-      {"CP866 -> KOI8-R", "CP866", "KOI8-R", 0xE1, 0xB3},
-      {"KOI8-R -> CP866", "KOI8-R", "CP866", 0x80, 0xF0},
-      {"CP866 -> Windows-1251", "CP866", "CP1251", 0xC0, 0xA8},
-      {"Windows-1251 -> CP866", "CP1251", "CP866", 0x80, 0xF0},
-      {"CP866 -> ISO-8859-5", "CP866", "ISO-8859-5", 0xB0, 0xA1},
-      {"ISO-8859-5 -> CP866", "ISO-8859-5", "CP866", 0x80, 0xF0},
+      {"KOI8-R", "KOI8-R", 0x93},  // the first byte KOI8-R has and CP866 lacks: ⌠
+      {"Windows-1251", "CP1251", 0xAA},
+      {"ISO-8859-5", "ISO-8859-5", 0xA4},
   };
-  const uint8_t kSourceA[] = {0x80, 0xE1, 0x80, 0xC0, 0x80, 0xB0};
-  const uint8_t kSourceYo[] = {0xF0, 0xB3, 0xF0, 0xA8, 0xF0, 0xA1};
-  int i = 0;
   for (const auto& c : cases) {
-    const TCharTable* t = tables->Find(c.Name);
-    ASSERT_NE(t, nullptr) << c.Name;
-    EXPECT_EQ(t->Map[kSourceA[i]], c.CapitalA) << c.Name;
-    EXPECT_EQ(t->Map[kSourceYo[i]], c.CapitalYo) << c.Name;
-    int lacking = 0;
+    const TCharTable* there = tables->Find(std::string("CP866 -> ") + c.Name);
+    const TCharTable* back = tables->Find(std::string(c.Name) + " -> CP866");
+    ASSERT_TRUE(there && back) << c.Name;
+    EXPECT_EQ(there->Map[0xF2], c.Ye) << c.Name;
+    int lastUnpaired = -1, unpaired = 0;
     for (int byte = 0; byte < 256; ++byte) {
-      std::optional<uint8_t> expected = IconvByte(c.From, c.To, static_cast<uint8_t>(byte));
-      if (!expected) ++lacking;
-      EXPECT_EQ(t->Map[byte], expected.value_or(static_cast<uint8_t>(byte)))
-          << c.Name << " byte " << byte;
+      const auto code = static_cast<uint8_t>(byte);
+      EXPECT_EQ(back->Map[there->Map[code]], code) << c.Name << " there and back, byte " << byte;
+      EXPECT_EQ(there->Map[back->Map[code]], code) << c.Name << " back and there, byte " << byte;
+      if (auto expected = IconvByte("CP866", c.Iconv, code)) {
+        EXPECT_EQ(there->Map[code], *expected) << "CP866 -> " << c.Name << " byte " << byte;
+      } else {
+        // The characters the other side lacks are paired in ascending order.
+        EXPECT_GT(int{there->Map[code]}, lastUnpaired) << c.Name << " byte " << byte;
+        lastUnpaired = there->Map[code];
+        ++unpaired;
+      }
+      if (auto expected = IconvByte(c.Iconv, "CP866", code)) {
+        EXPECT_EQ(back->Map[code], *expected) << c.Name << " -> CP866 byte " << byte;
+      }
     }
-    EXPECT_GT(lacking, 0) << c.Name << ": the code pages differ in some characters";
-    ++i;
+    EXPECT_GT(unpaired, 0) << c.Name << ": the code pages differ in some characters";
   }
 }
