@@ -1,6 +1,7 @@
 // Find, replace and search again, and the scans under them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "editor/StdEditorPrompt.h"
 #include "sys/StopSignals.h"
 #include "tv/dialogs/MessageBox.h"
+#include "tv/term/Cp866.h"
 
 namespace {
 
@@ -28,10 +30,32 @@ struct TSearchStateGuard {
   }
 };
 
+std::string Cp866(std::string_view utf8) { return Utf8ToCp866(utf8); }
+
+// The letters that match one another when the case does not count, written
+// out apart from the scan's own table.
+const char* const FoldGroups[] = {"Аа", "Бб", "Вв", "Гг", "Дд", "ЕеЁё", "Жж", "Зз", "Ии",
+                                  "Йй", "Кк", "Лл", "Мм", "Нн", "Оо",   "Пп", "Рр", "Сс",
+                                  "Тт", "Уу", "Фф", "Хх", "Цц", "Чч",   "Шш", "Щщ", "Ъъ",
+                                  "Ыы", "Ьь", "Ээ", "Юю", "Яя", "Єє",   "Її", "Ўў"};
+
+int Group(uint8_t c) {
+  if (c >= 'a' && c <= 'z') return c - 32;
+  static const std::array<int, 256> groups = [] {
+    std::array<int, 256> g{};
+    for (size_t b = 0; b < 256; ++b) g[b] = static_cast<int>(b);
+    for (const char* letters : FoldGroups)
+      for (char b : Cp866(letters))
+        g[static_cast<uint8_t>(b)] = 256 + static_cast<uint8_t>(Cp866(letters)[0]);
+    return g;
+  }();
+  return groups[c];
+}
+
 int64_t Naive(std::string_view block, std::string_view text, bool fold) {
   auto f = [fold](char ch) {
     const auto c = static_cast<unsigned char>(ch);
-    return fold && c >= 'a' && c <= 'z' ? c - 32 : c;
+    return fold ? Group(c) : c;
   };
   if (text.empty() || text.size() > block.size()) return -1;
   for (size_t i = 0; i + text.size() <= block.size(); ++i) {
@@ -53,32 +77,63 @@ TEST(SearchScan, CasesOfBothScans) {
       {"", "a", -1, -1},
       {"ab", "abc", -1, -1},
       {"abc", "abc", 0, 0},
-      // Only Latin letters fold: '@' and '`', '[' and '{' differ in the same bit.
+      // Only letters fold: '@' and '`', '[' and '{' differ in the same bit.
       {"`[", "@{", -1, -1},
       {"x@", "@", 1, 1},
-      // Code page 866: capital A is 80h, small a is A0h; they never match.
-      {"\xA0\xA1\xA2", "\x80\x81\x82", -1, -1},
-      {"\x80\x81\x82", "\x80\x81\x82", 0, 0},
       {"aaaa", "aa", 0, 0},
+      {Cp866("Стоит Внимание"), Cp866("внимание"), -1, 6},
+      {Cp866("ПРИВЕТ привет"), Cp866("ПрИвЕт"), -1, 0},
+      {Cp866("съешь ещё"), Cp866("ЕЩЕ"), -1, 6},
+      {Cp866("Ёлка"), Cp866("елка"), -1, 0},
+      {Cp866("ёлка"), Cp866("Ёлка"), -1, 0},
+      {Cp866("Їжак і Євген"), Cp866("ЇЖАК"), -1, 0},
+      {Cp866("є Ўў"), Cp866("ЄЎЎ"), -1, -1},
+      {Cp866("Ўўх"), Cp866("ўЎХ"), -1, 0},
+      // Letters of one shape stay apart: Latin e and Cyrillic е, и and й,
+      // ь and ъ, ї and Latin i.
+      {Cp866("e й ъ i"), Cp866("е"), -1, -1},
+      {Cp866("и ь ї"), Cp866("ЙЪi"), -1, -1},
+      // Pseudographics and signs between the letters are no letters.
+      {"\xB0\xDB\xF8", "\xB0\xDB\xF8", 0, 0},
+      {"\xD0\xF8", "\xB0\xF9", -1, -1},
   };
   for (const TCase& c : cases) {
-    EXPECT_EQ(ScanExact(c.Block.data(), std::ssize(c.Block), c.Text), c.Exact) << c.Block;
-    EXPECT_EQ(ScanFolded(c.Block.data(), std::ssize(c.Block), c.Text), c.Folded) << c.Block;
+    EXPECT_EQ(ScanExact(c.Block.data(), std::ssize(c.Block), c.Text), c.Exact)
+        << Cp866ToUtf8(c.Block);
+    EXPECT_EQ(ScanFolded(c.Block.data(), std::ssize(c.Block), c.Text), c.Folded)
+        << Cp866ToUtf8(c.Block) << " / " << Cp866ToUtf8(c.Text);
   }
 }
 
-TEST(SearchScan, FoldedAgreesWithByteByByteOnRandomBlocks) {
-  // Small alphabets make many candidates, also in the last sixteen bytes.
+TEST(SearchScan, BothAgreeWithByteByByteOnRandomBlocks) {
+  // Small alphabets make many candidates, also in the last sixteen bytes,
+  // and long blocks of them make the scan give up its filter.
   std::mt19937 rng(7);
-  const std::string alphabet = "aAbB@`[{ \x80\xA0";
-  for (int round = 0; round < 2000; ++round) {
-    std::string block(rng() % 80, ' ');
-    for (char& ch : block) ch = alphabet[rng() % alphabet.size()];
-    std::string text(1 + rng() % 4, ' ');
-    for (char& ch : text) ch = alphabet[rng() % alphabet.size()];
-    ASSERT_EQ(ScanFolded(block.data(), std::ssize(block), text), Naive(block, text, true))
-        << block << " / " << text;
-    ASSERT_EQ(ScanExact(block.data(), std::ssize(block), text), Naive(block, text, false));
+  const std::string alphabets[] = {"aAbB@`[{ \x80\xA0", Cp866("еЕёЁжЖ ."), Cp866("aеЁ"), "ab"};
+  for (const std::string& alphabet : alphabets) {
+    for (int round = 0; round < 1500; ++round) {
+      std::string block(rng() % (round % 10 == 0 ? 3000 : 80), ' ');
+      for (char& ch : block) ch = alphabet[rng() % alphabet.size()];
+      std::string text(1 + rng() % 6, ' ');
+      for (char& ch : text) ch = alphabet[rng() % alphabet.size()];
+      ASSERT_EQ(ScanFolded(block.data(), std::ssize(block), text), Naive(block, text, true))
+          << Cp866ToUtf8(block) << " / " << Cp866ToUtf8(text);
+      ASSERT_EQ(ScanExact(block.data(), std::ssize(block), text), Naive(block, text, false))
+          << Cp866ToUtf8(block) << " / " << Cp866ToUtf8(text);
+    }
+  }
+}
+
+// Where every position agrees in the two bytes the scan looks at first.
+TEST(SearchScan, FindsTheOccurrenceAfterALongRunOfNearMisses) {
+  for (const bool folded : {false, true}) {
+    std::string block(100000, 'a');
+    block += "aaab";
+    const int64_t at = folded ? ScanFolded(block.data(), std::ssize(block), "AAAB")
+                              : ScanExact(block.data(), std::ssize(block), "aaab");
+    EXPECT_EQ(at, 100000) << folded;
+    block.back() = 'a';
+    EXPECT_EQ(ScanFolded(block.data(), std::ssize(block), "AAAB"), -1);
   }
 }
 
@@ -141,11 +196,31 @@ TEST(Search, FindsAcrossTheGapWhereverItLies) {
   }
 }
 
-TEST(Search, CaseFoldingOnlyForLatinLetters) {
-  TSearchFixture f("|x ABC \xA0\xA1");
-  EXPECT_TRUE(f.Locate("abc", 0));
-  EXPECT_FALSE(f.Locate("\x80\x81", 0));  // capitals do not find small Cyrillic letters
-  EXPECT_FALSE(f.Locate("abc", soCaseSensitive));
+TEST(Search, LettersOfBothAlphabetsFoldWhenTheCaseDoesNotCount) {
+  struct TCase {
+    const char *Text, *Find;
+    const char *Folded, *Exact;  // the editor after the search, "" when not found
+  } cases[] = {
+      {"|Строка 8: Внимание", "внимание", "Строка 8: [Внимание|]", ""},
+      {"|ёжик и Ёжик", "ЁЖИК", "[ёжик|] и Ёжик", ""},
+      {"|все ВСЁ всё", "всё", "[все|] ВСЁ всё", "все ВСЁ [всё|]"},
+      {"|ЕЛКА", "ёлка", "[ЕЛКА|]", ""},
+      {"|Київ, КИЇВ", "КИЇВ", "[Київ|], КИЇВ", "Київ, [КИЇВ|]"},
+      {"|Ўсё", "ўСЕ", "[Ўсё|]", ""},
+      {"Внимание |внимание ВНИМАНИЕ", "ВНИМАНИЕ", "Внимание [внимание|] ВНИМАНИЕ",
+       "Внимание внимание [ВНИМАНИЕ|]"},
+      {"|x ABC abc", "abc", "x [ABC|] abc", "x ABC [abc|]"},
+  };
+  for (const TCase& c : cases) {
+    for (const uint32_t options : {0u, soCaseSensitive}) {
+      TSearchFixture f(Cp866(c.Text));
+      const std::string want = Cp866(options ? c.Exact : c.Folded);
+      EXPECT_EQ(f.Locate(Cp866(c.Find), options), !want.empty()) << c.Text << " " << options;
+      if (!want.empty()) {
+        EXPECT_EQ(Cp866ToUtf8(f.Shown()), Cp866ToUtf8(want)) << options;
+      }
+    }
+  }
 }
 
 TEST(Search, SearchAgainBeforeAnyFindReportsNotFound) {
@@ -214,6 +289,15 @@ TEST(Replace, PromptAnswersYesNoCancel) {
   TPoint origin = f.Editor->MakeGlobal({0, 0});
   EXPECT_EQ(points[0].X, origin.X + 1);
   EXPECT_EQ(points[0].Y, origin.Y);
+}
+
+TEST(Replace, AllInARussianTextFindsEveryCaseAndWritesTheNewTextAsTyped) {
+  TSearchFixture f(Cp866("|Ёж, ЕЖ и еж. Ежи"));
+  EditorState.SearchText = Cp866("ёж");
+  EditorState.ReplaceText = Cp866("Ёжик");
+  EditorState.SearchOptions = soDoReplace | soReplaceAll;
+  f.Editor->RepeatSearch();
+  EXPECT_EQ(Cp866ToUtf8(f.Shown()), "Ёжик, Ёжик и Ёжик. Ёжик|и");
 }
 
 TEST(Replace, OneOccurrenceWithoutReplaceAll) {
