@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "sys/StopSignals.h"
 #include "sys/SystemNames.h"
 #include "sys/WriteFault.h"
 
@@ -30,9 +32,34 @@ void SyncDirectory(const std::string& path) {
   ::close(fd);
 }
 
+// Writes go out in pieces of this size, so that a stop signal is noticed soon.
+constexpr std::size_t PieceSize = std::size_t{1} << 20;
+
+TAtomicFileWriter* Unfinished = nullptr;
+
 }  // namespace
 
 TAtomicFileWriter::~TAtomicFileWriter() { Discard(); }
+
+void TAtomicFileWriter::Link() {
+  Prev = nullptr;
+  Next = Unfinished;
+  if (Next) Next->Prev = this;
+  Unfinished = this;
+}
+
+void TAtomicFileWriter::Unlink() {
+  if (Prev)
+    Prev->Next = Next;
+  else if (Unfinished == this)
+    Unfinished = Next;
+  if (Next) Next->Prev = Prev;
+  Prev = Next = nullptr;
+}
+
+void DiscardUnfinishedWrites() {
+  while (Unfinished) Unfinished->Discard();
+}
 
 TFileResult TAtomicFileWriter::Open(const std::string& target, mode_t mode) {
   Discard();
@@ -53,6 +80,7 @@ TFileResult TAtomicFileWriter::Open(const std::string& target, mode_t mode) {
     TempFileName = name.data();
     TargetName = bytes;
     Fd = fd;
+    Link();
   } catch (...) {
     return TFileResult::Failure(TFileStatus::CreateError, ENOMEM);
   }
@@ -77,8 +105,14 @@ TFileResult TAtomicFileWriter::Open(const std::string& target, mode_t mode) {
 TFileResult TAtomicFileWriter::Write(TByteSpan bytes) {
   if (!Error) return Error;
   if (Fd < 0 || Finished) return Error = TFileResult::Failure(TFileStatus::WriteError, EBADF);
-  if (int error = WriteAll(Fd, bytes.Data, bytes.Size); error != 0) {
-    Error = TFileResult::Failure(TFileStatus::WriteError, error);
+  const char* p = static_cast<const char*>(bytes.Data);
+  for (std::size_t left = bytes.Size; left > 0;) {
+    if (StopSignal != 0) return Error = TFileResult::Failure(TFileStatus::WriteError, EINTR);
+    const std::size_t n = std::min(left, PieceSize);
+    if (int error = WriteAll(Fd, p, n); error != 0)
+      return Error = TFileResult::Failure(TFileStatus::WriteError, error);
+    p += n;
+    left -= n;
   }
   return Error;
 }
@@ -100,6 +134,11 @@ TFileResult TAtomicFileWriter::Finish() {
 
 TFileResult TAtomicFileWriter::Commit() {
   if (!Finished) return TFileResult::Failure(TFileStatus::WriteError, EINVAL);
+  if (StopSignal != 0) {
+    // Stopping: the text goes to its emergency copy, the old file stays as it was.
+    Discard();
+    return TFileResult::Failure(TFileStatus::WriteError, EINTR);
+  }
   if (std::rename(TempFileName.c_str(), TargetName.c_str()) != 0) {
     TFileResult failed = TFileResult::Failure(TFileStatus::WriteError, errno);
     Discard();
@@ -107,6 +146,7 @@ TFileResult TAtomicFileWriter::Commit() {
   }
   TempFileName.clear();
   Finished = false;
+  Unlink();
   SyncDirectory(TargetName);
   return TFileResult::Success();
 }
@@ -117,6 +157,7 @@ void TAtomicFileWriter::Discard() {
   if (!TempFileName.empty()) ::unlink(TempFileName.c_str());
   TempFileName.clear();
   Finished = false;
+  Unlink();
 }
 
 }  // namespace sys

@@ -5,7 +5,8 @@
 // between a successful write and the rename:
 //   TAtomicFileWriter w;  w.Open(target, mode);  w.Write(..);  w.Finish();
 //   (backup)  w.Commit();
-// A writer destroyed before Commit removes its temporary file.
+// A writer destroyed before Commit removes its temporary file, and so does a program
+// stopped by a signal (DiscardUnfinishedWrites).
 #pragma once
 
 #include <sys/types.h>
@@ -28,7 +29,9 @@ class TAtomicFileWriter {
   // directory takes no new file (EACCES) or the owner cannot be given (EPERM).
   TFileResult Open(const std::string& target, mode_t mode);
 
-  // Appends bytes; after the first failure every call returns that WriteError.
+  // Appends bytes; after the first failure every call returns that WriteError. A stop
+  // signal recorded meanwhile fails it with EINTR: the program is about to end, and the
+  // text goes to its emergency copy instead.
   TFileResult Write(TByteSpan bytes);
 
   // Flushes the bytes to disk and closes the temporary file. Failure: WriteError, and
@@ -36,7 +39,7 @@ class TAtomicFileWriter {
   TFileResult Finish();
 
   // Renames the finished temporary file onto the target. Failure: WriteError, and the
-  // temporary file is gone.
+  // temporary file is gone; also when a stop signal has come since Write.
   TFileResult Commit();
 
   // Removes the temporary file; the target stays as it was.
@@ -52,6 +55,16 @@ class TAtomicFileWriter {
   int Fd = -1;
   bool Finished = false;
   TFileResult Error;
+  // Every writer with a temporary file, for DiscardUnfinishedWrites.
+  TAtomicFileWriter* Prev = nullptr;
+  TAtomicFileWriter* Next = nullptr;
+  void Link();
+  void Unlink();
+  friend void DiscardUnfinishedWrites();
 };
+
+// Removes the temporary file of every writer not yet committed (the program is ending
+// without unwinding).
+void DiscardUnfinishedWrites();
 
 }  // namespace sys

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <string_view>
 
 #include "sys/Paths.h"
@@ -19,12 +20,12 @@ namespace {
 constexpr int MaxNumber = 9999;
 constexpr std::string_view Suffix = ".SAV";
 
-enum class TCreated { Written, Taken, Failed };
-
-TCreated CreateCopy(const std::string& name, std::span<const TByteSpan> bytes) {
-  // O_EXCL never follows a link: a link under the name counts as taken.
-  int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return errno == EEXIST ? TCreated::Taken : TCreated::Failed;
+// A whole copy under a temporary name in Dir (a short one: the final name may be long),
+// flushed; "" when none could be written there.
+std::string WriteTemp(const std::string& dir, std::span<const TByteSpan> bytes) {
+  std::string pattern = dir + ".quarnpad-copy.XXXXXX";
+  int fd = ::mkostemp(pattern.data(), O_CLOEXEC);  // mode 0600, never through a link
+  if (fd < 0) return {};
   int error = 0;
   for (const TByteSpan& run : bytes) {
     error = WriteAll(fd, run.Data, run.Size);
@@ -32,23 +33,38 @@ TCreated CreateCopy(const std::string& name, std::span<const TByteSpan> bytes) {
   }
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0) return TCreated::Written;
-  ::unlink(name.c_str());  // a cut copy would pass for the text
-  return TCreated::Failed;
+  if (error == 0) return pattern;
+  ::unlink(pattern.c_str());
+  return {};
 }
 
-// The first name of `nameOf(first)`, `nameOf(first + 1)`, ... that is free,
-// with the copy written there; empty when none could be written.
+enum class TPlaced { Placed, Taken, Failed };
+
+// Gives the finished copy Temp the name Name unless something (a file, a link) holds it.
+TPlaced PlaceCopy(const std::string& temp, const std::string& name) {
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
+    return TPlaced::Placed;
+  if (errno == EEXIST) return TPlaced::Taken;
+  if (errno != EINVAL && errno != ENOSYS) return TPlaced::Failed;
+  // A file system without the exclusive rename: a link is as exclusive.
+  if (::link(temp.c_str(), name.c_str()) != 0)
+    return errno == EEXIST ? TPlaced::Taken : TPlaced::Failed;
+  ::unlink(temp.c_str());
+  return TPlaced::Placed;
+}
+
+// The first name of `nameOf(first)`, `nameOf(first + 1)`, ... that is free, given to
+// the copy Temp; empty when none could be given (Temp is then still there).
 template <typename NameOf>
-std::string FirstFreeCopy(int first, NameOf nameOf, std::span<const TByteSpan> bytes) {
+std::string FirstFreeName(const std::string& temp, int first, NameOf nameOf) {
   for (int n = first; n <= MaxNumber; ++n) {
     std::string name = nameOf(n);
-    switch (CreateCopy(name, bytes)) {
-      case TCreated::Written:
+    switch (PlaceCopy(temp, name)) {
+      case TPlaced::Placed:
         return name;
-      case TCreated::Failed:
+      case TPlaced::Failed:
         return {};
-      case TCreated::Taken:
+      case TPlaced::Taken:
         break;
     }
   }
@@ -56,18 +72,38 @@ std::string FirstFreeCopy(int first, NameOf nameOf, std::span<const TByteSpan> b
 }
 
 // "Base.SAV", then "Base.1.SAV", "Base.2.SAV", ...
-std::string CopyIn(const std::string& base, std::span<const TByteSpan> bytes) {
-  return FirstFreeCopy(
-      0,
-      [&](int n) { return base + (n == 0 ? "" : "." + std::to_string(n)) + std::string(Suffix); },
-      bytes);
+std::string NamedCopy(const std::string& temp, const std::string& base) {
+  return FirstFreeName(temp, 0, [&](int n) {
+    return base + (n == 0 ? "" : "." + std::to_string(n)) + std::string(Suffix);
+  });
 }
 
 // "UNTITLED1.SAV", "UNTITLED2.SAV", ... in Dir: the first free number.
-std::string UntitledCopy(const std::string& dir, std::span<const TByteSpan> bytes) {
-  return FirstFreeCopy(
-      1, [&](int n) { return dir + "UNTITLED" + std::to_string(n) + std::string(Suffix); }, bytes);
+std::string UntitledCopy(const std::string& temp, const std::string& dir) {
+  return FirstFreeName(
+      temp, 1, [&](int n) { return dir + "UNTITLED" + std::to_string(n) + std::string(Suffix); });
 }
+
+// Removes the temporary copy unless it has been given its name.
+class TTempCopy {
+ public:
+  explicit TTempCopy(std::string name) : Name(std::move(name)) {}
+  ~TTempCopy() {
+    if (!Name.empty() && !Kept) ::unlink(Name.c_str());
+  }
+  TTempCopy(const TTempCopy&) = delete;
+  TTempCopy& operator=(const TTempCopy&) = delete;
+  const std::string& operator*() const { return Name; }
+  bool Written() const { return !Name.empty(); }
+  std::string Keep(std::string placed) {
+    Kept = !placed.empty();
+    return placed;
+  }
+
+ private:
+  std::string Name;
+  bool Kept = false;
+};
 
 bool EndsWith(std::string_view s, std::string_view end) {
   return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
@@ -114,13 +150,24 @@ bool IsAnyCopy(std::string_view name, std::string_view) {
 std::string WriteEmergencyCopy(const std::string& fileName, const std::string& settingsDir,
                                std::span<const TByteSpan> bytes) {
   try {
-    if (fileName.empty()) return UntitledCopy(settingsDir, bytes);
-    if (std::string beside = CopyIn(fileName, bytes); !beside.empty()) return beside;
+    if (fileName.empty()) {
+      TTempCopy temp(WriteTemp(settingsDir, bytes));
+      return temp.Written() ? temp.Keep(UntitledCopy(*temp, settingsDir)) : std::string();
+    }
+    {
+      TTempCopy beside(WriteTemp(DirectoryOf(fileName), bytes));
+      if (beside.Written())
+        if (std::string name = beside.Keep(NamedCopy(*beside, fileName)); !name.empty())
+          return name;
+    }
     if (settingsDir.empty()) return {};
-    if (std::string home = CopyIn(settingsDir + FileNameOf(fileName), bytes); !home.empty())
-      return home;
+    TTempCopy home(WriteTemp(settingsDir, bytes));
+    if (!home.Written()) return {};
+    if (std::string name = home.Keep(NamedCopy(*home, settingsDir + FileNameOf(fileName)));
+        !name.empty())
+      return name;
     // A name with no room left for the suffix: the text is kept all the same.
-    return UntitledCopy(settingsDir, bytes);
+    return home.Keep(UntitledCopy(*home, settingsDir));
   } catch (...) {
     return {};
   }

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "sys/AtomicFileWriter.h"
+
 namespace sys {
 
 namespace {
@@ -15,16 +17,18 @@ int WakeFd = -1;
 void (*EmergencyRestore)() = nullptr;
 std::function<void(int)> StopAction;
 
+sigset_t StopSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : StopSignals) sigaddset(&set, sig);
+  return set;
+}
+
 void OnStopSignal(int sig) {
+  // The program is stopping already (a closed terminal is followed by the shell's
+  // hang-up): a further signal must not cut the copies short.
+  if (StopSignal != 0) return;
   const int savedErrno = errno;
-  if (StopSignal != 0) {
-    // A second signal while the copies are written: no more waiting.
-    if (EmergencyRestore) EmergencyRestore();
-    ::signal(sig, SIG_DFL);
-    ::raise(sig);  // delivered as the handler returns
-    errno = savedErrno;
-    return;
-  }
   StopSignal = sig;
   if (WakeFd >= 0) {
     [[maybe_unused]] ssize_t n = ::write(WakeFd, "s", 1);
@@ -38,7 +42,7 @@ void InstallStopHandlers() {
   for (int sig : StopSignals) {
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
-    sigemptyset(&action.sa_mask);
+    action.sa_mask = StopSet();
     ::sigaction(sig, &action, nullptr);
   }
 }
@@ -55,8 +59,12 @@ void RequestStop(int signal) {
 
 void RunStop() {
   static bool running = false;
+  // From here on a stop signal stays pending; the end below unblocks only its own.
+  const sigset_t stops = StopSet();
+  ::sigprocmask(SIG_BLOCK, &stops, nullptr);
   const int sig = StopSignal;
   if (!running) {
+    DiscardUnfinishedWrites();
     running = true;
     if (StopAction) StopAction(sig);
   }

@@ -13,15 +13,15 @@ namespace sys {
 // The signal recorded, 0 while none came. Read on every event: one load.
 inline volatile sig_atomic_t StopSignal = 0;
 
-// Records SIGHUP, SIGTERM, SIGINT and SIGQUIT from now on. A second one while the stop
-// action runs ends the program at once (after the emergency restore below).
+// Records SIGHUP, SIGTERM, SIGINT and SIGQUIT from now on. Once one is recorded the
+// others are only blocked: nothing but SIGKILL cuts the emergency copies short.
 void InstallStopHandlers();
 
 // A byte is written to Fd when a signal is recorded, to wake a waiting poll (-1: none).
 void SetStopWakeFd(int fd);
 
-// An async-signal-safe function run before a second signal ends the program at once
-// (the terminal's emergency restore).
+// An async-signal-safe function run before the program ends by the signal, in case the
+// stop action did not give the terminal back (the terminal's emergency restore).
 void SetEmergencyRestore(void (*restore)());
 
 // What the stop runs before the program ends, given the signal.
@@ -30,8 +30,9 @@ void SetStopAction(std::function<void(int signal)> action);
 // The terminal went away: stops as a hang-up would.
 void RequestStop(int signal);
 
-// Runs the stop action once, then the emergency restore (which does nothing when the
-// terminal was given back already), and ends the program by the recorded signal.
+// Blocks every stop signal, removes the temporary files of unfinished writes, runs the
+// stop action once, then the emergency restore (which does nothing when the terminal
+// was given back already), and ends the program by the recorded signal.
 [[noreturn]] void RunStop();
 
 inline void CheckStop() {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "TempDir.h"
+#include "sys/AtomicFileWriter.h"
 #include "sys/EmergencyCopy.h"
 #include "sys/StopSignals.h"
 
@@ -67,7 +68,8 @@ TEST(EmergencyCopy, ANameTooLongForTheSuffixBecomesAnUntitledCopy) {
 }
 
 // The handler only records; the action runs at the next check, and the program then
-// ends as the signal would end it. A second signal during the action ends it at once.
+// ends as the first signal would end it. Further signals, before the check or during
+// the action, wait until the action is done; an unfinished write's temporary file goes.
 TEST(StopSignals, TheActionRunsAtTheCheckAndTheSignalEndsTheProgram) {
   EXPECT_EXIT(
       {
@@ -79,17 +81,42 @@ TEST(StopSignals, TheActionRunsAtTheCheckAndTheSignalEndsTheProgram) {
         std::fprintf(stderr, "never here\n");
       },
       testing::KilledBySignal(SIGTERM), "recorded only\naction for 15\n$");
+  TTempDir dir;
   EXPECT_EXIT(
       {
         sys::InstallStopHandlers();
-        sys::SetStopAction([](int) {
+        sys::SetStopAction([&](int) {
           ::raise(SIGINT);
-          std::fprintf(stderr, "went on\n");
+          std::fprintf(stderr, "went on, temporary files: %d\n",
+                       static_cast<int>(std::distance(fs::directory_iterator(dir.Path), {})));
         });
+        sys::TAtomicFileWriter unfinished;
+        if (!unfinished.Open(dir / "a.txt", 0644)) std::fprintf(stderr, "no writer\n");
         ::raise(SIGHUP);
+        ::raise(SIGTERM);
+        std::fprintf(stderr, "recorded\n");
         sys::CheckStop();
       },
-      testing::KilledBySignal(SIGINT), "^$");
+      testing::KilledBySignal(SIGHUP), "^recorded\nwent on, temporary files: 0\n$");
+}
+
+// A save that a stop signal interrupts fails at once; its temporary file goes with it.
+TEST(StopSignals, AWriteInProgressGivesWay) {
+  TTempDir dir;
+  EXPECT_EXIT(
+      {
+        sys::InstallStopHandlers();
+        sys::TAtomicFileWriter writer;
+        const std::string big(3u << 20, 'x');
+        bool ok = writer.Open(dir / "a.txt", 0644) && writer.Write(std::string_view(big)).Ok();
+        ::raise(SIGTERM);
+        const sys::TFileResult late = writer.Write(std::string_view(big));
+        writer.Discard();
+        std::fprintf(stderr, "%d %d %d\n", ok, late.Errno == EINTR,
+                     static_cast<int>(std::distance(fs::directory_iterator(dir.Path), {})));
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "^1 1 0\n$");
 }
 
 }  // namespace
