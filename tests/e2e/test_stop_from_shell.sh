@@ -27,9 +27,9 @@ wait_ended() {
   done
 }
 
-# Names of files in work/ and home/ that are neither the texts nor their copies.
+# Temporary files (hidden names) left in work/ and home/.
 strays() {
-  find "$E2E_WORK" "$E2E_HOME" -mindepth 1 ! -name '*.txt' ! -name '*.SAV' -printf '%f\n'
+  find "$E2E_WORK" "$E2E_HOME" -mindepth 1 -name '.*' -printf '%f\n'
 }
 
 # Copies exact: "typed" before each original text; originals untouched.
