@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "app/CalculatorReal48.h"
+#include "editor/EditorState.h"
+#include "editor/TextEditor.h"
 #include "tv/dialogs/Button.h"
 #include "tv/objects/Stream.h"
 
@@ -109,7 +111,10 @@ void TCalcDisplay::Draw() {
 void TCalcDisplay::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (event.What == evKeyDown) {
-    if (const char key = KeyOf(event)) {
+    if (event.KeyDown.KeyCode == kbCtrlIns) {
+      CopyToClipboard();
+      ClearEvent(event);
+    } else if (const char key = KeyOf(event)) {
       CalcKey(key);
       ClearEvent(event);
     }
@@ -118,6 +123,14 @@ void TCalcDisplay::HandleEvent(TEvent& event) {
     if (auto* b = dynamic_cast<TButton*>(button); b && !b->Title.empty()) CalcKey(b->Title[0]);
     ClearEvent(event);
   }
+}
+
+void TCalcDisplay::CopyToClipboard() const {
+  TTextEditor* clipboard = EditorState.Clipboard;
+  if (!clipboard || Status == csError) return;
+  // As a block copied there: Shift-Ins puts the number into a text.
+  const std::string text = Text();
+  clipboard->InsertChars(text.data(), static_cast<int32_t>(text.size()), true);
 }
 
 void TCalcDisplay::Clear() {

@@ -28,6 +28,8 @@ class TCalcDisplay : public TView {
   uint32_t StreamType() const override { return 10040; }
   void Store(TStream& s) const override;
 
+  // The number shown, into the local clipboard as its block (nothing on "Error").
+  void CopyToClipboard() const;
   // One key: a digit, ".", CalcBackspace, CalcChangeSign, "C", "+", "-",
   // "*", "/", "=" or "%". After an error only "C" is taken.
   void CalcKey(char key);

@@ -42,7 +42,7 @@ constexpr TCommandName EditorCommandNames[] = {
     {cmDeleteLine, "delete the line"},
     {cmToggleOverwrite, "insert or overwrite"},
     {cmBeginBlock, "begin a block"},
-    {cmHideBlock, "hide or show the block"},
+    {cmHideBlock, "hide the block"},
     {cmToggleAutoIndent, "auto indent on or off"},
     {cmToggleVerticalBlocks, "vertical blocks on or off"},
     {cmToggleAutoWrap, "auto wrap on or off"},

@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/Files.h"
 #include "app/QuarnApp.h"
+#include "app/Utilities.h"
 #include "editor/EditorState.h"
 #include "editor/FileEditorFixture.h"
 #include "editor/TextEditWindow.h"
@@ -31,6 +32,35 @@ TEST(ClipboardWindow, CtrlECShowsItAndCloseHidesIt) {
   t.Run();
   EXPECT_FALSE(AppState.ClipWindow->GetState(sfVisible));
   EXPECT_TRUE(w->GetState(sfActive));
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl-Ins in the calculator puts its number where Shift-Ins in a text finds it.
+TEST(ClipboardWindow, TheCalculatorsNumberPastesIntoAText) {
+  TTempDir dir;
+  WriteText(dir / "a.txt", "x=");
+  THeadlessApp<TQuarnApp> t(80, 25);
+  TTextEditWindow* w = OpenEditor(dir / "a.txt", true);
+  ASSERT_TRUE(w);
+  CalculatorCommand();
+  t.Driver.Type("6*7").Press("Enter Ctrl-Ins");
+  t.Run();
+  EXPECT_EQ(EditorState.Clipboard->Text(), "42");
+  t.Driver.Type("_").Press("Ctrl-Ins");  // a second copy takes the place of the first
+  t.Run();
+  EXPECT_EQ(EditorState.Clipboard->Text(), "-42");
+  t.Driver.Type("1/0").Press("Enter Ctrl-Ins");  // "Error" is no number to take
+  t.Run();
+  EXPECT_EQ(EditorState.Clipboard->Text(), "-42");
+  t.Driver.Press("Alt-F3");
+  t.Run();
+  ASSERT_TRUE(w->GetState(sfActive));
+  t.Driver.Press("End Shift-Ins");
+  t.Run();
+  EXPECT_EQ(w->Editor->Text(), "x=-42");
 }
 
 }  // namespace
