@@ -229,3 +229,16 @@ void TCalcDisplay::CalcKey(char key) {
   }
   DrawView();
 }
+
+std::vector<std::pair<std::string, std::string>> CalculatorKeyHelp() {
+  return {
+      {"0 to 9, .", "the number's digits and point"},
+      {"+, -, *, /", "add, subtract, multiply, divide"},
+      {"%", "percent: 200+10% gives 220"},
+      {"Enter, =", "the result"},
+      {"Backspace", "delete the last digit"},
+      {"_", "change the sign"},
+      {"C", "clear"},
+      {"Ctrl-Ins", "copy the number to the local clipboard"},
+  };
+}

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tv/View.h"
 
@@ -49,3 +51,6 @@ class TCalcDisplay : public TView {
   double GetDisplay() const;
   void SetDisplay(double value);
 };
+
+// The keys the display takes and what they do, for the help.
+std::vector<std::pair<std::string, std::string>> CalculatorKeyHelp();

@@ -137,3 +137,11 @@ void TMonthView::HandleEvent(TEvent& event) {
     ClearEvent(event);
   }
 }
+
+std::vector<std::pair<std::string, std::string>> CalendarKeyHelp() {
+  return {
+      {"+, Down", "the next month"},
+      {"-, Up", "the month before"},
+      {"Right click", "on a day: that day's notes"},
+  };
+}

@@ -2,6 +2,9 @@
 // right click marks a day and asks the application for that day's notes.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/AppState.h"
 #include "tv/View.h"
@@ -33,3 +36,6 @@ class TMonthView : public TView {
   void TakeToday();
   void MarkDay(TPoint where);
 };
+
+// The keys and clicks the calendar takes and what they do, for the help.
+std::vector<std::pair<std::string, std::string>> CalendarKeyHelp();

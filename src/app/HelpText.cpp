@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "app/CalculatorDisplay.h"
+#include "app/CalendarView.h"
 #include "app/Commands.h"
 #include "app/Usage.h"
 #include "editor/TextEditor.h"
+#include "spell/SpellDialog.h"
 #include "tv/DrawBuffer.h"
+#include "tv/dialogs/Button.h"
+#include "tv/dialogs/Dialog.h"
 #include "tv/term/KeyNames.h"
 #include "tv/term/Keys.h"
 
@@ -138,6 +143,48 @@ void MenuKeys(const TMenu& menuBar, const TMenu& menu, std::vector<TBinding>& li
   }
 }
 
+// What the spelling dialog's buttons do, by their commands.
+constexpr TCommandName SpellButtonNames[] = {
+    {cmSpellAdd, "add the word to the user dictionary"},
+    {cmCancel, "skip the word"},
+    {cmSpellSkipAll, "skip it for the rest of the check"},
+    {cmSpellReplace, "replace the word by the field's text"},
+    {cmSpellStop, "stop the check"},
+};
+
+// The spelling dialog's rows, from the buttons of the dialog itself.
+void SpellDialogKeys(std::vector<std::string>& lines) {
+  std::unique_ptr<TDialog> dialog = NewSpellDialog("word", 1, TSpellDialogInfo{"", {"words"}});
+  std::vector<TBinding> keys;
+  for (const auto& view : dialog->Subviews) {
+    auto* button = dynamic_cast<TButton*>(view.get());
+    if (!button) continue;
+    const char* text = NameIn(SpellButtonNames, std::size(SpellButtonNames), button->Command);
+    if (char c = HotKey(button->Title); c && text)
+      Bind(keys, button->Command, KeyName(GetAltCode(c)), text);
+    // Esc answers cmCancel, which is Skip here.
+    if (button->Command == cmCancel && text) Bind(keys, cmCancel, "Esc", text);
+  }
+  Bind(keys, 0, "Down", "the suggestions for the word, when there are any");
+  AddRows(lines, keys);
+}
+
+void AddGadgetKeys(std::vector<std::string>& lines) {
+  lines.push_back("");
+  lines.push_back("Keys of the calculator");
+  for (const auto& [key, what] : CalculatorKeyHelp()) lines.push_back(Row(key, what));
+  lines.push_back("");
+  lines.push_back("Keys of the calendar");
+  for (const auto& [key, what] : CalendarKeyHelp()) lines.push_back(Row(key, what));
+  lines.push_back("");
+  lines.push_back("Keys of the spelling check's dialog");
+  SpellDialogKeys(lines);
+  lines.push_back("");
+  lines.push_back("The character chart of a table (Convert..., then Edit or New)");
+  lines.push_back(Row("Double click", "a mapped character picks it; another swaps the two"));
+  lines.push_back(Row("Esc", "close; asks to keep a changed table"));
+}
+
 }  // namespace
 
 std::string CommandText(const TMenu& menuBar, uint16_t command) {
@@ -218,5 +265,6 @@ std::vector<std::string> HelpLines(const TMenu& menuBar, const std::vector<TStat
     }
     AddRows(lines, twoKey);
   }
+  AddGadgetKeys(lines);
   return lines;
 }

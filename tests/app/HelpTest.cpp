@@ -1,9 +1,14 @@
 // F1: the Help window, generated from the bindings themselves; and --help.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "app/AppState.h"
+#include "app/Calculator.h"
+#include "app/CalculatorDisplay.h"
+#include "app/CalendarView.h"
 #include "app/Commands.h"
 #include "app/DesktopFile.h"
 #include "app/Files.h"
@@ -12,6 +17,7 @@
 #include "app/Menus.h"
 #include "app/QuarnApp.h"
 #include "app/Usage.h"
+#include "app/Utilities.h"
 #include "editor/EditorState.h"
 #include "editor/GlobalOptions.h"
 #include "editor/TextEditor.h"
@@ -213,6 +219,79 @@ TEST(Usage, NamesTheSettingsDirectoryAndKeysTheHelpHas) {
   for (const auto& [key, what] : MostUsedKeys()) {
     EXPECT_TRUE(keys.count(key)) << key << " is in --help but bound to nothing";
     EXPECT_NE(text.find(key), std::string::npos);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Words(const std::string& s) {
+  std::vector<std::string> words;
+  std::istringstream in(s);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// Every key the help lists for a desk utility does what the help says there.
+TEST(HelpText, TheUtilitiesKeysDoWhatTheHelpSays) {
+  THeadlessApp<TQuarnApp> t(80, 25);
+  CalculatorCommand();
+  auto* calc = dynamic_cast<TCalculator*>(t.App->DeskTop->Current);
+  ASSERT_TRUE(calc);
+  // Per help row: what is typed first, the keys of the row, and the display after.
+  struct TCase {
+    const char* Before;
+    const char* Keys;  // Press() names; a lone character is typed
+    const char* Shown;
+  };
+  const std::map<std::string, TCase> calculator = {
+      {"0 to 9, .", {"", "1 . 5", "1.5"}},
+      {"+, -, *, /", {"8", "+ 2 - 1 * 3 / 9 =", "3"}},
+      {"%", {"200+10", "%", "220"}},
+      {"Enter, =", {"6*7", "Enter", "42"}},
+      {"Backspace", {"123", "Backspace", "12"}},
+      {"_", {"5", "_", "-5"}},
+      {"C", {"77", "C", "0"}},
+      {"Ctrl-Ins", {"9", "Ctrl-Ins", "9"}},
+  };
+  for (const auto& [keys, what] : CalculatorKeyHelp()) {
+    SCOPED_TRACE(keys + "  " + what);
+    auto found = calculator.find(keys);
+    ASSERT_NE(found, calculator.end()) << "no check for this row";
+    t.Driver.Type("C").Type(found->second.Before);
+    for (const std::string& k : Words(found->second.Keys))
+      k.size() == 1 ? t.Driver.Type(k) : t.Driver.Press(k);
+    t.Run();
+    EXPECT_EQ(calc->Display->Text(), found->second.Shown);
+  }
+  EXPECT_EQ(EditorState.Clipboard->Text(), "9");
+
+  CalendarCommand();
+  TMonthView* month = nullptr;
+  auto* calendarWindow = dynamic_cast<TGroup*>(t.App->DeskTop->Current);
+  ASSERT_TRUE(calendarWindow);
+  calendarWindow->FirstThat([&](TView* v) {
+    month = dynamic_cast<TMonthView*>(v);
+    return month != nullptr;
+  });
+  ASSERT_TRUE(month);
+  // Per help row: the keys and the months they turn by (a right click is the
+  // calendar's own tests').
+  const std::map<std::string, std::pair<const char*, int>> calendar = {
+      {"+, Down", {"+ Down", 2}},
+      {"-, Up", {"- Up", -2}},
+      {"Right click", {"", 0}},
+  };
+  for (const auto& [keys, what] : CalendarKeyHelp()) {
+    SCOPED_TRACE(keys + "  " + what);
+    auto found = calendar.find(keys);
+    ASSERT_NE(found, calendar.end()) << "no check for this row";
+    const int before = month->Year * 12 + month->Month;
+    for (const std::string& k : Words(found->second.first))
+      k.size() == 1 ? t.Driver.Type(k) : t.Driver.Press(k);
+    t.Run();
+    EXPECT_EQ(month->Year * 12 + month->Month - before, found->second.second);
   }
 }
 
