@@ -1,6 +1,7 @@
 # Set-up and everyday commands; see README.md.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FILES ?=
+ARGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
@@ -17,7 +18,7 @@ build:
 	@cmake --build build -j $(JOBS)
 
 run: build
-	build/quarnpad $(FILES)
+	build/quarnpad $(ARGS) $(FILES)
 
 # What every test run is told: the shipped dictionaries must be there, and
 # the drawing checks the damage it is told.
