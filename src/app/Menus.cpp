@@ -87,30 +87,3 @@ std::unique_ptr<TStatusLine> MakeQuarnStatusLine(TRect bounds) {
                   {"", kbF10, cmExit}}};
   return std::make_unique<TStatusLine>(bounds, std::vector<TStatusDef>{def});
 }
-
-TCommandSet DisabledAtStart() {
-  return {cmCut,
-          cmCopy,
-          cmPaste,
-          cmUndo,
-          cmClear,
-          cmSave,
-          cmSaveAs,
-          cmSaveAll,
-          cmFind,
-          cmReplace,
-          cmSearchAgain,
-          cmConvertFile,
-          cmGotoLine,
-          cmSpellCheck,
-          cmSpellOptions,
-          cmGotoLineHelp,
-          cmEditorOptionsHelp,
-          cmSpellOptionsHelp,
-          cmPasteFromFile,
-          cmCopyToFile,
-          cmGlobalOptionsHelp,
-          cmClearOS2Clip,
-          cmCopyToOS2Clip,
-          cmPasteFromOS2Clip};
-}

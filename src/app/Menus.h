@@ -1,5 +1,4 @@
-// The program's menu bar and status line, and the commands that are
-// disabled until an editor becomes active (or forever).
+// The program's menu bar and status line.
 #pragma once
 #include <memory>
 
@@ -11,5 +10,3 @@
 std::unique_ptr<TMenuBar> MakeQuarnMenuBar(TRect bounds);
 // The status keys over the given row (the bottom row of the application).
 std::unique_ptr<TStatusLine> MakeQuarnStatusLine(TRect bounds);
-// The commands to disable at start-up.
-TCommandSet DisabledAtStart();

@@ -2,29 +2,24 @@
 
 #include <algorithm>
 
+#include "app/AppCommands.h"
 #include "app/AppState.h"
 #include "app/Commands.h"
 #include "app/DesktopFile.h"
 #include "app/EmergencyCopies.h"
 #include "app/Files.h"
-#include "app/GlobalOptionsDialog.h"
-#include "app/HelpWindow.h"
 #include "app/Menus.h"
-#include "app/Palette.h"
 #include "app/Registration.h"
 #include "app/Utilities.h"
 #include "convert/Convert.h"
-#include "editor/EditorOptions.h"
 #include "editor/EditorPrompt.h"
 #include "editor/EditorState.h"
 #include "editor/GlobalOptions.h"
 #include "editor/StdEditorPrompt.h"
-#include "editor/TextEditWindow.h"
 #include "spell/Spelling.h"
 #include "sys/FileAttributes.h"
 #include "sys/LocalTime.h"
 #include "sys/ProgramDir.h"
-#include "tv/dialogs/ChDirDialog.h"
 #include "tv/dialogs/MessageBox.h"
 
 TQuarnApp::TQuarnApp(TDriver& driver, std::vector<std::string> args) : TApplication(driver) {
@@ -115,74 +110,8 @@ void TQuarnApp::ExitSequence() {
 void TQuarnApp::HandleEvent(TEvent& event) {
   TApplication::HandleEvent(event);
   if (event.What != evCommand) return;
-  switch (event.Message.Command) {
-    case cmNew:
-      OpenEditor("", true);
-      break;
-    case cmOpen:
-      OpenFileCommand();
-      break;
-    case cmSaveAll:
-      SaveAllCommand();
-      break;
-    case cmCloseAll:
-      CloseAllCommand();
-      break;
-    case cmEditorOptions:
-      EditorOptionsDialog(EditorState.Options);
-      break;
-    case cmCtrlEC:
-      // Ctrl-E C shows the clipboard window, where the clipboard's text can
-      // be seen and edited; closing it hides it again.
-      if (AppState.ClipWindow) {
-        AppState.ClipWindow->Show();
-        AppState.ClipWindow->Select();
-      }
-      break;
-    case cmHelpWindow:
-      HelpCommand();
-      break;
-    case cmCalculator:
-      CalculatorCommand();
-      break;
-    case cmCalendar:
-      CalendarCommand();
-      break;
-    case cmMouseOptions:
-      MouseOptionsCommand();
-      break;
-    case cmDayNotes:
-      DayNotesCommand(event);
-      break;
-    case cmConvert:
-      ConvertCommand();
-      break;
-    case cmSaveDesktop:
-      SaveDesktopCommand();
-      break;
-    case cmLoadDesktop:
-      LoadDesktopCommand();
-      break;
-    case cmColors:
-      ColorsCommand();
-      break;
-    case cmSavePalette:
-      SavePaletteCommand();
-      break;
-    case cmLoadPalette:
-      LoadPaletteCommand();
-      break;
-    case cmGlobalOptions:
-      GlobalOptionsDialog();
-      break;
-    case cmChangeDir:
-      ExecuteDialog(std::make_unique<TChDirDialog>(cdNormal, 0));
-      break;
-    case cmExit:
-      ExitSequence();
-      break;
-    default:
-      return;
-  }
+  const TAppCommand* command = FindAppCommand(event.Message.Command);
+  if (!command || !command->Run) return;
+  command->Run(*this, event);
   ClearEvent(event);
 }

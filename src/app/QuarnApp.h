@@ -25,7 +25,9 @@ class TQuarnApp : public TApplication {
   TView* Clock = nullptr;
   TView* Heap = nullptr;
 
- private:
+  // cmExit: asks, saves the desktop when told to, and ends the run.
   void ExitSequence();
+
+ private:
   long long GadgetSecond = -1;  // the wall-clock second the gadgets last looked at
 };

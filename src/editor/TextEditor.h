@@ -25,6 +25,9 @@
 class TScrollBar;
 class TEditorIndicator;
 class TStream;
+struct TEditorCommand;
+struct TEditorCommandTable;
+struct TCommandKeys;
 
 // Select modes of a cursor movement.
 // The largest buffer, and so the largest text, any editor holds: 512 MiB.
@@ -81,7 +84,11 @@ class TTextEditor : public TView, public TEditorFlags {
   // fits, after the buffer's growth rule resized it; without a rule the
   // buffer never grows.
   virtual bool ResizeBuffer(int32_t newSize);
+  // Enables the commands of CommandTable by their rules (disables them all
+  // while the editor is not active).
   virtual void UpdateCommandStates();
+  // The commands this editor carries out and enables (EditorCommandTable.h).
+  virtual const TEditorCommandTable& CommandTable() const;
 
   // Buffer and state.
   // Takes the last `length` bytes of the buffer as the whole text.
@@ -225,8 +232,9 @@ class TTextEditor : public TView, public TEditorFlags {
   static const TKeyMap KeyMaps[4];
 
  protected:
-  // Runs a command of the editing group; false when it is not one.
-  bool RunEditingCommand(uint16_t command, uint8_t mode, bool pasted);
+  // Runs a command of the table as its group asks; `center`: the cursor's
+  // line was out of view before the event.
+  void RunCommand(const TEditorCommand& command, const TCommandKeys& keys, bool center);
   void HandleMouse(TEvent& event, uint8_t mode);
   TView* IndicatorView() const;
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "editor/EditorCommandTable.h"
 #include "editor/EditorCommands.h"
 #include "editor/EditorPrompt.h"
 #include "sys/FileAttributes.h"
@@ -132,22 +133,6 @@ bool TTextFileEditor::TakeLoadForm(size_t& length) {
   return true;
 }
 
-void TTextFileEditor::HandleEvent(TEvent& event) {
-  TTextEditor::HandleEvent(event);
-  if (event.What != evCommand) return;
-  switch (event.Message.Command) {
-    case cmSave:
-      Save();
-      break;
-    case cmSaveAs:
-      SaveAs();
-      break;
-    default:
-      return;
-  }
-  ClearEvent(event);
-}
-
 bool TTextFileEditor::Valid(uint16_t command) {
   if (command == cmValid) return TTextEditor::Valid(command) && FileValid;
   if (!Modified) return true;
@@ -162,10 +147,7 @@ bool TTextFileEditor::Valid(uint16_t command) {
   return false;
 }
 
-void TTextFileEditor::UpdateCommandStates() {
-  TTextEditor::UpdateCommandStates();
-  for (uint16_t c : {cmSave, cmSaveAs, cmConvertFile}) SetCommandState(c, true);
-}
+const TEditorCommandTable& TTextFileEditor::CommandTable() const { return FileEditorCommandTable; }
 
 void TTextFileEditor::Store(TStream& s) const {
   TTextEditor::Store(s);

@@ -28,9 +28,8 @@ class TTextFileEditor : public TTextEditor {
   // without a name comes back invalid.
   explicit TTextFileEditor(TStream& s);
 
-  void HandleEvent(TEvent& event) override;
   bool Valid(uint16_t command) override;
-  void UpdateCommandStates() override;
+  const TEditorCommandTable& CommandTable() const override;
   uint32_t StreamType() const override { return 72; }
   void Store(TStream& s) const override;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppState.h"
+#include "app/Commands.h"
 #include "app/Files.h"
 #include "app/QuarnApp.h"
 #include "app/Utilities.h"
@@ -28,6 +29,12 @@ TEST(ClipboardWindow, CtrlECShowsItAndCloseHidesIt) {
   EXPECT_TRUE(AppState.ClipWindow->GetState(sfActive));
   EXPECT_EQ(EditorState.Clipboard->Text(), "alpha");
   EXPECT_NE(t.Driver.Text(1).find("Clipboard"), std::string::npos);
+  // The clipboard's block may be cleared but not cut, copied or pasted into
+  // itself: those stay as the editor before left them.
+  EXPECT_TRUE(EditorState.Clipboard->HasBlock());
+  EXPECT_TRUE(TView::CommandEnabled(cmClear));
+  for (uint16_t c : {cmCut, cmCopy, cmPaste, cmCopyToFile})
+    EXPECT_FALSE(TView::CommandEnabled(c)) << c;
   t.Driver.Press("Alt-F3");
   t.Run();
   EXPECT_FALSE(AppState.ClipWindow->GetState(sfVisible));

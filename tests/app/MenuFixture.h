@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppCommands.h"
 #include "app/Commands.h"
 #include "app/Menus.h"
 #include "tv/DeskTop.h"

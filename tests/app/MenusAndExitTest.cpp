@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/Commands.h"
+#include "app/Files.h"
 #include "app/QuarnApp.h"
 #include "editor/EditorState.h"
 #include "editor/GlobalOptions.h"
@@ -57,6 +58,17 @@ TEST_F(QuarnAppTest, EditorCommandsAreDisabledWithoutAnEditor) {
                      cmCalendar, cmTile, cmCascade, cmCloseAll, cmResize, cmZoom, cmNext, cmPrev,
                      cmClose, cmColors, cmEditorOptions, cmMouseOptions})
     EXPECT_TRUE(TView::CommandEnabled(c)) << c;
+}
+
+TEST_F(QuarnAppTest, AFileEditorEnablesItsCommandsButNeverTheDimmedOnes) {
+  ASSERT_TRUE(OpenEditor("", true));
+  T.Run();
+  for (uint16_t c :
+       {cmSave, cmSaveAs, cmSaveAll, cmFind, cmGotoLine, cmSpellCheck, cmPasteFromFile})
+    EXPECT_TRUE(TView::CommandEnabled(c)) << c;
+  for (uint16_t c : {cmClearOS2Clip, cmCopyToOS2Clip, cmPasteFromOS2Clip, cmGotoLineHelp,
+                     cmEditorOptionsHelp, cmSpellOptionsHelp, cmGlobalOptionsHelp})
+    EXPECT_FALSE(TView::CommandEnabled(c)) << c;
 }
 
 TEST_F(QuarnAppTest, DisabledItemsAreDimmedInTheMenu) {

@@ -1,0 +1,198 @@
+// The command tables of the text editor and the file editor.
+#include "editor/EditorCommandTable.h"
+
+#include <algorithm>
+
+#include "editor/EditorCommands.h"
+#include "editor/EditorOptions.h"
+#include "editor/EditorState.h"
+#include "editor/IndicatorSink.h"
+#include "editor/TextEditor.h"
+#include "editor/TextFileEditor.h"
+
+namespace {
+using enum TCommandGroup;
+using Keys = const TCommandKeys&;
+
+// When a command is enabled.
+TCommandState Always(const TTextEditor&) { return TCommandState::Enabled; }
+// The Help buttons and the system clipboard items: always dimmed.
+TCommandState Never(const TTextEditor&) { return TCommandState::Disabled; }
+TCommandState If(bool enabled) {
+  return enabled ? TCommandState::Enabled : TCommandState::Disabled;
+}
+TCommandState WithBlock(const TTextEditor& e) { return If(e.HasBlock()); }
+TCommandState WithUndo(const TTextEditor& e) {
+  return If(e.UndoDeleted() != 0 || e.UndoInserted() != 0);
+}
+// The clipboard editor leaves the clipboard's own commands as they are: it
+// would cut into and paste from itself.
+TCommandState WithBlockOutsideClipboard(const TTextEditor& e) {
+  return e.IsClipboard() ? TCommandState::Unchanged : WithBlock(e);
+}
+TCommandState WithClipboardBlock(const TTextEditor& e) {
+  if (e.IsClipboard()) return TCommandState::Unchanged;
+  return If(EditorState.Clipboard && EditorState.Clipboard->HasBlock());
+}
+
+int32_t PageLines(const TTextEditor& e) { return std::max(e.Size.Y - 1, 1); }
+
+void MoveTo(TTextEditor& e, int32_t p, Keys k) { e.MoveCursor(p, k.Mode); }
+
+void ToggleAutoIndent(TTextEditor& e, Keys) {
+  e.AutoIndent = !e.AutoIndent;
+  EditorState.Options.AutoIndent = e.AutoIndent;
+}
+
+void ToggleVerticalBlocks(TTextEditor& e, Keys) {
+  e.VerticalBlocks = !e.VerticalBlocks;
+  EditorState.Options.VerticalBlocks = e.VerticalBlocks;
+  if (e.Indicator)
+    e.Indicator->ShowStatus(e.CursorPoint,
+                            e.CursorOffset < e.TextLength() ? e.CharAt(e.CursorOffset) : -1,
+                            e.VerticalBlocks, e.Modified);
+}
+
+void ToggleAutoWrap(TTextEditor& e, Keys) {
+  e.AutoWrap = !e.AutoWrap;
+  EditorState.Options.AutoWrap = e.AutoWrap;
+  e.RequestUpdate(upCursor | upView);
+}
+
+void BreakLine(TTextEditor& e, Keys k) {
+  // A pasted line break keeps the pasted indentation as it is.
+  const bool indent = e.AutoIndent;
+  if (k.Pasted) e.AutoIndent = false;
+  e.BreakLine(k.Mode);
+  e.AutoIndent = indent;
+}
+
+const TEditorCommand EditorCommands[] = {
+    // The clipboard and undo.
+    {cmCut, Editing, [](TTextEditor& e, Keys) { e.CutToClipboard(); }, WithBlockOutsideClipboard},
+    {cmCopy, Editing, [](TTextEditor& e, Keys) { e.CopyToClipboard(); }, WithBlockOutsideClipboard},
+    {cmPaste, Editing, [](TTextEditor& e, Keys) { e.PasteFromClipboard(); }, WithClipboardBlock},
+    {cmUndo, Editing, [](TTextEditor& e, Keys) { e.Undo(); }, WithUndo},
+    {cmClear, Editing, [](TTextEditor& e, Keys) { e.DeleteBlock(); }, WithBlock},
+
+    // The dialogs.
+    {cmFind, Direct, [](TTextEditor& e, Keys) { e.Find(); }, Always},
+    {cmReplace, Direct, [](TTextEditor& e, Keys) { e.Replace(); }, Always},
+    {cmSearchAgain, Direct, [](TTextEditor& e, Keys) { e.RepeatSearch(); }, Always},
+    {cmGotoLine, Direct, [](TTextEditor& e, Keys) { e.GotoLine(); }, Always},
+    {cmSpellCheck, Direct,
+     [](TTextEditor& e, Keys) {
+       if (EditorState.SpellCheckHook) EditorState.SpellCheckHook(e);
+     },
+     Always},
+    {cmSpellOptions, Direct,
+     [](TTextEditor& e, Keys) {
+       if (EditorState.SpellOptionsHook) EditorState.SpellOptionsHook(e);
+     },
+     Always},
+    {cmPasteFromFile, Direct, [](TTextEditor& e, Keys) { e.PasteFromFile(); }, Always},
+    {cmCopyToFile, Direct, [](TTextEditor& e, Keys) { e.CopyToFile(); }, WithBlockOutsideClipboard},
+    {cmEditorOptionsKey, Editing,
+     [](TTextEditor&, Keys) { EditorOptionsDialog(EditorState.Options); }, nullptr},
+    // Saving every text is the application's; an active editor enables it.
+    {cmSaveAll, Direct, nullptr, Always},
+
+    // Taken, to no effect: there is no system clipboard to clear.
+    {cmClearOS2Clip, Direct, [](TTextEditor&, Keys) {}, Never},
+    {cmCopyToOS2Clip, Direct, nullptr, Never},
+    {cmPasteFromOS2Clip, Direct, nullptr, Never},
+    // The Help buttons of the editor's dialogs.
+    {cmGotoLineHelp, Direct, nullptr, Never},
+    {cmEditorOptionsHelp, Direct, nullptr, Never},
+    {cmSpellOptionsHelp, Direct, nullptr, Never},
+
+    // Cursor movement.
+    {cmGoCharLeft, Editing,
+     [](TTextEditor& e, Keys k) { MoveTo(e, e.PrevCharOf(e.CursorOffset), k); }, nullptr},
+    {cmGoCharRight, Editing,
+     [](TTextEditor& e, Keys k) { MoveTo(e, e.NextCharOf(e.CursorOffset), k); }, nullptr},
+    {cmGoWordLeft, Editing,
+     [](TTextEditor& e, Keys k) { MoveTo(e, e.PrevWordOf(e.CursorOffset), k); }, nullptr},
+    {cmGoWordRight, Editing,
+     [](TTextEditor& e, Keys k) { MoveTo(e, e.NextWordOf(e.CursorOffset), k); }, nullptr},
+    {cmGoLineStart, Editing,
+     [](TTextEditor& e, Keys k) { MoveTo(e, e.LineStartOf(e.CursorOffset), k); }, nullptr},
+    {cmGoLineEnd, Editing,
+     [](TTextEditor& e, Keys k) { MoveTo(e, e.LineEndOf(e.CursorOffset), k); }, nullptr},
+    {cmGoLineUp, Editing,
+     [](TTextEditor& e, Keys k) { MoveTo(e, e.MoveByLines(e.CursorOffset, -1), k); }, nullptr},
+    {cmGoLineDown, Editing,
+     [](TTextEditor& e, Keys k) { MoveTo(e, e.MoveByLines(e.CursorOffset, 1), k); }, nullptr},
+    {cmGoPageUp, Editing,
+     [](TTextEditor& e, Keys k) { MoveTo(e, e.MoveByLines(e.CursorOffset, -PageLines(e)), k); },
+     nullptr},
+    {cmGoPageDown, Editing,
+     [](TTextEditor& e, Keys k) { MoveTo(e, e.MoveByLines(e.CursorOffset, PageLines(e)), k); },
+     nullptr},
+    {cmGoTextStart, Editing, [](TTextEditor& e, Keys k) { MoveTo(e, 0, k); }, nullptr},
+    {cmGoTextEnd, Editing, [](TTextEditor& e, Keys k) { MoveTo(e, e.TextLength(), k); }, nullptr},
+
+    // Line breaks and deletion.
+    {cmBreakLine, EditingKeepsBlanks, BreakLine, nullptr},
+    {cmDeleteBack, EditingKeepsBlanks,
+     [](TTextEditor& e, Keys) { e.DeleteSpan(e.PrevCharOf(e.CursorOffset), e.CursorOffset, true); },
+     nullptr},
+    {cmDeleteChar, Editing,
+     [](TTextEditor& e, Keys) { e.DeleteSpan(e.CursorOffset, e.NextCharOf(e.CursorOffset), true); },
+     nullptr},
+    {cmDeleteWord, Editing,
+     [](TTextEditor& e, Keys) {
+       e.DeleteSpan(e.CursorOffset, e.NextWordOf(e.CursorOffset), false);
+     },
+     nullptr},
+    {cmDeleteToLineStart, Editing,
+     [](TTextEditor& e, Keys) {
+       e.DeleteSpan(e.LineStartOf(e.CursorOffset), e.CursorOffset, false);
+     },
+     nullptr},
+    {cmDeleteToLineEnd, Editing,
+     [](TTextEditor& e, Keys) { e.DeleteSpan(e.CursorOffset, e.LineEndOf(e.CursorOffset), false); },
+     nullptr},
+    {cmDeleteLine, Editing,
+     [](TTextEditor& e, Keys) {
+       e.DeleteSpan(e.LineStartOf(e.CursorOffset), e.NextLineOf(e.CursorOffset), false);
+     },
+     nullptr},
+
+    // Modes and the block.
+    {cmToggleOverwrite, Editing, [](TTextEditor& e, Keys) { e.ToggleOverwrite(); }, nullptr},
+    {cmBeginBlock, Editing, [](TTextEditor& e, Keys) { e.BeginBlock(); }, nullptr},
+    {cmHideBlock, Editing, [](TTextEditor& e, Keys) { e.HideBlock(); }, nullptr},
+    {cmToggleAutoIndent, Editing, ToggleAutoIndent, nullptr},
+    {cmToggleVerticalBlocks, Editing, ToggleVerticalBlocks, nullptr},
+    {cmToggleAutoWrap, Editing, ToggleAutoWrap, nullptr},
+};
+
+// Only a file editor consults this table, so the casts hold.
+TTextFileEditor& FileEditor(TTextEditor& e) { return static_cast<TTextFileEditor&>(e); }
+
+const TEditorCommand FileEditorCommands[] = {
+    {cmSave, Direct, [](TTextEditor& e, Keys) { FileEditor(e).Save(); }, Always},
+    {cmSaveAs, Direct, [](TTextEditor& e, Keys) { FileEditor(e).SaveAs(); }, Always},
+    // The conversion dialog's button, carried out there.
+    {cmConvertFile, Direct, nullptr, Always},
+};
+}  // namespace
+
+const TEditorCommandTable EditorCommandTable{EditorCommands};
+const TEditorCommandTable FileEditorCommandTable{FileEditorCommands, &EditorCommandTable};
+
+const TEditorCommand* TEditorCommandTable::Find(uint16_t command) const {
+  for (const TEditorCommandTable* t = this; t; t = t->Base)
+    for (const TEditorCommand& c : t->Commands)
+      if (c.Command == command) return &c;
+  return nullptr;
+}
+
+TCommandSet TEditorCommandTable::EnabledByEditor() const {
+  TCommandSet set;
+  for (const TEditorCommandTable* t = this; t; t = t->Base)
+    for (const TEditorCommand& c : t->Commands)
+      if (c.When) set.Add(c.Command);
+  return set;
+}
