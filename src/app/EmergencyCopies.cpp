@@ -36,15 +36,28 @@ std::vector<std::string> WriteEmergencyCopies() {
   std::vector<std::string> written;
   for (TTextFileEditor* editor : DesktopEditors()) {
     if (!editor->Modified) continue;
-    // In the window's own form of text, as F2 would write it.
-    std::string encoded;
-    const auto text = editor->TextRuns(encoded);
-    std::string name = sys::WriteEmergencyCopy(editor->FileName, sys::ProgramDir(), text);
-    if (name.empty()) continue;
-    sys::RecordOriginalName(name, editor->FileName);
-    written.push_back(std::move(name));
+    // Memory may be short now: a text that cannot be encoded keeps the others' copies.
+    try {
+      // In the window's own form of text, as F2 would write it.
+      std::string encoded;
+      const auto text = editor->TextRuns(encoded);
+      std::string name = sys::WriteEmergencyCopy(editor->FileName, sys::ProgramDir(), text);
+      if (name.empty()) continue;
+      sys::RecordOriginalName(name, editor->FileName);
+      written.push_back(std::move(name));
+    } catch (const std::exception&) {
+    }
   }
   return written;
+}
+
+void RunKeepingTexts(const std::function<void()>& run, std::vector<std::string>& copies) {
+  try {
+    run();
+  } catch (...) {
+    copies = WriteEmergencyCopies();
+    throw;
+  }
 }
 
 std::vector<std::string> FoundEmergencyCopies() {

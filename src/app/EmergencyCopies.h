@@ -2,12 +2,18 @@
 // without asking (a hang-up, a termination signal, a lost terminal), and
 // named at the next start until the user has dealt with them.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 // Writes a copy of every modified text on the desktop (the clipboard has
 // none) in the form it would be saved in; the names of the copies made.
 std::vector<std::string> WriteEmergencyCopies();
+
+// Runs Run (the application's loop). An exception that gets this far first has every
+// modified text written to its copy, while the desktop still exists, the names put in
+// Copies; then it goes on.
+void RunKeepingTexts(const std::function<void()>& run, std::vector<std::string>& copies);
 
 // The copies beside the files of the open windows and those in the settings
 // directory, sorted, each once.

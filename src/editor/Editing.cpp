@@ -2,6 +2,7 @@
 // the gap; deleting, line breaks and the trailing-blank rule build on it.
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "editor/EditorPrompt.h"
@@ -19,7 +20,13 @@ bool TTextEditor::InsertBlock(const char* source, int32_t offset, int32_t length
   // resize may move them.
   std::vector<char> own;
   if (src && TextBuffer.Owns(src)) {
-    own.assign(src, src + length);
+    try {
+      own.assign(src, src + length);
+    } catch (const std::bad_alloc&) {
+      // A long undo run may not fit twice: nothing changes.
+      AskEditorPrompt(epNoMemory, nullptr);
+      return false;
+    }
     src = own.data();
   }
   // A run recorded with undo cannot continue without it: the counters would

@@ -67,6 +67,16 @@ TEST_F(EmergencyCopiesTest, ACopyIsInTheWindowsFormOfText) {
   EXPECT_EQ(ReadText(Dir / "lf.txt.SAV"), "new one\ntwo\n");
 }
 
+// Memory running out (or any other fault) that reaches the top still leaves the texts.
+TEST_F(EmergencyCopiesTest, AnExceptionReachingTheTopWritesTheCopiesFirst) {
+  WriteText(Dir / "a.txt", "old");
+  Open(Dir / "a.txt", "new ");
+  std::vector<std::string> copies;
+  EXPECT_THROW(RunKeepingTexts([] { throw std::bad_alloc(); }, copies), std::bad_alloc);
+  EXPECT_EQ(copies, std::vector<std::string>{Dir / "a.txt.SAV"});
+  EXPECT_EQ(ReadText(Dir / "a.txt.SAV"), "new old");
+}
+
 TEST(EmergencyCopiesText, NamesTheFirstTenAndCountsTheRest) {
   EXPECT_EQ(EmergencyCopiesText({}), "");
   std::vector<std::string> names;
