@@ -11,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/EmergencyCopies.h"
+#include "app/Printable.h"
 #include "app/QuarnApp.h"
 #include "app/Usage.h"
 #include "editor/TextForm.h"
@@ -19,7 +20,7 @@
 #include "tv/term/CursesDriver.h"
 
 namespace {
-void PrintUsage() { std::fputs(UsageText(sys::ProgramDirCandidate()).c_str(), stdout); }
+void PrintUsage() { std::fputs(UsageText(Printable(sys::ProgramDirCandidate())).c_str(), stdout); }
 
 // The four lines left on the console when the program ends.
 void PrintBanner() {
@@ -31,6 +32,12 @@ void PrintBanner() {
       "Questions and reports: the project's issue tracker\n");
   std::fflush(stdout);
 }
+// After the terminal is given back: why the program ended, and where the texts are.
+void ReportFailure(const char* what, const std::vector<std::string>& copies) {
+  std::fprintf(stderr, "quarnpad: %s\n", Printable(what).c_str());
+  for (const std::string& copy : copies)
+    std::fprintf(stderr, "quarnpad: emergency copy %s\n", Printable(copy).c_str());
+}
 }  // namespace
 
 int QuarnMain(int argc, char** argv) {
@@ -38,7 +45,7 @@ int QuarnMain(int argc, char** argv) {
   const TCommandLine line =
       ParseCommandLine(std::vector<std::string>(argv + 1, argv + std::max(argc, 1)));
   if (!line.Error.empty()) {
-    std::fprintf(stderr, "%s\n%s", line.Error.c_str(), UsageLine().c_str());
+    std::fprintf(stderr, "%s\n%s", Printable(line.Error).c_str(), UsageLine().c_str());
     return 2;
   }
   if (line.Help) {
@@ -53,6 +60,7 @@ int QuarnMain(int argc, char** argv) {
   DetectTextForms = line.DetectTextForms;
   if (const char* text = std::getenv("QUARNPAD_TEXT"); text && !std::strcmp(text, "auto"))
     DetectTextForms = true;
+  std::vector<std::string> copies;
   try {
     TCursesDriver driver;
     // A hang-up, a termination signal or a lost terminal: the modified texts
@@ -63,12 +71,15 @@ int QuarnMain(int argc, char** argv) {
     });
     {
       TQuarnApp app(driver, args);
-      app.Run();
+      RunKeepingTexts([&app] { app.Run(); }, copies);
     }
     sys::SetStopAction(nullptr);
     driver.Restore();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "quarnpad: %s\n", e.what());
+    ReportFailure(e.what(), copies);
+    return 1;
+  } catch (...) {
+    ReportFailure("an unexpected error", copies);
     return 1;
   }
   PrintBanner();

@@ -17,6 +17,15 @@ for opt in --bogus -x; do
 done
 "$E2E_BIN" -h | grep -q '^usage: quarnpad' || fail "-h shows no usage"
 
+# What the command line prints never drives the terminal: control bytes come escaped.
+"$E2E_BIN" $'--x\e]2;PWN\a' 2>"$E2E_DIR/err" </dev/null
+[ "$(head -1 "$E2E_DIR/err")" = "quarnpad: unknown option '--x\\e]2;PWN\\a'" ] ||
+  fail "escaped option: $(head -1 "$E2E_DIR/err" | od -c | head -2)"
+QUARNPAD_HOME=$'/tmp/\e[31mred\x9b' "$E2E_BIN" --help >"$E2E_DIR/out"
+grep -qF '/tmp/\e[31mred\x9B' "$E2E_DIR/out" || fail "--help: QUARNPAD_HOME not escaped"
+! LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]' "$E2E_DIR/out" "$E2E_DIR/err" ||
+  fail "raw control bytes printed"
+
 e2e_start -- -x
 wait_for "$E2E_WORK/-x" || fail "-- -x: no window for the file -x"
 [ -f "$E2E_WORK/-x" ] || fail "-- -x: the file -x was not created"
