@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "app/AppCommands.h"
 #include "app/CalculatorDisplay.h"
 #include "app/CalendarView.h"
 #include "app/Commands.h"
 #include "app/Usage.h"
+#include "editor/EditorCommandTable.h"
 #include "editor/TextEditor.h"
 #include "spell/SpellDialog.h"
 #include "tv/DrawBuffer.h"
@@ -109,7 +111,7 @@ struct TBinding {
 
 void Bind(std::vector<TBinding>& list, uint16_t command, const std::string& key,
           const std::string& text) {
-  if (key.empty() || text.empty()) return;
+  if (key.empty() || text.empty() || AlwaysDimmed(command)) return;
   auto it = std::find_if(list.begin(), list.end(),
                          [command](const TBinding& b) { return b.Command == command; });
   if (it == list.end()) {
@@ -186,6 +188,12 @@ void AddGadgetKeys(std::vector<std::string>& lines) {
 }
 
 }  // namespace
+
+bool AlwaysDimmed(uint16_t command) {
+  const TAppCommand* app = FindAppCommand(command);
+  return (app && app->When == TAppCommandState::Never) ||
+         FileEditorCommandTable.NeverEnabled(command);
+}
 
 std::string CommandText(const TMenu& menuBar, uint16_t command) {
   std::string path = MenuPath(menuBar, command, "");

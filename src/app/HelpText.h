@@ -11,6 +11,9 @@
 // hot keys), the menus by their Alt-letters, the editor's keys and its two-key commands.
 std::vector<std::string> HelpLines(const TMenu& menuBar, const std::vector<TStatusItem>& status);
 
+// A command that is always dimmed does nothing for its keys: the help leaves it out.
+bool AlwaysDimmed(uint16_t command);
+
 // What the help says a command does; "" when the program has no text for it.
 std::string CommandText(const TMenu& menuBar, uint16_t command);
 

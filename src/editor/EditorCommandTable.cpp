@@ -189,6 +189,11 @@ const TEditorCommand* TEditorCommandTable::Find(uint16_t command) const {
   return nullptr;
 }
 
+bool TEditorCommandTable::NeverEnabled(uint16_t command) const {
+  const TEditorCommand* c = Find(command);
+  return c && c->When == Never;
+}
+
 TCommandSet TEditorCommandTable::EnabledByEditor() const {
   TCommandSet set;
   for (const TEditorCommandTable* t = this; t; t = t->Base)

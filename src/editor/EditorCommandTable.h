@@ -52,6 +52,8 @@ struct TEditorCommandTable {
   // Every command along the chain that an editor enables: those are
   // disabled until an editor becomes active.
   TCommandSet EnabledByEditor() const;
+  // Whether `command` is in the chain and no editor ever enables it.
+  bool NeverEnabled(uint16_t command) const;
 };
 
 // The text editor's commands, and a file editor's, which add to them.

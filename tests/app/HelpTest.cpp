@@ -80,7 +80,13 @@ TEST(HelpText, NamesEveryBoundKeyAndLeavesOutOnlyTheKeysThatDoNothing) {
   std::vector<std::string> lines = GeneratedLines(menu);
   std::set<std::string> keys = KeysOf(lines);
   std::set<uint16_t> unnamed;
+  std::set<std::string> dimmed;
   auto expectKey = [&](const std::string& key, uint16_t command) {
+    if (AlwaysDimmed(command)) {
+      dimmed.insert(key);
+      EXPECT_FALSE(keys.count(key)) << key << " (command " << command << ") is always dimmed";
+      return;
+    }
     if (CommandText(menu, command).empty()) {
       unnamed.insert(command);
       return;
