@@ -1,12 +1,11 @@
 #include "tv/term/CursesDriver.h"
 
 #include <fcntl.h>
-#include <ncursesw/curses.h>
 #include <ncursesw/term.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <sys/mman.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,7 +32,9 @@ TCursesDriver* ActiveDriver = nullptr;
 int WakePipe[2] = {-1, -1};
 volatile sig_atomic_t ResizePending = 0;
 
-void WriteOut(std::string_view bytes) {
+}  // namespace
+
+void TCursesDriver::WriteOut(std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
@@ -41,6 +42,8 @@ void WriteOut(std::string_view bytes) {
     bytes.remove_prefix(static_cast<size_t>(n));
   }
 }
+
+namespace {
 
 void OnWindowChange(int) {
   const int savedErrno = errno;
@@ -68,6 +71,37 @@ int EscDelayFromEnvironment() {
 
 bool TCursesDriver::Available() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
+namespace {
+
+// The size the terminal reports; 80 x 25 when it reports none.
+TPoint TerminalSize() {
+  winsize ws{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+    return {ws.ws_col, ws.ws_row};
+  const int width = tigetnum(const_cast<char*>("cols"));
+  const int height = tigetnum(const_cast<char*>("lines"));
+  if (width > 0 && height > 0) return {width, height};
+  return {80, 25};
+}
+
+// LINES and COLUMNS in the environment win over what the terminal reports at
+// start, as for every terminfo program.
+TPoint StartSize() {
+  TPoint size = TerminalSize();
+  auto number = [](const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return 0L;
+    char* end = nullptr;
+    const long n = std::strtol(value, &end, 10);
+    return *end || n <= 0 || n > 10000 ? 0L : n;
+  };
+  if (const long height = number("LINES")) size.Y = static_cast<int32_t>(height);
+  if (const long width = number("COLUMNS")) size.X = static_cast<int32_t>(width);
+  return size;
+}
+
+}  // namespace
+
 TCursesDriver::TCursesDriver() {
   if (!Available()) throw std::runtime_error("Standard input and output must be a terminal.");
   if (ActiveDriver) throw std::runtime_error("The terminal is in use already.");
@@ -76,35 +110,33 @@ TCursesDriver::TCursesDriver() {
   EscDelayMs = EscDelayFromEnvironment();
   Start = LastInput = std::chrono::steady_clock::now();
 
-  TTerminalGuard::Arm(STDIN_FILENO);  // the modes before curses changes them
-  Screen = newterm(nullptr, stdout, stdin);
-  if (!Screen) {
-    TTerminalGuard::Disarm();
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != 0)
     throw std::runtime_error("The terminal type is unknown; set TERM.");
-  }
-  set_term(Screen);
   // A terminal that cannot place the cursor (TERM=dumb) would show only garbage.
-  if (const char* move = tigetstr("cup"); !move || move == reinterpret_cast<char*>(-1)) {
-    endwin();
-    delscreen(Screen);
-    Screen = nullptr;
-    TTerminalGuard::RestoreNow();
-    TTerminalGuard::Disarm();
+  if (const char* move = tigetstr(const_cast<char*>("cup"));
+      !move || move == reinterpret_cast<char*>(-1)) {
+    del_curterm(cur_term);
     throw std::runtime_error(
         "The terminal cannot place the cursor; set TERM to a full-screen type.");
   }
+  TTerminalGuard::Arm(STDIN_FILENO);  // the modes before they change
+  HaveShellModes = tcgetattr(STDIN_FILENO, &ShellModes) == 0;
+  // Raw: every key reaches the program (Ctrl-S, Ctrl-Q, Ctrl-C, Ctrl-Z among
+  // them), nothing is echoed, and no byte is changed on its way in or out.
+  ProgramModes = ShellModes;
+  ProgramModes.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | BRKINT | PARMRK);
+  ProgramModes.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
+  ProgramModes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ISIG | IEXTEN | ECHO | ECHONL);
+  ProgramModes.c_cc[VMIN] = 1;
+  ProgramModes.c_cc[VTIME] = 0;
+  if (HaveShellModes) SetModes(ProgramModes);
+  TermSize = StartSize();
+  InitCodes();
   std::string reset(ModesOff);
   reset += "\x1b[0m\x1b[?25h";
-  if (const char* leave = tigetstr("rmcup"); leave && leave != reinterpret_cast<char*>(-1))
-    reset += leave;
+  reset += LeaveScreen();
   TTerminalGuard::SetResetSequence(reset);
-  raw();
-  noecho();
-  nonl();
-  typeahead(-1);  // input is read here, not by curses
-  InitColours();
-  InitCursorShapes();
-  InitGlyphs();
 
   if (pipe(WakePipe) == 0) {
     for (int fd : WakePipe) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
@@ -126,52 +158,33 @@ TCursesDriver::TCursesDriver() {
   if (!atExitRegistered) atExitRegistered = std::atexit(RestoreAtExit) == 0;
 
   // The alternate screen and the modes come with the first screen (Present).
-  ModesPending = true;
-  Capture = memfd_create("quarnpad-screen", MFD_CLOEXEC);
-  TerminalOut = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+  EnterPending = true;
 }
 
 TCursesDriver::~TCursesDriver() { Restore(); }
 
-void TCursesDriver::QueueModes() {
-  ModesPending = false;
+void TCursesDriver::EnterScreen() {
+  EnterPending = false;
   Outgoing += ModesOn;
+  Outgoing += Enter;
 }
 
-// Curses sends a screen in pieces of a few hundred bytes. It writes into a
-// memory file instead while it updates, and the screen goes out in one write.
-void TCursesDriver::BeginCapture() {
-  Capturing = Capture >= 0 && TerminalOut >= 0 && dup2(Capture, STDOUT_FILENO) >= 0;
-  if (!Capturing) {
-    WriteOut(Outgoing);
-    Outgoing.clear();
-  }
-}
-
-void TCursesDriver::EndCapture() {
-  if (!Capturing) return;
-  Capturing = false;
-  dup2(TerminalOut, STDOUT_FILENO);
-  const off_t n = lseek(Capture, 0, SEEK_CUR);
-  if (n > 0) {
-    const size_t start = Outgoing.size();
-    Outgoing.resize(start + static_cast<size_t>(n));
-    const ssize_t got = pread(Capture, Outgoing.data() + start, static_cast<size_t>(n), 0);
-    Outgoing.resize(start + static_cast<size_t>(std::max<ssize_t>(got, 0)));
-    [[maybe_unused]] int rc = ftruncate(Capture, 0);
-    lseek(Capture, 0, SEEK_SET);
-  }
-  WriteOut(Outgoing);
-  Outgoing.clear();
+bool TCursesDriver::SetModes(const termios& modes) {
+  while (tcsetattr(STDIN_FILENO, TCSADRAIN, &modes) != 0)
+    if (errno != EINTR) return false;
+  return true;
 }
 
 void TCursesDriver::Restore() {
   if (!Active) return;
   Active = false;
-  WriteOut(ModesOff);
-  if (!Suspended) endwin();
-  delscreen(Screen);
-  Screen = nullptr;
+  if (!Suspended) {
+    std::string out(ModesOff);
+    out += LeaveScreen();
+    WriteOut(out);
+    if (HaveShellModes) SetModes(ShellModes);
+  }
+  del_curterm(cur_term);
   sys::SetStopWakeFd(-1);
   TTerminalGuard::Disarm();  // the stop signals get their old actions back too
   signal(SIGWINCH, SIG_DFL);
@@ -179,19 +192,10 @@ void TCursesDriver::Restore() {
     if (fd >= 0) close(fd);
     fd = -1;
   }
-  for (int* fd : {&Capture, &TerminalOut}) {
-    if (*fd >= 0) close(*fd);
-    *fd = -1;
-  }
   ActiveDriver = nullptr;
 }
 
-TPoint TCursesDriver::Size() const {
-  if (!Active) return {80, 25};
-  int rows = LINES, cols = COLS;
-  if (rows <= 0 || cols <= 0) return {80, 25};
-  return {cols, rows};
-}
+TPoint TCursesDriver::Size() const { return Active ? TermSize : TPoint{80, 25}; }
 
 uint64_t TCursesDriver::NowMs() const {
   return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -203,34 +207,32 @@ void TCursesDriver::Bell() { WriteOut("\a"); }
 
 void TCursesDriver::Suspend() {
   if (!Active || Suspended) return;
-  def_prog_mode();
-  WriteOut(ModesOff);
-  WriteOut("\x1b[?25h");
-  endwin();
+  std::string out(ModesOff);
+  out += LeaveScreen();
+  WriteOut(out);
+  if (HaveShellModes) SetModes(ShellModes);
   Suspended = true;
 }
 
 void TCursesDriver::Resume() {
   if (!Active || !Suspended) return;
   Suspended = false;
-  reset_prog_mode();
-  refresh();
-  WriteOut(ModesOn);
-  ResizePending = 1;  // the terminal may have changed size meanwhile
+  if (HaveShellModes) SetModes(ProgramModes);
+  EnterPending = true;  // with the next frame
+  ResizePending = 1;    // the terminal may have changed size meanwhile
   Invalidate();
 }
 
 void TCursesDriver::Invalidate() {
-  Redraw = true;
+  Frame.Invalidate();
   ShownCursorShape = -1;
-  if (Active) clearok(curscr, TRUE);
+  ShownCursorVisibility = -1;
+  ShownCursor = {-1, -1};
 }
 
 void TCursesDriver::HandleResize() {
   ResizePending = 0;
-  winsize ws{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
-    resizeterm(ws.ws_row, ws.ws_col);
+  TermSize = TerminalSize();
   Invalidate();
 }
 

@@ -1,15 +1,17 @@
-// The terminal of a person: ncursesw draws the screen; keys and mouse are
+// The terminal of a person: terminfo gives its sequences, a frame goes out
+// in one write of the cells that changed (TFrameWriter); keys and mouse are
 // read as raw bytes and decoded by TInputParser, the same on every terminal.
 #pragma once
+#include <termios.h>
+
 #include <chrono>
 #include <memory>
 #include <string>
 
 #include "tv/term/Driver.h"
+#include "tv/term/FrameWriter.h"
 #include "tv/term/InputParser.h"
 #include "tv/term/LocaleCharset.h"
-
-struct screen;
 
 class TCursesDriver : public TDriver {
  public:
@@ -39,10 +41,15 @@ class TCursesDriver : public TDriver {
 
  private:
   enum class TColourMode { Colours16, Colours8, Mono };
-  void InitColours();
+  // The terminal's sequences (CursesScreen.cpp).
+  void InitCodes();
+  void InitColours(TTerminalCodes& codes);
   void InitCursorShapes();
-  void InitGlyphs();
-  int PairOf(uint8_t attr, unsigned& attrs) const;
+  void InitGlyphs(TTerminalCodes& codes);
+  // Into the program's screen and modes, and back out of them.
+  void EnterScreen();
+  std::string LeaveScreen() const;
+  bool SetModes(const termios& modes);
   enum class TWait { Ready, TimedOut, Interrupted, Failed };
   void HandleResize();
   bool TakeResize(TEvent& event);
@@ -54,9 +61,9 @@ class TCursesDriver : public TDriver {
   TWait WaitForInput(int ms);
   void ReadInput();
   void SetCursorShape(TCursorShape shape);
-  void QueueModes();  // the terminal modes into stdout's buffer, before the screen
+  void SetCursorVisibility(int visibility);
+  static void WriteOut(std::string_view bytes);  // all of it, to the terminal
 
-  screen* Screen = nullptr;
   bool Active = false;
   bool Suspended = false;
   TInputParser Parser;
@@ -65,19 +72,20 @@ class TCursesDriver : public TDriver {
   std::chrono::steady_clock::time_point Start;
   std::chrono::steady_clock::time_point LastInput;
 
+  TPoint TermSize{80, 25};
+  termios ShellModes{};  // as the program found the terminal
+  termios ProgramModes{};
+  bool HaveShellModes = false;
+
   TColourMode ColourMode = TColourMode::Mono;
-  wchar_t Glyphs[256] = {};
-  TScreenBuffer Shown;  // what the terminal shows
-  bool Redraw = true;
-  int ShownCursorShape = -1;  // DECSCUSR sent last, -1 none
+  TFrameWriter Frame;
+  std::string Enter;  // into the program's screen: the alternate screen, known modes
+  std::string CursorHide, CursorNormal, CursorBlock;
+  TPoint ShownCursor{-1, -1};      // where the last frame left the cursor
+  int ShownCursorShape = -1;       // DECSCUSR sent last, -1 none
+  int ShownCursorVisibility = -1;  // 0 hidden, 1 normal, 2 block; -1 unknown
   // The Linux console knows no DECSCUSR; its "very visible" cursor is the block.
   bool BlockByVisibility = false;
-  bool ModesPending = false;  // the terminal modes go out with the first screen
-  // What curses sends between the two goes out in one write, after Outgoing.
-  void BeginCapture();
-  void EndCapture();
-  bool Capturing = false;
-  std::string Outgoing;
-  int Capture = -1;      // a memory file curses writes into while it updates
-  int TerminalOut = -1;  // standard output meanwhile
+  bool EnterPending = false;  // the program's screen and modes come with the first frame
+  std::string Outgoing;       // the frame being made, for its one write
 };

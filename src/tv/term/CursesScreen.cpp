@@ -1,21 +1,20 @@
-// TCursesDriver's output: colours, glyphs and sending the changed cells.
-#include <ncursesw/curses.h>
+// TCursesDriver's output: the terminal's sequences from terminfo, colours,
+// glyphs, and a frame in one write.
 #include <ncursesw/term.h>
-#include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <string>
-#include <vector>
 
 #include "tv/term/Cp866.h"
 #include "tv/term/CursesDriver.h"
 
 namespace {
 
-// PC colour order (blue 1, red 4) to curses order (red 1, blue 4).
-constexpr short CursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+// PC colour order (blue 1, red 4) to terminfo's ANSI order (red 1, blue 4).
+constexpr int AnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // What a locale without the glyph shows instead: lines, corners, blocks.
 wchar_t AsciiStandIn(uint8_t byte) {
@@ -61,108 +60,175 @@ wchar_t AsciiStandIn(uint8_t byte) {
   return L'?';
 }
 
+// A terminfo string, or nullptr when the terminal has none.
+const char* Capability(const char* name) {
+  const char* s = tigetstr(const_cast<char*>(name));
+  return s && s != reinterpret_cast<char*>(-1) ? s : nullptr;
+}
+
+// tputs writes a byte at a time through a plain function: into this string.
+std::string* PutTarget = nullptr;
+int PutByte(int c) {
+  PutTarget->push_back(static_cast<char>(c));
+  return c;
+}
+
+// A terminfo string with its padding as the terminal wants it.
+void Put(std::string& out, const char* s) {
+  if (!s) return;
+  PutTarget = &out;
+  tputs(s, 1, PutByte);
+  PutTarget = nullptr;
+}
+
+std::string Put(const char* s) {
+  std::string out;
+  Put(out, s);
+  return out;
+}
+
 }  // namespace
 
+void TCursesDriver::InitCodes() {
+  TTerminalCodes codes;
+  const char* cup = Capability("cup");
+  codes.MoveTo = [cup](std::string& out, int row, int col) { Put(out, tiparm(cup, row, col)); };
+  codes.Clear = Put(Capability("clear"));
+  codes.Reset = Put(Capability("sgr0"));
+  const bool autoMargins = tigetflag(const_cast<char*>("am")) > 0;
+  codes.LastCellScrolls = autoMargins && tigetflag(const_cast<char*>("xenl")) <= 0;
+  InitColours(codes);
+  InitGlyphs(codes);
+  Frame = TFrameWriter(std::move(codes));
+
+  // Known modes on entry: no insert mode or scrolling region left behind by
+  // another program, the ASCII set in use.
+  Enter = Put(Capability("smcup"));
+  Put(Enter, Capability("enacs"));
+  if (const char* region = Capability("csr")) Put(Enter, tiparm(region, 0, TermSize.Y - 1));
+  Put(Enter, Capability("rmir"));
+  Put(Enter, Capability("sgr0"));
+  CursorHide = Put(Capability("civis"));
+  CursorNormal = Put(Capability("cnorm"));
+  CursorBlock = Put(Capability("cvvis"));
+  InitCursorShapes();
+}
+
+std::string TCursesDriver::LeaveScreen() const {
+  // Normal colours, the cursor shown on the last row cleared, then the
+  // screen the program found.
+  std::string out = Frame.Terminal().Reset;
+  Put(out, Capability("op"));
+  Frame.Terminal().MoveTo(out, TermSize.Y - 1, 0);
+  Put(out, Capability("el"));
+  out += CursorNormal;
+  Put(out, Capability("rmcup"));
+  return out;
+}
+
 void TCursesDriver::InitCursorShapes() {
-  const char* shape = tigetstr(const_cast<char*>("Ss"));
-  const bool decscusr = shape && shape != reinterpret_cast<char*>(-1);
+  const bool decscusr = Capability("Ss") != nullptr;
   const char* term = std::getenv("TERM");
   BlockByVisibility = !decscusr && term && std::strncmp(term, "linux", 5) == 0;
 }
 
-void TCursesDriver::InitColours() {
+void TCursesDriver::InitColours(TTerminalCodes& codes) {
+  // Colours as the terminal sets them: ANSI numbers (setaf), or the PC order
+  // of the older setf.
+  const char* setaf = Capability("setaf");
+  const char* setab = Capability("setab");
+  const bool ansi = setaf && setab;
+  if (!ansi) {
+    setaf = Capability("setf");
+    setab = Capability("setb");
+  }
+  const int colours = tigetnum(const_cast<char*>("colors"));
+  const int pairs = tigetnum(const_cast<char*>("pairs"));
+  const bool hasColours = setaf && setab;
   ColourMode = TColourMode::Mono;
-  if (!has_colors() || start_color() == ERR) return;
-  if (COLORS >= 16 && COLOR_PAIRS >= 257) {
+  if (hasColours && colours >= 16 && pairs >= 257)
     ColourMode = TColourMode::Colours16;
-    for (int bg = 0; bg < 16; ++bg)
-      for (int fg = 0; fg < 16; ++fg)
-        init_pair(static_cast<short>(1 + bg * 16 + fg),
-                  static_cast<short>(CursesColour[fg & 7] + (fg & 8)),
-                  static_cast<short>(CursesColour[bg & 7] + (bg & 8)));
-  } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
-    // 64 pairs leave no room beside pair 0, so pair 0 is made white on black
-    // and the numbering puts that combination there.
+  else if (hasColours && colours >= 8 && pairs >= 64)
     ColourMode = TColourMode::Colours8;
-    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    for (int bg = 0; bg < 8; ++bg)
-      for (int fg = 0; fg < 8; ++fg)
-        if (int pair = bg * 8 + (fg ^ 7); pair != 0)
-          init_pair(static_cast<short>(pair), CursesColour[fg], CursesColour[bg]);
+  auto colour = [ansi](int pc) { return ansi ? AnsiColour[pc & 7] + (pc & 8) : pc; };
+  const char* bold = Capability("bold");
+  const char* reverse = Capability("rev");
+  const char* sgr = Capability("sgr");
+  for (int attr = 0; attr < 256; ++attr) {
+    const int fg = attr & 0x0F, bg = attr >> 4;
+    std::string& pen = codes.Pen[static_cast<size_t>(attr)];
+    switch (ColourMode) {
+      case TColourMode::Colours16:
+        Put(pen, tiparm(setaf, colour(fg)));
+        Put(pen, tiparm(setab, colour(bg)));
+        break;
+      case TColourMode::Colours8:
+        // Bright foregrounds through bold; bright backgrounds turn dark.
+        pen = codes.Reset;
+        if (fg & 8) Put(pen, bold);
+        Put(pen, tiparm(setaf, colour(fg & 7)));
+        Put(pen, tiparm(setab, colour(bg & 7)));
+        break;
+      case TColourMode::Mono: {
+        const bool bright = fg & 8;
+        const bool inverse = (bg & 7) > (fg & 7);
+        if (sgr) {
+          Put(pen, tiparm(sgr, 0, 0, inverse, 0, 0, bright, 0, 0, 0));
+        } else {
+          pen = codes.Reset;
+          if (bright) Put(pen, bold);
+          if (inverse) Put(pen, reverse);
+        }
+        break;
+      }
+    }
   }
 }
 
-int TCursesDriver::PairOf(uint8_t attr, unsigned& attrs) const {
-  const int fg = attr & 0x0F, bg = attr >> 4;
-  attrs = A_NORMAL;
-  switch (ColourMode) {
-    case TColourMode::Colours16:
-      return 1 + bg * 16 + fg;
-    case TColourMode::Colours8:
-      if (fg & 8) attrs |= A_BOLD;  // bright backgrounds turn dark
-      return (bg & 7) * 8 + ((fg & 7) ^ 7);
-    case TColourMode::Mono:
-      if (fg & 8) attrs |= A_BOLD;
-      if ((bg & 7) > (fg & 7)) attrs |= A_REVERSE;
-      return 0;
-  }
-  return 0;
-}
-
-void TCursesDriver::InitGlyphs() {
+void TCursesDriver::InitGlyphs(TTerminalCodes& codes) {
   for (int b = 0; b < 256; ++b) {
-    const auto glyph = static_cast<wchar_t>(Cp866ToUnicode(static_cast<uint8_t>(b)));
-    Glyphs[b] = Charset->CanShow(glyph) ? glyph : AsciiStandIn(static_cast<uint8_t>(b));
+    const auto byte = static_cast<uint8_t>(b);
+    const auto unicode = static_cast<wchar_t>(Cp866ToUnicode(byte));
+    const wchar_t glyph = Charset->CanShow(unicode) ? unicode : AsciiStandIn(byte);
+    std::string& bytes = codes.Glyph[byte];
+    if (Charset->IsUtf8()) {
+      AppendUtf8(bytes, static_cast<char32_t>(glyph));
+    } else {
+      char buffer[MB_LEN_MAX];
+      std::mbstate_t state{};
+      const size_t n = std::wcrtomb(buffer, glyph, &state);
+      bytes = n == static_cast<size_t>(-1) ? std::string("?") : std::string(buffer, n);
+    }
   }
 }
 
 void TCursesDriver::Present(const TScreenBuffer& screen, TPoint cursor, TCursorShape shape) {
   if (!Active || Suspended) return;
+  if (EnterPending) EnterScreen();
   const TPoint size = Size();
-  if (Shown.Width != size.X || Shown.Height != size.Y) {
-    Shown.Resize(size.X, size.Y);
-    Redraw = true;
-  }
-  std::vector<cchar_t> run;
-  for (int y = 0; y < size.Y; ++y) {
-    int x = 0;
-    while (x < size.X) {
-      auto cellAt = [&](int cx) {
-        return screen.Inside(cx, y) ? screen.At(cx, y) : TScreenCell{' ', 0x07};
-      };
-      if (!Redraw && cellAt(x) == Shown.At(x, y)) {
-        ++x;
-        continue;
-      }
-      const int start = x;
-      run.clear();
-      for (; x < size.X && (Redraw || !(cellAt(x) == Shown.At(x, y))); ++x) {
-        const TScreenCell cell = cellAt(x);
-        Shown.At(x, y) = cell;
-        unsigned attrs = 0;
-        const int pair = PairOf(cell.Attr, attrs);
-        const wchar_t text[2] = {Glyphs[cell.Char], 0};
-        cchar_t cc{};
-        setcchar(&cc, text, attrs, static_cast<short>(pair), nullptr);
-        run.push_back(cc);
-      }
-      mvadd_wchnstr(y, start, run.data(), static_cast<int>(run.size()));
-    }
-  }
-  Redraw = false;
+  const size_t before = Outgoing.size();
+  Frame.Write(screen, size.X, size.Y, Outgoing);
+  const bool drawn = Outgoing.size() != before;
 
   const bool visible = shape != TCursorShape::Hidden && cursor.X >= 0 && cursor.Y >= 0 &&
                        cursor.X < size.X && cursor.Y < size.Y;
   if (visible && !BlockByVisibility) SetCursorShape(shape);
-  if (ModesPending) QueueModes();
-  BeginCapture();
-  if (visible) move(cursor.Y, cursor.X);
+  if (visible && (drawn || !(cursor == ShownCursor))) {
+    Frame.Terminal().MoveTo(Outgoing, cursor.Y, cursor.X);
+    ShownCursor = cursor;
+  }
   if (BlockByVisibility)
-    curs_set(!visible ? 0 : shape == TCursorShape::Block ? 2 : 1);
+    SetCursorVisibility(!visible ? 0 : shape == TCursorShape::Block ? 2 : 1);
   else
-    curs_set(visible ? 1 : 0);
-  refresh();  // the first one enters the alternate screen
-  EndCapture();
+    SetCursorVisibility(visible ? 1 : 0);
+  WriteOut(Outgoing);
+  Outgoing.clear();
+}
+
+void TCursesDriver::SetCursorVisibility(int visibility) {
+  if (visibility == ShownCursorVisibility) return;
+  ShownCursorVisibility = visibility;
+  Outgoing += visibility == 0 ? CursorHide : visibility == 2 ? CursorBlock : CursorNormal;
 }
 
 void TCursesDriver::SetCursorShape(TCursorShape shape) {
@@ -170,6 +236,5 @@ void TCursesDriver::SetCursorShape(TCursorShape shape) {
   const int code = shape == TCursorShape::Block ? 1 : 3;
   if (code == ShownCursorShape) return;
   ShownCursorShape = code;
-  const std::string bytes = "\x1b[" + std::to_string(code) + " q";
-  Outgoing += bytes;  // with the screen, in its write
+  Outgoing += "\x1b[" + std::to_string(code) + " q";  // with the screen, in its write
 }

@@ -1,0 +1,61 @@
+#include "tv/term/FrameWriter.h"
+
+#include <cstring>
+
+void TFrameWriter::Write(const TScreenBuffer& screen, int width, int height, std::string& out) {
+  if (width < 0) width = 0;
+  if (height < 0) height = 0;
+  if (Shown.Width != width || Shown.Height != height) {
+    Shown.Resize(width, height);
+    Redraw = true;
+  }
+  At = {-1, -1};  // others may have written since (a bell, the clipboard)
+  if (Redraw) {
+    out += Codes.Reset;
+    out += Codes.Clear;
+    Pen = -1;
+  }
+  // The common case compares whole rows: a key changes a row or two.
+  const bool sameShape = screen.Width == width && screen.Height >= height;
+  const size_t rowBytes = static_cast<size_t>(width) * sizeof(TScreenCell);
+  for (int y = 0; y < height; ++y) {
+    if (!Redraw && sameShape && width > 0 &&
+        std::memcmp(&screen.At(0, y), &Shown.At(0, y), rowBytes) == 0)
+      continue;
+    auto differs = [&](int x) {
+      const TScreenCell cell = screen.Inside(x, y) ? screen.At(x, y) : TScreenCell{' ', 0x07};
+      return Redraw || !(cell == Shown.At(x, y));
+    };
+    for (int x = 0; x < width;) {
+      if (!differs(x)) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < width && differs(x)) ++x;
+      WriteRun(screen, y, start, x, out);
+    }
+  }
+  Redraw = false;
+  if (Pen != -1) {
+    out += Codes.Reset;
+    Pen = -1;
+  }
+}
+
+void TFrameWriter::WriteRun(const TScreenBuffer& screen, int y, int from, int to,
+                            std::string& out) {
+  if (Codes.LastCellScrolls && y == Shown.Height - 1 && to == Shown.Width) --to;
+  if (from >= to) return;
+  if (At.X != from || At.Y != y) Codes.MoveTo(out, y, from);
+  for (int x = from; x < to; ++x) {
+    const TScreenCell cell = screen.Inside(x, y) ? screen.At(x, y) : TScreenCell{' ', 0x07};
+    Shown.At(x, y) = cell;
+    if (cell.Attr != Pen) {
+      out += Codes.Pen[cell.Attr];
+      Pen = cell.Attr;
+    }
+    out += Codes.Glyph[cell.Char];
+  }
+  At = to < Shown.Width ? TPoint{to, y} : TPoint{-1, -1};
+}

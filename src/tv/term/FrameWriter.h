@@ -1,0 +1,50 @@
+// The bytes that bring a terminal from what it shows to a new screen. One
+// model of the terminal's cells is kept; a frame compares the new screen with
+// it once and sends each changed run with one cursor move and the pen changes
+// it needs, appended to one buffer for one write.
+#pragma once
+#include <array>
+#include <functional>
+#include <string>
+
+#include "tv/term/ScreenBuffer.h"
+
+// What a terminal needs to be told, in its own sequences.
+struct TTerminalCodes {
+  // Appends the move to a row and column (both from 0).
+  std::function<void(std::string& out, int row, int col)> MoveTo;
+  std::string Clear;  // clears the screen; empty when the terminal has none
+  std::string Reset;  // normal attributes and colours
+  // Per cell attribute: what gives it from Reset or from any other of these.
+  std::array<std::string, 256> Pen;
+  // Per code page 866 byte: its glyph in the terminal's character set.
+  std::array<std::string, 256> Glyph;
+  // Writing the bottom right cell would scroll the screen (auto margins
+  // without the delayed wrap), so that cell is never written.
+  bool LastCellScrolls = false;
+};
+
+class TFrameWriter {
+ public:
+  TFrameWriter() = default;
+  explicit TFrameWriter(TTerminalCodes codes) : Codes(std::move(codes)) {}
+
+  // Forgets what the terminal shows: the next frame clears it and sends every cell.
+  void Invalidate() { Redraw = true; }
+  // Appends to out what makes the terminal of width x height show `screen`
+  // (cells outside it as blanks), and takes that as what it shows. The pen is
+  // left at Reset and the cursor where `out` left it.
+  void Write(const TScreenBuffer& screen, int width, int height, std::string& out);
+  const TTerminalCodes& Terminal() const { return Codes; }
+
+ private:
+  void WriteRun(const TScreenBuffer& screen, int y, int from, int to, std::string& out);
+
+  TTerminalCodes Codes;
+  TScreenBuffer Shown;  // what the terminal shows
+  bool Redraw = true;
+  int Pen = -1;  // the attribute the terminal draws with, -1 for Reset
+  // Where the terminal's cursor is; X -1 when unknown (after the last
+  // column, where terminals differ).
+  TPoint At{-1, -1};
+};
