@@ -13,15 +13,11 @@ constexpr size_t MaxSequence = 256;
 
 uint8_t Byte(std::string_view in, size_t i) { return static_cast<uint8_t>(in[i]); }
 
-// The Latin letter on the key of a Cyrillic letter in the usual Russian
-// layout, so that Alt with the layout switched still gives the Alt-letter.
+// The Latin key of a Cyrillic letter typed in the Russian layout, so that
+// Alt with the layout switched still gives the Alt-letter.
 char LatinKeyOfCyrillic(char32_t cp) {
-  static constexpr char32_t Row[] = U"йцукенгшщзфывапролдячсмить";
-  static constexpr char Keys[] = "qwertyuiopasdfghjklzxcvbnm";
-  if (cp >= 0x0410 && cp <= 0x042F) cp += 0x20;  // capital to small
-  for (size_t i = 0; Row[i]; ++i)
-    if (Row[i] == cp) return Keys[i];
-  return 0;
+  const int byte = UnicodeToCp866(cp);
+  return byte > 0 ? LatinKeyOf(static_cast<uint8_t>(byte)) : 0;
 }
 
 // Parameters of a CSI or SS3 sequence: numbers separated by ';' (an empty

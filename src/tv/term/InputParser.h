@@ -60,6 +60,7 @@ class TInputParser {
              uint16_t extraShift);
   void OnSs3(const std::vector<int>& params, char final, uint16_t extraShift);
   void OnTildeKey(int number, uint16_t shift);
+  void OnModifiedChar(int code, uint16_t shift);
   void OnMouse(int code, int x, int y, bool released);
 
   void Push(const TEvent& event) { Events.push_back(event); }

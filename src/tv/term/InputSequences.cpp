@@ -1,4 +1,5 @@
 // What the complete CSI and SS3 sequences and mouse reports mean.
+#include "tv/term/Cp866.h"
 #include "tv/term/InputParser.h"
 #include "tv/term/Keys.h"
 #include "tv/term/NamedKeys.h"
@@ -87,6 +88,17 @@ void TInputParser::OnCsi(char prefix, const std::vector<int>& params, bool inter
       OnMouse(params[0], params[1], params[2], final == 'm');
     return;
   }
+  // A character with its modifiers, as terminals report the keys they
+  // would otherwise send as plain text: xterm's CSI 27 ; m ; c ~ and the
+  // CSI c ; m u of other terminals.
+  if (!prefix && final == '~' && params.size() == 3 && params[0] == 27) {
+    OnModifiedChar(params[2], extraShift | ShiftOfModifier(params[1]));
+    return;
+  }
+  if (!prefix && final == 'u' && !params.empty() && params.size() <= 2) {
+    OnModifiedChar(params[0], extraShift | (params.size() == 2 ? ShiftOfModifier(params[1]) : 0));
+    return;
+  }
   // Replies to queries (nothing asks them) and sequences of other keyboard
   // protocols carry a prefix or more numbers than a key.
   if (prefix || params.size() > 2) return;
@@ -105,6 +117,41 @@ void TInputParser::OnCsi(char prefix, const std::vector<int>& params, bool inter
     if (final == '^') shift |= kbCtrlShift;
     if (final == '@') shift |= kbShift | kbCtrlShift;
     OnTildeKey(first, shift);
+  }
+}
+
+void TInputParser::OnModifiedChar(int code, uint16_t shift) {
+  if (code <= 0 || code > 0x10FFFF) return;
+  const auto cp = static_cast<char32_t>(code);
+  const int byte = UnicodeToCp866(cp);
+  // With Ctrl or Alt a letter is a command key, the key it is on in either
+  // layout (Ctrl with anything else has no key here); without them it is
+  // typed text, untouched.
+  char key = 0;
+  if (cp < 0x80)
+    key = static_cast<char>(cp);
+  else if (byte > 0)
+    key = LatinKeyOf(static_cast<uint8_t>(byte));
+  TEvent event;
+  if (shift & kbCtrlShift) {
+    const auto letter = static_cast<char>(key & ~0x20);
+    if (const uint8_t scan = ScanCodeOfLetter(letter)) {
+      const auto ctrl = static_cast<uint8_t>(letter - 'A' + 1);
+      Push(TEvent::Key(static_cast<uint16_t>(scan << 8 | ctrl),
+                       static_cast<uint16_t>(kbCtrlShift | (shift & kbAltShift))));
+    }
+  } else if (shift & kbAltShift) {
+    if (key && AltCharEvent(key, event)) {
+      // A Cyrillic capital comes with Shift, which is not the Latin capital's.
+      if (cp >= 0x80) event.KeyDown.ControlKeyState &= static_cast<uint16_t>(~kbShift);
+      Push(event);
+    }
+  } else if (cp < 0x20 || cp == 0x7F) {
+    if (ControlByteEvent(static_cast<uint8_t>(cp), event)) Push(event);
+  } else if (byte >= 0x20) {
+    Push(CharKeyEvent(static_cast<uint8_t>(byte)));
+  } else {
+    ++Dropped;
   }
 }
 

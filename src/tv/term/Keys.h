@@ -83,7 +83,20 @@ constexpr uint16_t kbAltHome = 0x9700, kbAltUp = 0x9800, kbAltPgUp = 0x9900, kbA
 
 // Scan code of a Latin letter key ('A'..'Z' or 'a'..'z'), 0 for anything else.
 uint8_t ScanCodeOfLetter(char c);
-// The Alt-key code of a letter or digit, 0 when there is none.
+// The Alt-key code of a letter or digit, 0 when there is none. A Cyrillic
+// letter gives the Alt code of its key in the Russian layout.
 uint16_t GetAltCode(char c);
 // The letter or digit of an Alt-key code, 0 when it is none.
 char GetAltChar(uint16_t keyCode);
+
+// Keys by position: a Cyrillic letter of code page 866 typed in the Russian
+// (ЙЦУКЕН) layout stands for the key it is on wherever a key is a command
+// and not text. The Latin letter or sign on the key of the letter c, in
+// small letters ('q' for Й and й, '[' for Х, ',' for Б), 0 for any other byte.
+char LatinKeyOf(uint8_t c);
+// A typed character as a command key: a letter of either alphabet as the
+// Latin capital on its key (Cyrillic а gives 'F'), any other byte as itself.
+uint8_t CommandKeyOf(uint8_t c);
+// Whether the typed character c is the hot key hotKey (as HotKey gives it,
+// Latin or Cyrillic): the same key in either layout and either case.
+bool IsHotKeyChar(uint8_t c, char hotKey);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tv/term/Cp866.h"
 #include "tv/term/InputParser.h"
 #include "tv/term/Keys.h"
 
@@ -163,6 +164,41 @@ TEST(InputParser, DecodesKeysOfEachTerminal) {
     SCOPED_TRACE(std::string(c.Terminal) + " " + testing::PrintToString(c.Bytes));
     EXPECT_EQ(KeysOf(c.Bytes), std::vector<TKey>{c.Key});
   }
+}
+
+// Each letter of the Russian layout with Alt or Ctrl is the key it is on,
+// in both cases; typed without them it is text and stays itself.
+TEST(InputParser, RussianLettersWithAltOrCtrlAreTheKeysTheyAreOn) {
+  const std::u32string russian = U"йцукенгшщзхъфывапролджэячсмитьбю";
+  const std::string latin = "qwertyuiop[]asdfghjkl;'zxcvbnm,.";
+  ASSERT_EQ(russian.size(), latin.size());
+  auto utf8 = [](char32_t cp) {
+    std::string s;
+    AppendUtf8(s, cp);
+    return s;
+  };
+  auto number = [](char32_t cp) { return std::to_string(static_cast<uint32_t>(cp)); };
+  for (size_t i = 0; i < russian.size(); ++i) {
+    const char key = latin[i];
+    const bool letter = key >= 'a' && key <= 'z';
+    // Alt-[ and the like are no keys: nor are Alt-х and the others on them.
+    const std::vector<TKey> alt = letter ? KeysOf(std::string("\x1b") + key) : std::vector<TKey>{};
+    const std::vector<TKey> ctrl =
+        letter ? KeysOf("\x1b[" + std::to_string(key) + ";5u") : std::vector<TKey>{};
+    for (const char32_t cp : {russian[i], static_cast<char32_t>(russian[i] - 0x20)}) {
+      SCOPED_TRACE(utf8(cp) + " on " + key);
+      EXPECT_EQ(KeysOf("\x1b" + utf8(cp)), alt);
+      EXPECT_EQ(KeysOf("\x1b[" + number(cp) + ";3u"), alt);
+      EXPECT_EQ(KeysOf("\x1b[" + number(cp) + ";5u"), ctrl);
+      EXPECT_EQ(KeysOf("\x1b[27;5;" + number(cp) + "~"), ctrl);
+      const uint16_t byte = static_cast<uint8_t>(UnicodeToCp866(cp));
+      EXPECT_EQ(KeysOf(utf8(cp)), (std::vector<TKey>{{byte, 0}}));
+      EXPECT_EQ(KeysOf("\x1b[" + number(cp) + ";2u"), (std::vector<TKey>{{byte, 0}}));
+    }
+  }
+  EXPECT_EQ(KeysOf("\x1b[1080;5u"), (std::vector<TKey>{{kbCtrlB, C}}));  // и, the B key
+  EXPECT_EQ(KeysOf("\x1b[27;7;1083~"), (std::vector<TKey>{{kbCtrlK, C | A}}));
+  EXPECT_EQ(KeysOf("\x1b[1083;3u"), (std::vector<TKey>{{kbAltK, A}}));
 }
 
 TEST(InputParser, SequencesSplitAcrossReadsDecodeTheSame) {
