@@ -116,6 +116,16 @@ TEST_F(MenuTest, DisabledItemIsDimmedCannotBeChosenAndItsHotKeyIsDead) {
   EXPECT_EQ(app.Commands, std::vector<uint16_t>{cmCut});
 }
 
+// In the Russian layout a letter picks a title or an item by its key.
+TEST_F(MenuTest, RussianLettersChooseByTheirKeys) {
+  drv.Press("Alt-W").Type("т");    // Windows, Next (the N key)
+  drv.Press("Alt-O").Type("Ы");    // Options, Save configuration (S)
+  drv.Press("F9").Type("щ");       // File, Open... (O)
+  drv.Press("F9 Esc").Type("цт");  // no box open: W picks Windows
+  Run();
+  EXPECT_EQ(app.Commands, (std::vector<uint16_t>{cmNext, cmSaveDesktop, cmOpen, cmNext}));
+}
+
 // Options has two "S" items; while Spelling options is dimmed its letter
 // passes on to Save configuration, and comes back when it is enabled.
 TEST_F(MenuTest, LetterOfADisabledItemFallsToTheNextWithIt) {

@@ -1,7 +1,5 @@
 #include "tv/dialogs/Button.h"
 
-#include <cctype>
-
 #include "tv/Group.h"
 
 namespace {
@@ -99,7 +97,7 @@ void TButton::HandleEvent(TEvent& event) {
       const uint16_t key = event.KeyDown.KeyCode;
       const bool alt = c != 0 && key == GetAltCode(c);
       const bool plain = c != 0 && Owner && Owner->Phase == TPhase::PostProcess &&
-                         std::toupper(event.KeyDown.CharCode()) == static_cast<unsigned char>(c);
+                         IsHotKeyChar(event.KeyDown.CharCode(), c);
       const bool space = (State & sfFocused) && key == kbSpace;
       if (alt || plain || space) {
         Press();

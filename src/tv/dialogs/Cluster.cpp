@@ -1,6 +1,5 @@
 #include "tv/dialogs/Cluster.h"
 
-#include <cctype>
 #include <cstring>
 
 #include "tv/Group.h"
@@ -159,7 +158,7 @@ void TCluster::HandleEvent(TEvent& event) {
     if (c == 0) continue;
     const bool alt = event.KeyDown.KeyCode == GetAltCode(c);
     const bool plain = (focused || (Owner && Owner->Phase == TPhase::PostProcess)) &&
-                       std::toupper(event.KeyDown.CharCode()) == static_cast<unsigned char>(c);
+                       IsHotKeyChar(event.KeyDown.CharCode(), c);
     if (alt || plain) {
       if (ButtonState(i) && Focus()) {
         MoveSel(i);

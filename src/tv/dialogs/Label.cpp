@@ -1,7 +1,5 @@
 #include "tv/dialogs/Label.h"
 
-#include <cctype>
-
 #include "tv/Group.h"
 
 namespace {
@@ -38,8 +36,7 @@ void TLabel::HandleEvent(TEvent& event) {
     const char c = HotKey(Text);
     if (c == 0) return;
     if (event.KeyDown.KeyCode == GetAltCode(c) ||
-        (Owner && Owner->Phase == TPhase::PostProcess &&
-         std::toupper(event.KeyDown.CharCode()) == static_cast<unsigned char>(c)))
+        (Owner && Owner->Phase == TPhase::PostProcess && IsHotKeyChar(event.KeyDown.CharCode(), c)))
       FocusLink(event);
   } else if (event.What == evBroadcast && Link &&
              (event.Message.Command == cmReceivedFocus ||

@@ -1,7 +1,5 @@
 #include "tv/menus/Menu.h"
 
-#include <cctype>
-
 bool TMenuItem::Enabled() const { return SubMenu || TView::CommandEnabled(Command); }
 
 const TMenuItem* TMenu::FindHotKey(uint16_t keyCode) const {
@@ -18,10 +16,10 @@ const TMenuItem* TMenu::FindHotKey(uint16_t keyCode) const {
 
 int TMenu::FindItem(char c) const {
   if (c == 0) return -1;
-  const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   for (size_t i = 0; i < Items.size(); ++i)
     // A dimmed item's letter is dead; it passes to a later item with the same letter.
-    if (!Items[i].IsSeparator() && Items[i].Enabled() && HotKey(Items[i].Name) == up)
+    if (!Items[i].IsSeparator() && Items[i].Enabled() &&
+        IsHotKeyChar(static_cast<uint8_t>(c), HotKey(Items[i].Name)))
       return static_cast<int>(i);
   return -1;
 }

@@ -12,6 +12,7 @@
 #include "tv/dialogs/MessageBox.h"
 #include "tv/dialogs/RangeValidator.h"
 #include "tv/dialogs/ShortString.h"
+#include "tv/term/Cp866.h"
 
 namespace {
 
@@ -50,7 +51,9 @@ TEST(Dialog, KeysThatEndIt) {
       {"Tab Space", cmOK},
       {"Esc", cmCancel},
       {"Alt-O", cmOK},
-      {"o", cmOK},                // plain letter: check boxes do not take it
+      {"o", cmOK},  // plain letter: check boxes do not take it
+      {"щ", cmOK},  // the O key in the Russian layout
+      {"Щ", cmOK},
       {"Alt-H h Esc", cmCancel},  // the dimmed button does not answer
   };
   for (const TCase& c : cases) {
@@ -104,11 +107,26 @@ TEST(Dialog, PasteFillsOnlyAnInputLineAndOnlyWithItsFirstLine) {
 }
 
 TEST(Dialog, HotLetterOfAnItemTogglesItWhileTheBoxesHaveTheFocus) {
-  THeadlessApp<> t;
-  uint32_t word = 0;
-  t.Driver.Press("b Alt-A Tab Enter");
-  EXPECT_EQ(t.App->ExecuteDialog(OptionsDialog(), word), cmOK);
-  EXPECT_EQ(word, 3u);
+  for (const char* keys : {"b Alt-A Tab Enter", "и Alt-A Tab Enter", "И ф Tab Enter"}) {
+    THeadlessApp<> t;
+    uint32_t word = 0;
+    t.Driver.Press(keys);
+    EXPECT_EQ(t.App->ExecuteDialog(OptionsDialog(), word), cmOK) << keys;
+    EXPECT_EQ(word, 3u) << keys;
+  }
+}
+
+// A control whose hot letter is Cyrillic answers to it in either case, and
+// to Alt with its key (Alt-Д arrives as Alt-L).
+TEST(Dialog, ACyrillicHotLetterKeepsItsLetter) {
+  for (const char* keys : {"д", "Д", "Alt-L", "l"}) {
+    THeadlessApp<> t;
+    auto d = std::make_unique<TDialog>(TRect(20, 3, 61, 12), "Question");
+    d->Make<TButton>(TRect(3, 4, 13, 6), Utf8ToCp866("~Д~а"), cmYes, bfNormal);
+    d->Make<TButton>(TRect(14, 4, 24, 6), "~N~o", cmNo, bfDefault);
+    t.Driver.Press(keys);
+    EXPECT_EQ(t.App->ExecuteDialog(std::move(d)), cmYes) << keys;
+  }
 }
 
 TEST(Dialog, MouseOnButtonsAndCloseBox) {

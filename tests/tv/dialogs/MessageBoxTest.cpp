@@ -34,6 +34,12 @@ TEST(MessageBox, ButtonOrderTitleAndAnswers) {
       {mfInformation | mfOKButton | mfAppendButton | mfCancelButton, "a", cmYes},
       {mfInformation | mfOKButton | mfAppendButton | mfCancelButton, "c", cmCancel},
       {mfInformation | mfOKButton | mfAppendButton | mfCancelButton, "Enter", cmOK},
+      // The same keys in the Russian layout.
+      {mfConfirmation | mfYesNoCancel, "т", cmNo},
+      {mfConfirmation | mfYesNoCancel, "Н", cmYes},
+      {mfError | mfOKButton, "л", cmOK},
+      {mfInformation | mfOKButton | mfAppendButton | mfCancelButton, "ф", cmYes},
+      {mfInformation | mfOKButton | mfAppendButton | mfCancelButton, "С", cmCancel},
   };
   for (const TCase& c : cases) {
     THeadlessApp<> t;
