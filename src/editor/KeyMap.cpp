@@ -95,11 +95,9 @@ void TTextEditor::TranslateKey(TEvent& event) {
     code = static_cast<uint16_t>(code & 0xFF00);
   uint16_t key = code;
   if (PrefixState != 0) {
+    // The second key with or without Ctrl, in either case and either layout.
     auto ch = static_cast<uint8_t>(key);
-    if (ch >= 1 && ch <= 26)
-      ch += 64;
-    else if (ch >= 'a' && ch <= 'z')
-      ch -= 32;
+    ch = ch >= 1 && ch <= 26 ? static_cast<uint8_t>(ch + 64) : CommandKeyOf(ch);
     key = static_cast<uint16_t>((key & 0xFF00) | ch);
   }
   int map = std::clamp(PrefixState, 0, 3);

@@ -5,6 +5,7 @@
 #include "EditorFixture.h"
 #include "editor/EditorCommands.h"
 #include "editor/EditorState.h"
+#include "tv/term/Cp866.h"
 #include "tv/term/InputParser.h"
 #include "tv/term/KeyNames.h"
 
@@ -35,83 +36,111 @@ uint16_t CommandOf(std::string_view keys) {
   return ed.Commands.size() == 1 ? ed.Commands[0] : 0;
 }
 
+struct TKeyCase {
+  const char* Keys;
+  uint16_t Command;
+};
+
+const TKeyCase KeyCases[] = {
+    {"Ctrl-A", cmGoWordLeft},
+    {"Ctrl-C", cmGoPageDown},
+    {"Ctrl-D", cmGoCharRight},
+    {"Ctrl-F", cmGoWordRight},
+    {"Ctrl-G", cmDeleteChar},
+    {"Ctrl-H", cmDeleteBack},
+    {"Backspace", cmDeleteBack},
+    {"Ctrl-L", cmSearchAgain},
+    {"Ctrl-M", cmBreakLine},
+    {"Enter", cmBreakLine},
+    {"Ctrl-O", cmGoLineUp},
+    {"Ctrl-R", cmGoPageUp},
+    {"Ctrl-S", cmGoCharLeft},
+    {"Ctrl-T", cmDeleteWord},
+    {"Ctrl-U", cmUndo},
+    {"Ctrl-V", cmToggleOverwrite},
+    {"Ctrl-X", cmGoLineDown},
+    {"Ctrl-Y", cmDeleteLine},
+    {"Left", cmGoCharLeft},
+    {"Right", cmGoCharRight},
+    {"Ctrl-Left", cmGoWordLeft},
+    {"Ctrl-Right", cmGoWordRight},
+    {"Home", cmGoLineStart},
+    {"End", cmGoLineEnd},
+    {"Up", cmGoLineUp},
+    {"Down", cmGoLineDown},
+    {"PgUp", cmGoPageUp},
+    {"PgDn", cmGoPageDown},
+    {"Ctrl-PgUp", cmGoTextStart},
+    {"Ctrl-PgDn", cmGoTextEnd},
+    {"Ins", cmToggleOverwrite},
+    {"Del", cmDeleteChar},
+    {"Shift-Ins", cmPaste},
+    {"Shift-Del", cmCut},
+    {"Ctrl-Ins", cmCopy},
+    {"Shift-Left", cmGoCharLeft},
+    {"Shift-Ctrl-Right", cmGoWordRight},
+    {"Ctrl-Q A", cmReplace},
+    {"Ctrl-Q C", cmGoTextEnd},
+    {"Ctrl-Q D", cmGoLineEnd},
+    {"Ctrl-Q E", cmClearOS2Clip},
+    {"Ctrl-Q F", cmFind},
+    {"Ctrl-Q H", cmDeleteToLineStart},
+    {"Ctrl-Q P", cmPasteFromOS2Clip},
+    {"Ctrl-Q R", cmGoTextStart},
+    {"Ctrl-Q S", cmGoLineStart},
+    {"Ctrl-Q T", cmCopyToOS2Clip},
+    {"Ctrl-Q Y", cmDeleteToLineEnd},
+    {"Ctrl-K B", cmBeginBlock},
+    {"Ctrl-K C", cmPaste},
+    {"Ctrl-K H", cmHideBlock},
+    {"Ctrl-K K", cmCopy},
+    {"Ctrl-K N", cmToggleVerticalBlocks},
+    {"Ctrl-K R", cmPasteFromFile},
+    {"Ctrl-K W", cmCopyToFile},
+    {"Ctrl-K Y", cmCut},
+    {"Ctrl-E C", cmCtrlEC},
+    {"Ctrl-E E", cmEditorOptionsKey},
+    {"Ctrl-E G", cmGlobalOptions},
+    {"Ctrl-E I", cmToggleAutoIndent},
+    {"Ctrl-E R", cmCtrlER},
+    {"Ctrl-E T", cmCtrlET},
+    {"Ctrl-E W", cmToggleAutoWrap},
+    // Prefix maps take small letters and Ctrl-letters alike.
+    {"Ctrl-K b", cmBeginBlock},
+    {"Ctrl-K Ctrl-B", cmBeginBlock},
+    {"Ctrl-Q Ctrl-F", cmFind},
+    // A prefix applies to one key only.
+    {"Ctrl-K Ctrl-S", 0},
+    {"Ctrl-K 1 Ctrl-S", cmGoCharLeft},
+};
+
 TEST(KeyMap, EveryKeyGivesItsCommand) {
-  const struct {
-    const char* Keys;
-    uint16_t Command;
-  } cases[] = {
-      {"Ctrl-A", cmGoWordLeft},
-      {"Ctrl-C", cmGoPageDown},
-      {"Ctrl-D", cmGoCharRight},
-      {"Ctrl-F", cmGoWordRight},
-      {"Ctrl-G", cmDeleteChar},
-      {"Ctrl-H", cmDeleteBack},
-      {"Backspace", cmDeleteBack},
-      {"Ctrl-L", cmSearchAgain},
-      {"Ctrl-M", cmBreakLine},
-      {"Enter", cmBreakLine},
-      {"Ctrl-O", cmGoLineUp},
-      {"Ctrl-R", cmGoPageUp},
-      {"Ctrl-S", cmGoCharLeft},
-      {"Ctrl-T", cmDeleteWord},
-      {"Ctrl-U", cmUndo},
-      {"Ctrl-V", cmToggleOverwrite},
-      {"Ctrl-X", cmGoLineDown},
-      {"Ctrl-Y", cmDeleteLine},
-      {"Left", cmGoCharLeft},
-      {"Right", cmGoCharRight},
-      {"Ctrl-Left", cmGoWordLeft},
-      {"Ctrl-Right", cmGoWordRight},
-      {"Home", cmGoLineStart},
-      {"End", cmGoLineEnd},
-      {"Up", cmGoLineUp},
-      {"Down", cmGoLineDown},
-      {"PgUp", cmGoPageUp},
-      {"PgDn", cmGoPageDown},
-      {"Ctrl-PgUp", cmGoTextStart},
-      {"Ctrl-PgDn", cmGoTextEnd},
-      {"Ins", cmToggleOverwrite},
-      {"Del", cmDeleteChar},
-      {"Shift-Ins", cmPaste},
-      {"Shift-Del", cmCut},
-      {"Ctrl-Ins", cmCopy},
-      {"Shift-Left", cmGoCharLeft},
-      {"Shift-Ctrl-Right", cmGoWordRight},
-      {"Ctrl-Q A", cmReplace},
-      {"Ctrl-Q C", cmGoTextEnd},
-      {"Ctrl-Q D", cmGoLineEnd},
-      {"Ctrl-Q E", cmClearOS2Clip},
-      {"Ctrl-Q F", cmFind},
-      {"Ctrl-Q H", cmDeleteToLineStart},
-      {"Ctrl-Q P", cmPasteFromOS2Clip},
-      {"Ctrl-Q R", cmGoTextStart},
-      {"Ctrl-Q S", cmGoLineStart},
-      {"Ctrl-Q T", cmCopyToOS2Clip},
-      {"Ctrl-Q Y", cmDeleteToLineEnd},
-      {"Ctrl-K B", cmBeginBlock},
-      {"Ctrl-K C", cmPaste},
-      {"Ctrl-K H", cmHideBlock},
-      {"Ctrl-K K", cmCopy},
-      {"Ctrl-K N", cmToggleVerticalBlocks},
-      {"Ctrl-K R", cmPasteFromFile},
-      {"Ctrl-K W", cmCopyToFile},
-      {"Ctrl-K Y", cmCut},
-      {"Ctrl-E C", cmCtrlEC},
-      {"Ctrl-E E", cmEditorOptionsKey},
-      {"Ctrl-E G", cmGlobalOptions},
-      {"Ctrl-E I", cmToggleAutoIndent},
-      {"Ctrl-E R", cmCtrlER},
-      {"Ctrl-E T", cmCtrlET},
-      {"Ctrl-E W", cmToggleAutoWrap},
-      // Prefix maps take small letters and Ctrl-letters alike.
-      {"Ctrl-K b", cmBeginBlock},
-      {"Ctrl-K Ctrl-B", cmBeginBlock},
-      {"Ctrl-Q Ctrl-F", cmFind},
-      // A prefix applies to one key only.
-      {"Ctrl-K Ctrl-S", 0},
-      {"Ctrl-K 1 Ctrl-S", cmGoCharLeft},
-  };
-  for (const auto& c : cases) EXPECT_EQ(CommandOf(c.Keys), c.Command) << c.Keys;
+  for (const auto& c : KeyCases) EXPECT_EQ(CommandOf(c.Keys), c.Command) << c.Keys;
+}
+
+// The second key may be typed in the Russian layout: the letter on its key,
+// small or capital.
+TEST(KeyMap, SecondKeysInTheRussianLayout) {
+  const std::string latin = "QWERTYUIOPASDFGHJKLZXCVBNM";
+  const char* const small[] = {"й", "ц", "у", "к", "е", "н", "г", "ш", "щ", "з", "ф", "ы", "в",
+                               "а", "п", "р", "о", "л", "д", "я", "ч", "с", "м", "и", "т", "ь"};
+  const char* const capital[] = {"Й", "Ц", "У", "К", "Е", "Н", "Г", "Ш", "Щ", "З", "Ф", "Ы", "В",
+                                 "А", "П", "Р", "О", "Л", "Д", "Я", "Ч", "С", "М", "И", "Т", "Ь"};
+  for (const auto& c : KeyCases) {
+    const std::string keys = c.Keys;
+    if (keys.size() != 8 || keys[4] != ' ' || latin.find(keys[7]) == std::string::npos) continue;
+    const size_t i = latin.find(keys[7]);
+    for (const char* letter : {small[i], capital[i]})
+      EXPECT_EQ(CommandOf(keys.substr(0, 7) + letter), c.Command) << keys << " as " << letter;
+  }
+  EXPECT_EQ(CommandOf("Ctrl-K и"), cmBeginBlock);
+  EXPECT_EQ(CommandOf("и"), 0);  // without a prefix a letter is text
+}
+
+TEST(KeyMap, RussianTextIsTypedAsItIsAroundACommandInTheRussianLayout) {
+  TEditorFixture f("|x");
+  f.Type("мир").Keys("Ctrl-Q").Type("ы").Type("в");  // Ctrl-Q S: to the line start
+  EXPECT_EQ(Cp866ToUtf8(f.Shown()), "в|мирx");
 }
 
 TEST(KeyMap, ShiftWithTheGreyMinusOrPlusTypesNothing) {
