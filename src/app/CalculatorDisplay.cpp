@@ -43,7 +43,8 @@ char KeyOf(const TEvent& event) {
     case kbEsc:
       return 0;
   }
-  const char c = static_cast<char>(std::toupper(event.KeyDown.CharCode()));
+  // C clears also when typed in the Russian layout (С is on its key).
+  const char c = static_cast<char>(CommandKeyOf(event.KeyDown.CharCode()));
   if (c == '_' || c == CalcChangeSign) return CalcChangeSign;
   if (c == 8) return CalcBackspace;
   if ((c >= '0' && c <= '9') || c == '.' || c == 'C' || IsOperator(c)) return c;

@@ -150,6 +150,12 @@ TEST(CalculatorWindow, ButtonsAndKeysReachTheDisplay) {
   click(0);  // C
   T.Run();
   EXPECT_EQ(calc->Display->Text(), "0");
+  T.Driver.Type("7");
+  T.Run();
+  EXPECT_EQ(calc->Display->Text(), "7");
+  T.Driver.Type("с");  // the C key in the Russian layout
+  T.Run();
+  EXPECT_EQ(calc->Display->Text(), "0");
 }
 
 }  // namespace
