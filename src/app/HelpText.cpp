@@ -13,6 +13,7 @@
 #include "tv/DrawBuffer.h"
 #include "tv/dialogs/Button.h"
 #include "tv/dialogs/Dialog.h"
+#include "tv/term/Cp866.h"
 #include "tv/term/KeyNames.h"
 #include "tv/term/Keys.h"
 
@@ -243,6 +244,11 @@ std::vector<std::string> HelpLines(const TMenu& menuBar, const std::vector<TStat
     if (char c = HotKey(title.Name))
       lines.push_back(Row(KeyName(GetAltCode(c)), WithoutTildes(title.Name)));
   }
+  lines.push_back("");
+  for (const char* line : {"The Russian layout works for every key: a letter counts as the Latin",
+                           "letter on its key (Alt-а is Alt-F, Ctrl-K и is Ctrl-K B), also in",
+                           "menus, dialogs and message boxes. Typed text stays as it is typed."})
+    lines.push_back(Utf8ToCp866(line));
 
   const TKeyMap* maps = TTextEditor::KeyMaps;
   // The key that leads to each two-key map.

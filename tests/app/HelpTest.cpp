@@ -1,6 +1,7 @@
 // F1: the Help window, generated from the bindings themselves; and --help.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -27,6 +28,7 @@
 #include "tv/FrameworkState.h"
 #include "tv/ScrollBar.h"
 #include "tv/dialogs/MessageBox.h"
+#include "tv/term/Cp866.h"
 #include "tv/term/KeyNames.h"
 
 namespace {
@@ -138,6 +140,10 @@ TEST(HelpText, RowsJoinTheKeysOfOneCommand) {
       {"Ctrl-E C", "show the clipboard window"},
   };
   for (const auto& r : rows) EXPECT_TRUE(has(r.Keys, r.Text)) << r.Keys << "  " << r.Text;
+  const std::string layout = Utf8ToCp866("Alt-а is Alt-F, Ctrl-K и is Ctrl-K B");
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+    return line.find(layout) != std::string::npos;
+  })) << "the help does not say that the Russian layout works";
 }
 
 TEST_F(HelpTest, F1OpensTheHelpAndEscOrAltF3ClosesIt) {
