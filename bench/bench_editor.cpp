@@ -45,7 +45,7 @@ const std::string& TextOf(int64_t size) {
 std::unique_ptr<TTextEditor> EditorWith(const std::string& text, TRect bounds = {0, 0, 80, 23}) {
   auto ed = std::make_unique<TTextEditor>(bounds, nullptr, nullptr, nullptr,
                                           static_cast<int32_t>(text.size()) + Gap);
-  ed->SetText(text);
+  ed->Text.SetText(text);
   ed->AutoWrap = ed->AutoBrackets = false;
   return ed;
 }
@@ -67,12 +67,12 @@ double Seconds(TClock::time_point a, TClock::time_point b) {
 void SetTextLengthBench(benchmark::State& state) {
   const std::string& text = TextOf(state.range(0) * MiB);
   auto ed = EditorWith(text);
-  const char* tail = ed->TextBuffer.Tail(static_cast<int32_t>(text.size()));
+  const char* tail = ed->Text.Tail(static_cast<int32_t>(text.size()));
   double op = 0, floor = 0;
   int32_t sink = 0;
   for (auto _ : state) {
     auto t0 = TClock::now();
-    ed->SetTextLength(static_cast<int32_t>(text.size()));
+    ed->Text.SetTextLength(static_cast<int32_t>(text.size()));
     auto t1 = TClock::now();
     sink += CountCR(tail, text.size());
     auto t2 = TClock::now();
@@ -92,25 +92,26 @@ void CursorToEndAndBack(benchmark::State& state) {
   const std::string& text = TextOf(state.range(0) * MiB);
   auto ed = EditorWith(text);
   // A change in the middle leaves the gap there, away from both ends.
-  int32_t middle = ed->LineStartOf(ed->TextLength() / 2);
-  ed->SetBlock(middle, middle, false);
-  ed->InsertChars("x", 1, false);
-  const int32_t length = ed->TextLength();
+  int32_t middle = ed->Text.LineStartOf(ed->Text.TextLength() / 2);
+  ed->Text.SetBlock(middle, middle, false);
+  ed->Text.InsertChars("x", 1, false);
+  const int32_t length = ed->Text.TextLength();
   for (auto _ : state) {
-    ed->SetBlock(length, length, false);
-    ed->SetBlock(0, 0, false);
+    ed->Text.SetBlock(length, length, false);
+    ed->Text.SetBlock(0, 0, false);
   }
-  benchmark::DoNotOptimize(ed->CursorPoint);
+  benchmark::DoNotOptimize(ed->Text.CursorPoint());
 }
 
 // A key typed in the middle and taken back again, after the gap is there.
 void TypeInTheMiddle(benchmark::State& state) {
   auto ed = EditorWith(TextOf(state.range(0) * MiB));
-  int32_t middle = ed->LineStartOf(ed->TextLength() / 2) + 10;
-  ed->SetBlock(middle, middle, false);
+  int32_t middle = ed->Text.LineStartOf(ed->Text.TextLength() / 2) + 10;
+  ed->Text.SetBlock(middle, middle, false);
   for (auto _ : state) {
     ed->TypeChar('x', false, 0);
-    ed->DeleteSpan(ed->PrevCharOf(ed->CursorOffset), ed->CursorOffset, true);
+    ed->Text.DeleteSpan(ed->Text.PrevCharOf(ed->Text.CursorOffset()), ed->Text.CursorOffset(),
+                        true);
   }
   state.SetItemsProcessed(state.iterations() * 2);
 }
@@ -149,8 +150,7 @@ void DrawAtRandomLine(benchmark::State& state) {
     state.PauseTiming();
     int32_t line = static_cast<int32_t>(rng() % (starts.size() - 30));
     ed->ScrollPoint.Y = line;
-    ed->CachedLine = line;
-    ed->CachedLineOffset = starts[static_cast<size_t>(line)];
+    ed->Text.RememberLine(line, starts[static_cast<size_t>(line)]);
     EvictCaches();
     state.ResumeTiming();
     ed->DrawView();
@@ -165,8 +165,8 @@ void PageDown100(benchmark::State& state) {
   std::mt19937 rng(5);
   for (auto _ : state) {
     state.PauseTiming();
-    int32_t p = ed->LineStartOf(static_cast<int32_t>(rng() % (text.size() - 100 * 80 * 24)));
-    ed->SetBlock(p, p, false);
+    int32_t p = ed->Text.LineStartOf(static_cast<int32_t>(rng() % (text.size() - 100 * 80 * 24)));
+    ed->Text.SetBlock(p, p, false);
     ed->KeepCursorVisible(true);
     screen.App.Flush();
     EvictCaches();

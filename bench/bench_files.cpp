@@ -155,7 +155,7 @@ struct TSaveCase {
   }
   bool Save() {
     if (!Window) return false;
-    Window->Editor->Modified = true;
+    Window->Editor->Text.Modified = true;
     return Window->Editor->SaveFile();
   }
   std::string Name;

@@ -114,8 +114,9 @@ TCheckResult CheckText(TTextEditor& editor) {
   sys::SetProgramDir(dir);
   ResetDictionary();
   EditorState.SpellOptions = 60;
-  for (int32_t p = 0; p < editor.TextLength(); ++p)
-    if (!IsSeparator(editor.CharAt(p)) && (p == 0 || IsSeparator(editor.CharAt(p - 1)))) ++r.Words;
+  for (int32_t p = 0; p < editor.Text.TextLength(); ++p)
+    if (!IsSeparator(editor.Text.CharAt(p)) && (p == 0 || IsSeparator(editor.Text.CharAt(p - 1))))
+      ++r.Words;
   const auto t0 = TClock::now();
   CheckSpelling(editor, [&](std::string_view, int) {
     ++r.Unknown;

@@ -19,13 +19,13 @@ constexpr int32_t Gap = 1 << 16;
 std::unique_ptr<TTextEditor> EditorAtEndOf(int64_t length) {
   auto ed = std::make_unique<TTextEditor>(TRect(0, 0, 80, 23), nullptr, nullptr, nullptr,
                                           static_cast<int32_t>(length) + Gap);
-  std::memset(ed->TextBuffer.Tail(static_cast<int32_t>(length)), 'x', static_cast<size_t>(length));
-  ed->SetTextLength(static_cast<int32_t>(length));
+  std::memset(ed->Text.Tail(static_cast<int32_t>(length)), 'x', static_cast<size_t>(length));
+  ed->Text.SetTextLength(static_cast<int32_t>(length));
   ed->AutoWrap = true;
   ed->AutoIndent = true;
   ed->AutoBrackets = false;
   ed->WrapMargin = 70;
-  ed->SetBlock(ed->TextLength(), ed->TextLength(), false);
+  ed->Text.SetBlock(ed->Text.TextLength(), ed->Text.TextLength(), false);
   return ed;
 }
 
@@ -34,7 +34,7 @@ void TypeAtLineEnd(benchmark::State& state) {
   TProgram program(driver);
   auto ed = EditorAtEndOf(state.range(0));
   for (auto _ : state) ed->TypeChar('y', false, 0);
-  if (ed->TextLength() != state.range(0)) state.SkipWithError("the wrap kept the key");
+  if (ed->Text.TextLength() != state.range(0)) state.SkipWithError("the wrap kept the key");
   state.SetItemsProcessed(state.iterations());
 }
 

@@ -131,7 +131,7 @@ void TCalcDisplay::CopyToClipboard() const {
   if (!clipboard || Status == csError) return;
   // As a block copied there: Shift-Ins puts the number into a text.
   const std::string text = Text();
-  clipboard->InsertChars(text.data(), static_cast<int32_t>(text.size()), true);
+  clipboard->Text.InsertChars(text.data(), static_cast<int32_t>(text.size()), true);
 }
 
 void TCalcDisplay::Clear() {

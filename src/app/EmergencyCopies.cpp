@@ -35,7 +35,7 @@ std::vector<TTextFileEditor*> DesktopEditors() {
 std::vector<std::string> WriteEmergencyCopies() {
   std::vector<std::string> written;
   for (TTextFileEditor* editor : DesktopEditors()) {
-    if (!editor->Modified) continue;
+    if (!editor->Text.Modified) continue;
     // Memory may be short now: a text that cannot be encoded keeps the others' copies.
     try {
       // In the window's own form of text, as F2 would write it.

@@ -77,13 +77,13 @@ void OpenCommandLineFiles(int argc, char** argv) {
 void OpenClipWindow() {
   AppState.ClipWindow = OpenEditor("", false);
   EditorState.Clipboard = AppState.ClipWindow ? AppState.ClipWindow->Editor : nullptr;
-  if (EditorState.Clipboard) EditorState.Clipboard->UndoEnabled = false;
+  if (EditorState.Clipboard) EditorState.Clipboard->Text.UndoEnabled = false;
 }
 
 void SaveAllCommand() {
   for (TWindow* w : DeskTopWindows()) {
     auto* edit = dynamic_cast<TTextEditWindow*>(w);
-    if (edit && edit->Editor && edit->Editor->Modified) edit->Editor->Save();
+    if (edit && edit->Editor && edit->Editor->Text.Modified) edit->Editor->Save();
   }
 }
 

@@ -92,17 +92,16 @@ void TTextEditor::PasteFromFile() {
     }
   }
   LockUpdates();
-  InsertChars(data.data(), static_cast<int32_t>(data.size()), true);
+  Text.InsertChars(data.data(), static_cast<int32_t>(data.size()), true);
   KeepCursorVisible(false);
   UnlockUpdates();
 }
 
 void TTextEditor::CopyToFile() {
-  if (!HasBlock() || IsClipboard()) return;
+  if (!Text.HasBlock() || IsClipboard()) return;
   std::string name;
   if (!ChooseFile("Copy to file... ", fdSaveButton, name)) return;
-  const std::string_view text(TextBuffer.Span(BlockStart, BlockEnd),
-                              static_cast<size_t>(BlockEnd - BlockStart));
+  const std::string_view text = Text.BlockSpan();
   // Written in the window's form, as a save would write it.
   std::string encoded;
   if (TextForm() != tfAsIs) EncodeTextForm({text}, TextForm(), encoded);

@@ -1,6 +1,5 @@
-// The editor's construction, the text's state and the invariants.
-#include <cstdio>
-#include <cstdlib>
+// The editor's construction, its buffer and what it hears of the text.
+#include <algorithm>
 
 #include "editor/EditorPrompt.h"
 #include "editor/EditorState.h"
@@ -14,9 +13,9 @@ TTextEditor::TTextEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar
   HorzScrollBar = hScrollBar;
   VertScrollBar = vScrollBar;
   Indicator = indicator;
-  UndoEnabled = true;
+  Text.UndoEnabled = true;
   AllocBuffer(bufferSize);
-  SetTextLength(0);
+  Text.SetTextLength(0);
   TakeOptions();
 }
 
@@ -30,6 +29,7 @@ void TTextEditor::InitState() {
   Options |= ofSelectable;
   EventMask = evMouseDown | evKeyDown | evCommand | evBroadcast | evMouseWheel;
   ShowCursor();
+  Text.SetClient(this);
 }
 
 void TTextEditor::ReportNoBuffer() {
@@ -40,67 +40,25 @@ void TTextEditor::ReportNoBuffer() {
 bool TTextEditor::Valid(uint16_t) { return Usable; }
 
 void TTextEditor::AllocBuffer(int32_t size) {
-  Usable = TextBuffer.Allocate(size);
+  Usable = Text.Allocate(size);
   if (!Usable) ReportNoBuffer();
 }
 
-void TTextEditor::FreeBuffer() { TextBuffer.Free(); }
-
-bool TTextEditor::ResizeBuffer(int32_t newSize) { return TextBuffer.Resize(newSize); }
+void TTextEditor::FreeBuffer() { Text.Free(); }
 
 bool TTextEditor::IsClipboard() const { return EditorState.Clipboard == this; }
 
-void TTextEditor::SetTextLength(int32_t length) {
-  TextBuffer.SetTextLength(length);
-  BlockStart = BlockEnd = CursorOffset = 0;
-  CursorPoint = {0, 0};
+void TTextEditor::TextChanged(const TTextChange& change) {
+  // The cursor's line before the new characters came.
+  const int32_t y = Text.CursorPoint().Line - change.LinesAdded;
+  if (ScrollPoint.Y > y) ScrollPoint.Y = std::max(ScrollPoint.Y - change.LinesRemoved, y);
+  ScrollPoint.Y = std::max(0, std::min(ScrollPoint.Y, TextLimit().Y - std::max(Size.Y, 1)));
+  RequestUpdate(change.LinesRemoved == 0 && change.LinesAdded == 0 ? upLine : upView);
+}
+
+void TTextEditor::BlockMoved(bool blockChanged) { RequestUpdate(blockChanged ? upView : upCursor); }
+
+void TTextEditor::TextReplaced() {
   ScrollPoint = {0, 0};
-  CachedLine = CachedLineOffset = 0;
-  Modified = false;
-  CheckInvariants();
   RequestUpdate(upView);
-}
-
-void TTextEditor::SetText(std::string_view text) {
-  TextBuffer.SetText(text);
-  SetTextLength(TextBuffer.TextLength());
-}
-
-std::string TTextEditor::Text() const { return TextBuffer.Text(); }
-
-bool TTextEditor::InvariantsHold(std::string* why) const {
-  auto fail = [why](const char* what) {
-    if (why) *why = what;
-    return false;
-  };
-  if (!TextBuffer.InvariantsHold(why)) return false;
-  const int32_t length = TextLength();
-  if (!(0 <= BlockStart && BlockStart <= BlockEnd && BlockEnd <= length))
-    return fail("0 <= BlockStart <= BlockEnd <= TextLength");
-  if (CursorOffset != BlockStart && CursorOffset != BlockEnd)
-    return fail("the cursor is at one end of the block");
-  if ((UndoDeleted() != 0 || UndoInserted() != 0) && TextBuffer.GapOffset() != CursorOffset)
-    return fail("an open undo run lies at the cursor");
-  // The counting checks cost the whole text; they run on small texts only,
-  // so that a debug build stays usable on large files.
-  if (length <= (1 << 16)) {
-    if (CursorPoint.Y != CountLineBreaksIn(0, CursorOffset))
-      return fail("cursor line = CR count before the cursor");
-    int32_t start = LineStartOf(CursorOffset);
-    if (CursorPoint.X != ColumnOf(start, CursorOffset)) return fail("cursor column");
-    if (CachedLineOffset < 0 || CachedLineOffset > length ||
-        CachedLine != CountLineBreaksIn(0, CachedLineOffset))
-      return fail("cached line");
-  }
-  return true;
-}
-
-void TTextEditor::CheckInvariants() const {
-#ifndef NDEBUG
-  std::string why;
-  if (!InvariantsHold(&why)) {
-    std::fprintf(stderr, "editor invariant broken: %s\n", why.c_str());
-    std::abort();
-  }
-#endif
 }

@@ -10,13 +10,7 @@ TPalette TTextEditor::GetPalette() const {
   return TPalette(palette, 3);
 }
 
-void TTextEditor::Draw() {
-  if (CachedLine != ScrollPoint.Y) {
-    CachedLineOffset = MoveByLines(CachedLineOffset, ScrollPoint.Y - CachedLine);
-    CachedLine = ScrollPoint.Y;
-  }
-  DrawRows(0, Size.Y, CachedLineOffset);
-}
+void TTextEditor::Draw() { DrawRows(0, Size.Y, Text.RememberLine(ScrollPoint.Y)); }
 
 void TTextEditor::DrawRows(int32_t row, int32_t count, int32_t lineOffset) {
   const uint16_t colors = GetColor(0x0201);
@@ -31,7 +25,7 @@ void TTextEditor::DrawRows(int32_t row, int32_t count, int32_t lineOffset) {
     for (int32_t x = 0; x < width; ++x)
       shown[x] = first + x < total ? cells[first + x] : TScreenCell{' ', uint8_t(colors & 0xFF)};
     WriteLine(0, row + r, width, 1, shown);
-    lineOffset = NextLineOf(lineOffset);
+    lineOffset = Text.NextLineOf(lineOffset);
   }
 }
 
@@ -42,10 +36,12 @@ void TTextEditor::FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t widt
   int32_t column = 0;
   int32_t p = lineOffset;
   uint8_t endColor = normal;
+  const int32_t length = Text.TextLength();
+  const int32_t blockStart = Text.BlockStart(), blockEnd = Text.BlockEnd();
   while (column < width) {
-    if (p >= TextLength()) break;
-    uint8_t ch = CharAt(p);
-    uint8_t color = (p >= BlockStart && p < BlockEnd) ? block : normal;
+    if (p >= length) break;
+    uint8_t ch = Text.CharAt(p);
+    uint8_t color = (p >= blockStart && p < blockEnd) ? block : normal;
     if (ch == '\r') {
       endColor = color;
       break;
@@ -77,7 +73,8 @@ void TTextEditor::RequestUpdate(uint8_t flags) {
 
 void TTextEditor::FlushUpdate() {
   if (PendingUpdate == 0) return;
-  SetCursor(CursorPoint.X - ScrollPoint.X, CursorPoint.Y - ScrollPoint.Y);
+  const TPoint cursor = CursorPoint();
+  SetCursor(cursor.X - ScrollPoint.X, cursor.Y - ScrollPoint.Y);
   // The program repaints the whole tree after the event, so a changed row
   // and a changed view both come down to asking for that repaint.
   if (PendingUpdate & (upView | upLine)) DrawView();
@@ -85,15 +82,21 @@ void TTextEditor::FlushUpdate() {
     HorzScrollBar->SetParams(ScrollPoint.X, 0, MaxLineWidth - std::max(Size.X, 1), Size.X / 2, 1);
   if (VertScrollBar)
     VertScrollBar->SetParams(ScrollPoint.Y, 0, TextLimit().Y - std::max(Size.Y, 1), Size.Y - 1, 1);
-  if (Indicator)
-    Indicator->ShowStatus(CursorPoint, CursorOffset < TextLength() ? CharAt(CursorOffset) : -1,
-                          VerticalBlocks, Modified);
+  ShowIndicator();
   if (GetState(sfActive)) UpdateCommandStates();
   PendingUpdate = 0;
 }
 
+void TTextEditor::ShowIndicator() {
+  if (!Indicator) return;
+  const int32_t c = Text.CursorOffset();
+  Indicator->ShowStatus(CursorPoint(), c < Text.TextLength() ? Text.CharAt(c) : -1, VerticalBlocks,
+                        Text.Modified);
+}
+
 bool TTextEditor::CursorInView() const {
-  return ScrollPoint.Y <= CursorPoint.Y && CursorPoint.Y < ScrollPoint.Y + Size.Y;
+  const int32_t y = Text.CursorPoint().Line;
+  return ScrollPoint.Y <= y && y < ScrollPoint.Y + Size.Y;
 }
 
 void TTextEditor::ScrollView(int32_t x, int32_t y) {
@@ -106,7 +109,7 @@ void TTextEditor::ScrollView(int32_t x, int32_t y) {
 }
 
 void TTextEditor::KeepCursorVisible(bool center) {
-  const int32_t cx = CursorPoint.X, cy = CursorPoint.Y;
+  const int32_t cx = Text.CursorPoint().Column, cy = Text.CursorPoint().Line;
   const int32_t sx = ScrollPoint.X, sy = ScrollPoint.Y;
   if (center)
     ScrollView(cx - Size.X + 1, cy - Size.Y / 2);

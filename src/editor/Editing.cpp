@@ -5,38 +5,38 @@
 #include <new>
 #include <vector>
 
+#include "editor/EditText.h"
 #include "editor/EditorPrompt.h"
-#include "editor/TextEditor.h"
 
-bool TTextEditor::InsertBlock(const char* source, int32_t offset, int32_t length, bool allowUndo,
-                              bool selectNew) {
+TTextChange TEditText::InsertBlock(const char* source, int32_t offset, int32_t length,
+                                   bool allowUndo, bool selectNew) {
   BlockMarking = false;
-  int32_t l = BlockEnd - BlockStart;
-  if (l == 0 && length <= 0) return true;
+  int32_t l = End - Start;
+  if (l == 0 && length <= 0) return {};
   length = std::max(length, 0);
   const char* src = source ? source + offset : nullptr;
 
   // Characters of our own buffer (undo, auto indent) are taken before a
   // resize may move them.
   std::vector<char> own;
-  if (src && TextBuffer.Owns(src)) {
+  if (src && Buffer.Owns(src)) {
     try {
       own.assign(src, src + length);
     } catch (const std::bad_alloc&) {
       // A long undo run may not fit twice: nothing changes.
       AskEditorPrompt(epNoMemory, nullptr);
-      return false;
+      return {false, 0, 0};
     }
     src = own.data();
   }
   // A run recorded with undo cannot continue without it: the counters would
   // no longer describe the buffer.
-  if (!allowUndo) TextBuffer.EndUndoRun();
+  if (!allowUndo) Buffer.EndUndoRun();
 
   const int32_t inserted = UndoInserted();
   int32_t d = 0;
   if (allowUndo) {
-    if (CursorOffset == BlockStart)
+    if (Cursor == Start)
       d = l;
     else if (l > inserted)
       d = l - inserted;
@@ -48,93 +48,93 @@ bool TTextEditor::InsertBlock(const char* source, int32_t offset, int32_t length
     AskEditorPrompt(epNoMemory, nullptr);
     // The block is dropped where the cursor stands, which keeps the cursor
     // at one end of it and the undo run intact.
-    BlockStart = BlockEnd = CursorOffset;
+    Start = End = Cursor;
     CheckInvariants();
-    RequestUpdate(upView);
-    return false;
+    if (Client) Client->BlockMoved(true);
+    return {false, 0, 0};
   }
 
-  int32_t sl = CountLineBreaksIn(BlockStart, BlockEnd);
+  int32_t sl = CountLineBreaksIn(Start, End);
   // A change within the cursor's line keeps its start; the column is
   // counted over the new characters only (a long line costs nothing more).
-  const int32_t lineStart = CachedLineOffset;
+  const int32_t lineStart = KnownLineOffset;
   const int32_t changeColumn = sl == 0 ? ColumnOfChange(src, length) : -1;
   // The change happens at the cursor: the gap goes there first, unless an
   // open undo run already keeps it there.
-  TextBuffer.MoveGap(CursorOffset);
-  if (CursorOffset == BlockEnd) {
-    TextBuffer.DeleteBefore(l, d, allowUndo);
-    CursorOffset = BlockStart;
-    CursorPoint.Y -= sl;
+  Buffer.MoveGap(Cursor);
+  if (Cursor == End) {
+    Buffer.DeleteBefore(l, d, allowUndo);
+    Cursor = Start;
+    Point.Line -= sl;
   } else {
     // The block lies right behind the gap; widening the gap removes it and
     // keeps it for undo.
-    TextBuffer.DeleteAfter(l, allowUndo);
+    Buffer.DeleteAfter(l, allowUndo);
   }
-  if (ScrollPoint.Y > CursorPoint.Y) ScrollPoint.Y = std::max(ScrollPoint.Y - sl, CursorPoint.Y);
 
-  int32_t nl = TextBuffer.Insert(src, length, allowUndo);
-  CursorOffset += length;
-  CursorPoint.Y += nl;
-  CachedLine = CursorPoint.Y;
+  int32_t nl = Buffer.Insert(src, length, allowUndo);
+  Cursor += length;
+  Point.Line += nl;
+  KnownLine = Point.Line;
   if (changeColumn >= 0) {
-    CachedLineOffset = lineStart;
-    CursorPoint.X = TGapBuffer::ColumnAfter(changeColumn, src, length);
+    KnownLineOffset = lineStart;
+    Point.Column = TGapBuffer::ColumnAfter(changeColumn, src, length);
   } else {
-    CachedLineOffset = LineStartOf(CursorOffset);
-    CursorPoint.X = ColumnOf(CachedLineOffset, CursorOffset);
+    KnownLineOffset = LineStartOf(Cursor);
+    Point.Column = ColumnOf(KnownLineOffset, Cursor);
   }
-  if (!selectNew) BlockStart = CursorOffset;
-  BlockEnd = CursorOffset;
-  ScrollPoint.Y = std::max(0, std::min(ScrollPoint.Y, TextLimit().Y - std::max(Size.Y, 1)));
-  if (!IsClipboard()) Modified = true;
+  if (!selectNew) Start = Cursor;
+  End = Cursor;
+  if (!Client || !Client->KeepsUnmodified()) Modified = true;
   ResizeBuffer(TextLength() + UndoDeleted());
   CheckInvariants();
-  RequestUpdate(sl == 0 && nl == 0 ? upLine : upView);
-  return true;
+  const TTextChange change{true, sl, nl};
+  if (Client) Client->TextChanged(change);
+  return change;
 }
 
-int32_t TTextEditor::ColumnOfChange(const char* text, int32_t length) const {
-  if (CachedLine != CursorPoint.Y || CachedLineOffset > BlockStart) return -1;
+int32_t TEditText::ColumnOfChange(const char* text, int32_t length) const {
+  if (KnownLine != Point.Line || KnownLineOffset > Start) return -1;
   auto lineBreak = [](char c) { return c == '\r' || c == '\n'; };
   if (text && std::any_of(text, text + length, lineBreak)) return -1;
   bool tab = false;
-  for (int32_t p = BlockStart; p < BlockEnd; ++p) {
+  for (int32_t p = Start; p < End; ++p) {
     const char c = static_cast<char>(CharAt(p));
     if (lineBreak(c)) return -1;
     tab = tab || c == '\t';
   }
-  if (CursorOffset == BlockStart) return CursorPoint.X;
+  if (Cursor == Start) return Point.Column;
   // From the block's end back to its start: one column a character, unless a tab
   // lies between.
-  return tab ? ColumnOf(CachedLineOffset, BlockStart) : CursorPoint.X - (BlockEnd - BlockStart);
+  return tab ? ColumnOf(KnownLineOffset, Start) : Point.Column - (End - Start);
 }
 
-bool TTextEditor::InsertChars(const char* text, int32_t length, bool selectNew) {
-  return InsertBlock(text, 0, length, UndoEnabled, selectNew);
+bool TEditText::InsertChars(const char* text, int32_t length, bool selectNew) {
+  return InsertBlock(text, 0, length, UndoEnabled, selectNew).Done;
 }
 
-bool TTextEditor::InsertFromEditor(TTextEditor* editor) {
-  if (!editor || !editor->TextBuffer.Allocated()) return false;
-  const char* block = editor->TextBuffer.Span(editor->BlockStart, editor->BlockEnd);
-  return InsertBlock(block, 0, editor->BlockEnd - editor->BlockStart, UndoEnabled, IsClipboard());
+bool TEditText::InsertFrom(TEditText& source, bool selectNew) {
+  if (!source.Allocated()) return false;
+  const std::string_view block = source.BlockSpan();
+  return InsertBlock(block.data(), 0, static_cast<int32_t>(block.size()), UndoEnabled, selectNew)
+      .Done;
 }
 
-void TTextEditor::DeleteBlock() { InsertChars(nullptr, 0, false); }
+void TEditText::DeleteBlock() { InsertChars(nullptr, 0, false); }
 
-void TTextEditor::DeleteSpan(int32_t from, int32_t to, bool blockFirst) {
+void TEditText::DeleteSpan(int32_t from, int32_t to, bool blockFirst) {
   if (blockFirst && HasBlock()) {
     DeleteBlock();
     return;
   }
-  SetBlock(CursorOffset, to, true);
+  SetBlock(Cursor, to, true);
   DeleteBlock();
-  SetBlock(from, CursorOffset, false);
+  SetBlock(from, Cursor, false);
   DeleteBlock();
 }
 
-void TTextEditor::TrimTrailingBlanks(uint8_t mode) {
-  int32_t c = CursorOffset;
+void TEditText::TrimTrailingBlanks(uint8_t mode) {
+  int32_t c = Cursor;
   int32_t e = LineEndOf(c);
   int32_t s = CursorLineStart();
   int32_t q = e;
@@ -143,37 +143,34 @@ void TTextEditor::TrimTrailingBlanks(uint8_t mode) {
     SetBlock(q, e, true);
     DeleteBlock();
   }
-  MoveCursor(c < CursorOffset ? c : CursorOffset, mode);
+  MoveCursor(c < Cursor ? c : Cursor, mode);
 }
 
-void TTextEditor::BreakLine(uint8_t mode) {
-  int32_t s = LineStartOf(CursorOffset);
+void TEditText::BreakLine(uint8_t mode, bool autoIndent) {
+  int32_t s = LineStartOf(Cursor);
   int32_t i = s;
   TrimTrailingBlanks(mode);
-  while (i < CursorOffset && (CharAt(i) == ' ' || CharAt(i) == '\t')) ++i;
+  while (i < Cursor && (CharAt(i) == ' ' || CharAt(i) == '\t')) ++i;
   static const char crlf[] = {'\r', '\n'};
   InsertChars(crlf, 2, false);
-  if (AutoIndent && i > s) {
-    const std::string indent = TextBuffer.Text(s, i);
+  if (autoIndent && i > s) {
+    const std::string indent = String(s, i);
     InsertChars(indent.data(), i - s, false);
   }
   int32_t t = TextLength();
-  int32_t c = CursorOffset;
-  MoveCursor(MoveByLines(CursorOffset, -1), mode);
+  int32_t c = Cursor;
+  MoveCursor(MoveByLines(Cursor, -1), mode);
   TrimTrailingBlanks(mode);
   MoveCursor(c - (t - TextLength()), mode);
 }
 
-void TTextEditor::Undo() {
-  if (UndoDeleted() == 0 && UndoInserted() == 0) return;
+void TEditText::Undo() {
+  if (!CanUndo()) return;
   // An open run lies at the gap, which lies at the cursor.
-  BlockStart = CursorOffset - UndoInserted();
-  BlockEnd = CursorOffset;
+  Start = Cursor - UndoInserted();
+  End = Cursor;
   const int32_t k = UndoDeleted();
-  InsertBlock(TextBuffer.UndoBytes(), 0, k, false, true);
+  InsertBlock(Buffer.UndoBytes(), 0, k, false, true);
 }
 
-void TTextEditor::ToggleOverwrite() {
-  OverwriteMode = !OverwriteMode;
-  SetState(sfCursorIns, !GetState(sfCursorIns));
-}
+void TEditText::SelectCharAtCursor() { End = NextCharOf(Cursor); }

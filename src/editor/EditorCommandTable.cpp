@@ -21,10 +21,8 @@ TCommandState Never(const TTextEditor&) { return TCommandState::Disabled; }
 TCommandState If(bool enabled) {
   return enabled ? TCommandState::Enabled : TCommandState::Disabled;
 }
-TCommandState WithBlock(const TTextEditor& e) { return If(e.HasBlock()); }
-TCommandState WithUndo(const TTextEditor& e) {
-  return If(e.UndoDeleted() != 0 || e.UndoInserted() != 0);
-}
+TCommandState WithBlock(const TTextEditor& e) { return If(e.Text.HasBlock()); }
+TCommandState WithUndo(const TTextEditor& e) { return If(e.Text.CanUndo()); }
 // The clipboard editor leaves the clipboard's own commands as they are: it
 // would cut into and paste from itself.
 TCommandState WithBlockOutsideClipboard(const TTextEditor& e) {
@@ -32,12 +30,12 @@ TCommandState WithBlockOutsideClipboard(const TTextEditor& e) {
 }
 TCommandState WithClipboardBlock(const TTextEditor& e) {
   if (e.IsClipboard()) return TCommandState::Unchanged;
-  return If(EditorState.Clipboard && EditorState.Clipboard->HasBlock());
+  return If(EditorState.Clipboard && EditorState.Clipboard->Text.HasBlock());
 }
 
 int32_t PageLines(const TTextEditor& e) { return std::max(e.Size.Y - 1, 1); }
 
-void MoveTo(TTextEditor& e, int32_t p, Keys k) { e.MoveCursor(p, k.Mode); }
+void MoveTo(TTextEditor& e, int32_t p, Keys k) { e.Text.MoveCursor(p, k.Mode); }
 
 void ToggleAutoIndent(TTextEditor& e, Keys) {
   e.AutoIndent = !e.AutoIndent;
@@ -47,10 +45,7 @@ void ToggleAutoIndent(TTextEditor& e, Keys) {
 void ToggleVerticalBlocks(TTextEditor& e, Keys) {
   e.VerticalBlocks = !e.VerticalBlocks;
   EditorState.Options.VerticalBlocks = e.VerticalBlocks;
-  if (e.Indicator)
-    e.Indicator->ShowStatus(e.CursorPoint,
-                            e.CursorOffset < e.TextLength() ? e.CharAt(e.CursorOffset) : -1,
-                            e.VerticalBlocks, e.Modified);
+  e.ShowIndicator();
 }
 
 void ToggleAutoWrap(TTextEditor& e, Keys) {
@@ -63,7 +58,7 @@ void BreakLine(TTextEditor& e, Keys k) {
   // A pasted line break keeps the pasted indentation as it is.
   const bool indent = e.AutoIndent;
   if (k.Pasted) e.AutoIndent = false;
-  e.BreakLine(k.Mode);
+  e.Text.BreakLine(k.Mode, e.AutoIndent);
   e.AutoIndent = indent;
 }
 
@@ -72,8 +67,8 @@ const TEditorCommand EditorCommands[] = {
     {cmCut, Editing, [](TTextEditor& e, Keys) { e.CutToClipboard(); }, WithBlockOutsideClipboard},
     {cmCopy, Editing, [](TTextEditor& e, Keys) { e.CopyToClipboard(); }, WithBlockOutsideClipboard},
     {cmPaste, Editing, [](TTextEditor& e, Keys) { e.PasteFromClipboard(); }, WithClipboardBlock},
-    {cmUndo, Editing, [](TTextEditor& e, Keys) { e.Undo(); }, WithUndo},
-    {cmClear, Editing, [](TTextEditor& e, Keys) { e.DeleteBlock(); }, WithBlock},
+    {cmUndo, Editing, [](TTextEditor& e, Keys) { e.Text.Undo(); }, WithUndo},
+    {cmClear, Editing, [](TTextEditor& e, Keys) { e.Text.DeleteBlock(); }, WithBlock},
 
     // The dialogs.
     {cmFind, Direct, [](TTextEditor& e, Keys) { e.Find(); }, Always},
@@ -108,61 +103,81 @@ const TEditorCommand EditorCommands[] = {
 
     // Cursor movement.
     {cmGoCharLeft, Editing,
-     [](TTextEditor& e, Keys k) { MoveTo(e, e.PrevCharOf(e.CursorOffset), k); }, nullptr},
+     [](TTextEditor& e, Keys k) { MoveTo(e, e.Text.PrevCharOf(e.Text.CursorOffset()), k); },
+     nullptr},
     {cmGoCharRight, Editing,
-     [](TTextEditor& e, Keys k) { MoveTo(e, e.NextCharOf(e.CursorOffset), k); }, nullptr},
+     [](TTextEditor& e, Keys k) { MoveTo(e, e.Text.NextCharOf(e.Text.CursorOffset()), k); },
+     nullptr},
     {cmGoWordLeft, Editing,
-     [](TTextEditor& e, Keys k) { MoveTo(e, e.PrevWordOf(e.CursorOffset), k); }, nullptr},
+     [](TTextEditor& e, Keys k) { MoveTo(e, e.Text.PrevWordOf(e.Text.CursorOffset()), k); },
+     nullptr},
     {cmGoWordRight, Editing,
-     [](TTextEditor& e, Keys k) { MoveTo(e, e.NextWordOf(e.CursorOffset), k); }, nullptr},
+     [](TTextEditor& e, Keys k) { MoveTo(e, e.Text.NextWordOf(e.Text.CursorOffset()), k); },
+     nullptr},
     {cmGoLineStart, Editing,
-     [](TTextEditor& e, Keys k) { MoveTo(e, e.LineStartOf(e.CursorOffset), k); }, nullptr},
+     [](TTextEditor& e, Keys k) { MoveTo(e, e.Text.LineStartOf(e.Text.CursorOffset()), k); },
+     nullptr},
     {cmGoLineEnd, Editing,
-     [](TTextEditor& e, Keys k) { MoveTo(e, e.LineEndOf(e.CursorOffset), k); }, nullptr},
+     [](TTextEditor& e, Keys k) { MoveTo(e, e.Text.LineEndOf(e.Text.CursorOffset()), k); },
+     nullptr},
     {cmGoLineUp, Editing,
-     [](TTextEditor& e, Keys k) { MoveTo(e, e.MoveByLines(e.CursorOffset, -1), k); }, nullptr},
+     [](TTextEditor& e, Keys k) { MoveTo(e, e.Text.MoveByLines(e.Text.CursorOffset(), -1), k); },
+     nullptr},
     {cmGoLineDown, Editing,
-     [](TTextEditor& e, Keys k) { MoveTo(e, e.MoveByLines(e.CursorOffset, 1), k); }, nullptr},
+     [](TTextEditor& e, Keys k) { MoveTo(e, e.Text.MoveByLines(e.Text.CursorOffset(), 1), k); },
+     nullptr},
     {cmGoPageUp, Editing,
-     [](TTextEditor& e, Keys k) { MoveTo(e, e.MoveByLines(e.CursorOffset, -PageLines(e)), k); },
+     [](TTextEditor& e, Keys k) {
+       MoveTo(e, e.Text.MoveByLines(e.Text.CursorOffset(), -PageLines(e)), k);
+     },
      nullptr},
     {cmGoPageDown, Editing,
-     [](TTextEditor& e, Keys k) { MoveTo(e, e.MoveByLines(e.CursorOffset, PageLines(e)), k); },
+     [](TTextEditor& e, Keys k) {
+       MoveTo(e, e.Text.MoveByLines(e.Text.CursorOffset(), PageLines(e)), k);
+     },
      nullptr},
     {cmGoTextStart, Editing, [](TTextEditor& e, Keys k) { MoveTo(e, 0, k); }, nullptr},
-    {cmGoTextEnd, Editing, [](TTextEditor& e, Keys k) { MoveTo(e, e.TextLength(), k); }, nullptr},
+    {cmGoTextEnd, Editing, [](TTextEditor& e, Keys k) { MoveTo(e, e.Text.TextLength(), k); },
+     nullptr},
 
     // Line breaks and deletion.
     {cmBreakLine, EditingKeepsBlanks, BreakLine, nullptr},
     {cmDeleteBack, EditingKeepsBlanks,
-     [](TTextEditor& e, Keys) { e.DeleteSpan(e.PrevCharOf(e.CursorOffset), e.CursorOffset, true); },
+     [](TTextEditor& e, Keys) {
+       e.Text.DeleteSpan(e.Text.PrevCharOf(e.Text.CursorOffset()), e.Text.CursorOffset(), true);
+     },
      nullptr},
     {cmDeleteChar, Editing,
-     [](TTextEditor& e, Keys) { e.DeleteSpan(e.CursorOffset, e.NextCharOf(e.CursorOffset), true); },
+     [](TTextEditor& e, Keys) {
+       e.Text.DeleteSpan(e.Text.CursorOffset(), e.Text.NextCharOf(e.Text.CursorOffset()), true);
+     },
      nullptr},
     {cmDeleteWord, Editing,
      [](TTextEditor& e, Keys) {
-       e.DeleteSpan(e.CursorOffset, e.NextWordOf(e.CursorOffset), false);
+       e.Text.DeleteSpan(e.Text.CursorOffset(), e.Text.NextWordOf(e.Text.CursorOffset()), false);
      },
      nullptr},
     {cmDeleteToLineStart, Editing,
      [](TTextEditor& e, Keys) {
-       e.DeleteSpan(e.LineStartOf(e.CursorOffset), e.CursorOffset, false);
+       e.Text.DeleteSpan(e.Text.LineStartOf(e.Text.CursorOffset()), e.Text.CursorOffset(), false);
      },
      nullptr},
     {cmDeleteToLineEnd, Editing,
-     [](TTextEditor& e, Keys) { e.DeleteSpan(e.CursorOffset, e.LineEndOf(e.CursorOffset), false); },
+     [](TTextEditor& e, Keys) {
+       e.Text.DeleteSpan(e.Text.CursorOffset(), e.Text.LineEndOf(e.Text.CursorOffset()), false);
+     },
      nullptr},
     {cmDeleteLine, Editing,
      [](TTextEditor& e, Keys) {
-       e.DeleteSpan(e.LineStartOf(e.CursorOffset), e.NextLineOf(e.CursorOffset), false);
+       e.Text.DeleteSpan(e.Text.LineStartOf(e.Text.CursorOffset()),
+                         e.Text.NextLineOf(e.Text.CursorOffset()), false);
      },
      nullptr},
 
     // Modes and the block.
     {cmToggleOverwrite, Editing, [](TTextEditor& e, Keys) { e.ToggleOverwrite(); }, nullptr},
-    {cmBeginBlock, Editing, [](TTextEditor& e, Keys) { e.BeginBlock(); }, nullptr},
-    {cmHideBlock, Editing, [](TTextEditor& e, Keys) { e.HideBlock(); }, nullptr},
+    {cmBeginBlock, Editing, [](TTextEditor& e, Keys) { e.Text.BeginBlock(); }, nullptr},
+    {cmHideBlock, Editing, [](TTextEditor& e, Keys) { e.Text.HideBlock(); }, nullptr},
     {cmToggleAutoIndent, Editing, ToggleAutoIndent, nullptr},
     {cmToggleVerticalBlocks, Editing, ToggleVerticalBlocks, nullptr},
     {cmToggleAutoWrap, Editing, ToggleAutoWrap, nullptr},

@@ -17,7 +17,7 @@ void TTextEditor::HandleEvent(TEvent& event) {
   bool shift =
       (keyState & kbShift) || ((event.What & evMouse) && (event.Mouse.ControlKeyState & kbShift));
   bool pasted = keyState & kbInsState;
-  uint8_t mode = (BlockMarking || shift) ? selExtend : 0;
+  uint8_t mode = (Text.BlockMarking || shift) ? selExtend : 0;
 
   switch (event.What) {
     case evMouseDown:
@@ -73,7 +73,7 @@ void TTextEditor::RunCommand(const TEditorCommand& command, const TCommandKeys& 
   LockUpdates();
   command.Run(*this, keys);
   KeepCursorVisible(center);
-  if (command.Group == TCommandGroup::Editing && Modified) TrimTrailingBlanks(keys.Mode);
+  if (command.Group == TCommandGroup::Editing && Text.Modified) Text.TrimTrailingBlanks(keys.Mode);
   UnlockUpdates();
 }
 

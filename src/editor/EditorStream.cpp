@@ -21,7 +21,7 @@ TTextEditor::TTextEditor(TStream& s) : TView(TRect()) {
   GetPeerViewPtr(s, &VertScrollBar);
   GetPeerViewPtr(s, &Indicator);
   int32_t size = s.ReadInt32();
-  UndoEnabled = s.Read8() != 0;
+  Text.UndoEnabled = s.Read8() != 0;
   WrapMargin = s.ReadInt32();
   s.Read(Reserved, sizeof Reserved);
   uint8_t spell = s.Read8();
@@ -29,7 +29,7 @@ TTextEditor::TTextEditor(TStream& s) : TView(TRect()) {
   AllocBuffer((s.Ok() && size > 0) ? std::min(size, MaxEditorBuffer) : 0);
   // Drawing waits until the view is first shown.
   LockUpdates();
-  SetTextLength(0);
+  Text.SetTextLength(0);
 }
 
 void TTextEditor::Store(TStream& s) const {
@@ -37,8 +37,8 @@ void TTextEditor::Store(TStream& s) const {
   PutPeerViewPtr(s, HorzScrollBar);
   PutPeerViewPtr(s, VertScrollBar);
   PutPeerViewPtr(s, IndicatorView());
-  s.WriteInt32(BufferSize());
-  s.Write8(UndoEnabled ? 1 : 0);
+  s.WriteInt32(Text.BufferSize());
+  s.Write8(Text.UndoEnabled ? 1 : 0);
   s.WriteInt32(WrapMargin);
   s.Write(Reserved, sizeof Reserved);
   s.Write8(static_cast<uint8_t>(EditorState.SpellOptions & 0xFF));
@@ -46,8 +46,8 @@ void TTextEditor::Store(TStream& s) const {
 
 void TTextMemo::Store(TStream& s) const {
   TTextEditor::Store(s);
-  s.WriteInt32(TextLength());
-  for (std::string_view run : {TextBuffer.Before(), TextBuffer.After()})
+  s.WriteInt32(Text.TextLength());
+  for (std::string_view run : {Text.Gap().Before(), Text.Gap().After()})
     s.Write(run.data(), run.size());
 }
 
@@ -55,11 +55,11 @@ std::unique_ptr<TTextMemo> TTextMemo::Load(TStream& s) {
   auto memo = std::make_unique<TTextMemo>(s);
   uint32_t length = s.Read32();
   if (!s.Ok()) return memo;
-  if (memo->Usable && length <= static_cast<uint32_t>(memo->BufferSize())) {
+  if (memo->Usable && length <= static_cast<uint32_t>(memo->Text.BufferSize())) {
     if (!s.CheckRemaining(length)) return memo;
     int32_t l = static_cast<int32_t>(length);
-    s.Read(memo->TextBuffer.Tail(l), length);
-    if (s.Ok()) memo->SetTextLength(l);
+    s.Read(memo->Text.Tail(l), length);
+    if (s.Ok()) memo->Text.SetTextLength(l);
   } else if (!memo->Usable && s.CheckRemaining(length)) {
     // Without a buffer the text is skipped, so the records behind it load.
     s.Seek(s.GetPos() + length);

@@ -46,8 +46,8 @@ void TTextEditor::GotoLine() {
   LockUpdates();
   // Beyond the last line lies the end of the text; the walk stops there
   // instead of counting the missing lines.
-  const int32_t p = n > TextLimit().Y ? TextLength() : MoveByLines(0, n - 1);
-  MoveCursor(p, 0);
+  const int32_t p = n > TextLimit().Y ? Text.TextLength() : Text.MoveByLines(0, n - 1);
+  Text.MoveCursor(p, 0);
   ScrollView(0, n - 1);
   UnlockUpdates();
 }

@@ -19,7 +19,7 @@ void TTextEditor::HandleMouse(TEvent& event, uint8_t mode) {
         ++d.Y;
       ScrollView(d.X, d.Y);
     }
-    MoveCursor(OffsetAtPoint(event.Mouse.Where), mode);
+    Text.MoveCursor(OffsetAtPoint(event.Mouse.Where), mode);
     mode |= selExtend;
     UnlockUpdates();
   } while (MouseEvent(event, evMouseMove | evMouseAuto));
@@ -30,6 +30,6 @@ int32_t TTextEditor::OffsetAtPoint(TPoint where) const {
   TPoint m = MakeLocal(where);
   m.X = std::clamp(m.X, 0, std::max(Size.X - 1, 0));
   m.Y = std::clamp(m.Y, 0, std::max(Size.Y - 1, 0));
-  int32_t line = MoveByLines(CachedLineOffset, m.Y + ScrollPoint.Y - CachedLine);
-  return OffsetOfColumn(line, m.X + ScrollPoint.X);
+  const int32_t line = Text.LineStartNear(m.Y + ScrollPoint.Y);
+  return Text.OffsetOfColumn(line, m.X + ScrollPoint.X);
 }

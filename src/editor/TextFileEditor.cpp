@@ -46,16 +46,16 @@ TTextFileEditor::TTextFileEditor(TStream& s) : TTextEditor(s) {
   int32_t end = s.ReadInt32();
   int32_t cursor = s.ReadInt32();
   // A file that shrank since gets no selection.
-  if (s.Ok() && FileValid && 0 <= start && start <= end && end <= TextLength()) {
-    SetBlock(start, end, cursor == start);
+  if (s.Ok() && FileValid && 0 <= start && start <= end && end <= Text.TextLength()) {
+    Text.SetBlock(start, end, cursor == start);
     KeepCursorVisible(true);
   }
 }
 
 void TTextFileEditor::TakeFileBuffer() {
-  TextBuffer.SetGrowthRule(&FileBufferSize);
+  Text.SetGrowthRule(&FileBufferSize);
   AllocBuffer(BufferUnit);
-  SetTextLength(0);
+  Text.SetTextLength(0);
 }
 
 int32_t TTextFileEditor::GrownSize(int32_t size, int32_t current) {
@@ -78,7 +78,7 @@ int32_t TTextFileEditor::FileBufferSize(int32_t need, int32_t current) {
 bool TTextFileEditor::LoadFile() {
   if (FileName.empty()) return false;
   // The old text goes first, so that resizing has nothing to move.
-  SetTextLength(0);
+  Text.SetTextLength(0);
   sys::TInputFile file;
   // A file without write permission is refused even where it could be
   // opened for writing (root): it is marked read-only.
@@ -91,13 +91,13 @@ bool TTextFileEditor::LoadFile() {
     AskEditorPrompt(epTooLarge, &FileName);
     return false;
   }
-  if (!TextBuffer.SetSize(RoundToUnit(int64_t(size)))) {
+  if (!Text.SetSize(RoundToUnit(int64_t(size)))) {
     AskEditorPrompt(epNoMemory, nullptr);
     return false;
   }
   size_t got = 0;
   const size_t n = static_cast<size_t>(size);
-  if (!file.Read(TextBuffer.Tail(static_cast<int32_t>(n)), n, got) || got != n) {
+  if (!file.Read(Text.Tail(static_cast<int32_t>(n)), n, got) || got != n) {
     AskEditorPrompt(epReadError, &FileName);
     return false;
   }
@@ -107,13 +107,13 @@ bool TTextFileEditor::LoadFile() {
     AskEditorPrompt(epNoMemory, nullptr);
     return false;
   }
-  SetTextLength(static_cast<int32_t>(length));
+  Text.SetTextLength(static_cast<int32_t>(length));
   RememberDiskFile();
   return true;
 }
 
 bool TTextFileEditor::TakeLoadForm(size_t& length) {
-  const std::string_view file(TextBuffer.Tail(static_cast<int32_t>(length)), length);
+  const std::string_view file(Text.Tail(static_cast<int32_t>(length)), length);
   uint8_t form = tfAsIs;
   if (FormOnLoad == DetectForm)
     form = DetectTextForm(file);
@@ -126,21 +126,21 @@ bool TTextFileEditor::TakeLoadForm(size_t& length) {
   std::string text;
   if (!DecodeTextForm(file, form, text)) return false;
   if (text.size() > static_cast<size_t>(MaxBufferSize) ||
-      !TextBuffer.SetSize(RoundToUnit(static_cast<int64_t>(text.size()))))
+      !Text.SetSize(RoundToUnit(static_cast<int64_t>(text.size()))))
     return false;
-  std::memcpy(TextBuffer.Tail(static_cast<int32_t>(text.size())), text.data(), text.size());
+  std::memcpy(Text.Tail(static_cast<int32_t>(text.size())), text.data(), text.size());
   length = text.size();
   return true;
 }
 
 bool TTextFileEditor::Valid(uint16_t command) {
   if (command == cmValid) return TTextEditor::Valid(command) && FileValid;
-  if (!Modified) return true;
+  if (!Text.Modified) return true;
   uint16_t answer = FileName.empty() ? AskEditorPrompt(epSaveUntitled, nullptr)
                                      : AskEditorPrompt(epSaveModified, &FileName);
   if (answer == cmYes) return Save();
   if (answer == cmNo) {
-    Modified = false;
+    Text.Modified = false;
     RequestUpdate(upCursor);
     return true;
   }
@@ -154,20 +154,11 @@ void TTextFileEditor::Store(TStream& s) const {
   // A path too long for the record is stored as none: the window is then
   // dropped on restore, never reopened on a cut name.
   s.WriteStr(FileName.size() <= 255 ? FileName : std::string());
-  s.WriteInt32(BlockStart);
-  s.WriteInt32(BlockEnd);
-  s.WriteInt32(CursorOffset);
+  s.WriteInt32(Text.BlockStart());
+  s.WriteInt32(Text.BlockEnd());
+  s.WriteInt32(Text.CursorOffset());
 }
 
 void TTextFileEditor::SetConvertMap(const uint8_t* map) { std::memcpy(ConvertMap, map, 256); }
 
-void TTextFileEditor::TranslateText() {
-  if (TextLength() == 0) return;
-  // With the whole text behind the gap the editor can start over on it, as
-  // on a text just loaded.
-  TextBuffer.MoveGap(0);
-  TextBuffer.Translate(ConvertMap);
-  bool modified = Modified;
-  SetTextLength(TextLength());
-  Modified = modified;
-}
+void TTextFileEditor::TranslateText() { Text.Translate(ConvertMap); }

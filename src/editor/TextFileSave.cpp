@@ -46,15 +46,15 @@ bool TTextFileEditor::MayOverwrite() {
 }
 
 std::array<sys::TByteSpan, 2> TTextFileEditor::TextRuns(std::string& encoded) const {
-  if (TextForm() == tfAsIs) return {TextBuffer.Before(), TextBuffer.After()};
-  EncodeTextForm({TextBuffer.Before(), TextBuffer.After()}, TextForm(), encoded);
+  if (TextForm() == tfAsIs) return {Text.Gap().Before(), Text.Gap().After()};
+  EncodeTextForm({Text.Gap().Before(), Text.Gap().After()}, TextForm(), encoded);
   return {sys::TByteSpan(encoded), sys::TByteSpan()};
 }
 
 void TTextFileEditor::TakeRecoveredText(const std::string& copy, const std::string& original) {
   FileName = original;
   RecoveredCopy = copy;
-  Modified = true;
+  Text.Modified = true;
   // The identity kept is the copy's: an existing original differs from it.
   if (FileName.empty() || !sys::FileExists(FileName)) DiskIdentity = sys::TFileIdentity();
   if (Owner) Message(Owner, evBroadcast, cmTitleChanged, nullptr);
@@ -67,7 +67,7 @@ void TTextFileEditor::RememberDiskFile() {
 }
 
 bool TTextFileEditor::SaveFile() {
-  if (FileName.empty() || !TextBuffer.Allocated()) return false;
+  if (FileName.empty() || !Text.Allocated()) return false;
   sys::TSaveOptions options;
   // The backup lies beside the file a symbolic link leads to.
   if (EditorState.GlobalOptions & goBackupFiles)
@@ -85,7 +85,7 @@ bool TTextFileEditor::SaveFile() {
     return false;
   }
   RememberDiskFile();
-  Modified = false;
+  Text.Modified = false;
   if (!RecoveredCopy.empty()) {
     // The text is safe again: its copy has done its work.
     (void)sys::DeleteFile(RecoveredCopy);

@@ -5,16 +5,22 @@
 
 void TTextEditor::TypeChar(uint8_t ch, bool center, uint8_t mode, bool pasted) {
   LockUpdates();
-  if (OverwriteMode && !HasBlock() && CursorOffset != LineEndOf(CursorOffset))
-    BlockEnd = NextCharOf(CursorOffset);
+  if (OverwriteMode && !Text.HasBlock() &&
+      Text.CursorOffset() != Text.LineEndOf(Text.CursorOffset()))
+    Text.SelectCharAtCursor();
   const char c = static_cast<char>(ch);
-  InsertChars(&c, 1, false);
+  Text.InsertChars(&c, 1, false);
   if (AppliedOptionsMask != EditorState.Options.OptionMask) TakeOptions();
   if (AutoBrackets && !pasted && (ch == '(' || ch == '[' || ch == '{')) {
     const char close = ch == '(' ? ')' : ch == '[' ? ']' : '}';
-    InsertChars(&close, 1, false);
+    Text.InsertChars(&close, 1, false);
   }
   if (AutoWrap && !pasted) CheckWrap(center, mode);
   KeepCursorVisible(center);
   UnlockUpdates();
+}
+
+void TTextEditor::ToggleOverwrite() {
+  OverwriteMode = !OverwriteMode;
+  SetState(sfCursorIns, !GetState(sfCursorIns));
 }

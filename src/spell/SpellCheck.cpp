@@ -20,9 +20,9 @@ namespace {
 // show only its first letter.
 void ShowToken(TTextEditor& editor, int32_t s, int32_t e) {
   editor.LockUpdates();
-  editor.SetBlock(s, e, false);
+  editor.Text.SetBlock(s, e, false);
   editor.KeepCursorVisible(true);
-  editor.SetBlock(s, (EditorState.SpellOptions & spoNoSelect) ? s : e, true);
+  editor.Text.SetBlock(s, (EditorState.SpellOptions & spoNoSelect) ? s : e, true);
   editor.KeepCursorVisible(false);
   editor.UnlockUpdates();
 }
@@ -39,9 +39,9 @@ bool ReplaceToken(TTextEditor& editor, int32_t s, int32_t e, const std::string& 
   EditorState.ReplaceText = newText.substr(0, SearchTextMax);
   EditorState.SearchOptions = (EditorState.SearchOptions | soDoReplace) & ~soPromptReplace;
   editor.LockUpdates();
-  editor.SetBlock(s, e, true);  // not selected with spoNoSelect
-  const bool done = editor.InsertChars(EditorState.ReplaceText.data(),
-                                       static_cast<int32_t>(EditorState.ReplaceText.size()), false);
+  editor.Text.SetBlock(s, e, true);  // not selected with spoNoSelect
+  const bool done = editor.Text.InsertChars(
+      EditorState.ReplaceText.data(), static_cast<int32_t>(EditorState.ReplaceText.size()), false);
   editor.KeepCursorVisible(false);
   editor.RequestUpdate(upView);
   editor.UnlockUpdates();
@@ -51,7 +51,8 @@ bool ReplaceToken(TTextEditor& editor, int32_t s, int32_t e, const std::string& 
 }  // namespace
 
 void CheckSpelling(TTextEditor& editor, const TSpellAsk& ask) {
-  if (!editor.TextBuffer.Allocated()) return;
+  TEditText& text = editor.Text;
+  if (!text.Allocated()) return;
   if (!SpellState.DictionaryLoaded || !SpellState.Dictionary) {
     LoadDictionary();
     SpellState.DictionaryLoaded = true;
@@ -59,22 +60,22 @@ void CheckSpelling(TTextEditor& editor, const TSpellAsk& ask) {
   EnsureBasicDictionaries();
   TSpellDictionary skipList;
   bool added = false;
-  editor.SetBlock(0, 0, false);
+  text.SetBlock(0, 0, false);
 
   int32_t p = 0;
-  while (p < editor.TextLength()) {
-    if (IsSeparator(editor.CharAt(p))) {
+  while (p < text.TextLength()) {
+    if (IsSeparator(text.CharAt(p))) {
       ++p;
       continue;
     }
     const int32_t s = p;
-    while (p < editor.TextLength() && !IsSeparator(editor.CharAt(p))) ++p;
+    while (p < text.TextLength() && !IsSeparator(text.CharAt(p))) ++p;
     const int32_t e = p;
     if (e - s > MaxSpellToken) continue;
 
     std::string token;
     token.reserve(static_cast<size_t>(e - s));
-    for (int32_t i = s; i < e; ++i) token += static_cast<char>(editor.CharAt(i));
+    for (int32_t i = s; i < e; ++i) token += static_cast<char>(text.CharAt(i));
     const std::string w = TrimWord(token);
     if (SkipWord(EditorState.SpellOptions, w)) continue;
     const std::string key = DictionaryKey(w);

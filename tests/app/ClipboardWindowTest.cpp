@@ -27,11 +27,11 @@ TEST(ClipboardWindow, CtrlECShowsItAndCloseHidesIt) {
   t.Run();
   EXPECT_TRUE(AppState.ClipWindow->GetState(sfVisible));
   EXPECT_TRUE(AppState.ClipWindow->GetState(sfActive));
-  EXPECT_EQ(EditorState.Clipboard->Text(), "alpha");
+  EXPECT_EQ(EditorState.Clipboard->Text.String(), "alpha");
   EXPECT_NE(t.Driver.Text(1).find("Clipboard"), std::string::npos);
   // The clipboard's block may be cleared but not cut, copied or pasted into
   // itself: those stay as the editor before left them.
-  EXPECT_TRUE(EditorState.Clipboard->HasBlock());
+  EXPECT_TRUE(EditorState.Clipboard->Text.HasBlock());
   EXPECT_TRUE(TView::CommandEnabled(cmClear));
   for (uint16_t c : {cmCut, cmCopy, cmPaste, cmCopyToFile})
     EXPECT_FALSE(TView::CommandEnabled(c)) << c;
@@ -55,19 +55,19 @@ TEST(ClipboardWindow, TheCalculatorsNumberPastesIntoAText) {
   CalculatorCommand();
   t.Driver.Type("6*7").Press("Enter Ctrl-Ins");
   t.Run();
-  EXPECT_EQ(EditorState.Clipboard->Text(), "42");
+  EXPECT_EQ(EditorState.Clipboard->Text.String(), "42");
   t.Driver.Type("_").Press("Ctrl-Ins");  // a second copy takes the place of the first
   t.Run();
-  EXPECT_EQ(EditorState.Clipboard->Text(), "-42");
+  EXPECT_EQ(EditorState.Clipboard->Text.String(), "-42");
   t.Driver.Type("1/0").Press("Enter Ctrl-Ins");  // "Error" is no number to take
   t.Run();
-  EXPECT_EQ(EditorState.Clipboard->Text(), "-42");
+  EXPECT_EQ(EditorState.Clipboard->Text.String(), "-42");
   t.Driver.Press("Alt-F3");
   t.Run();
   ASSERT_TRUE(w->GetState(sfActive));
   t.Driver.Press("End Shift-Ins");
   t.Run();
-  EXPECT_EQ(w->Editor->Text(), "x=-42");
+  EXPECT_EQ(w->Editor->Text.String(), "x=-42");
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(DesktopTest, RestoresWindowsInOrderWithEverySetting) {
   Open("c.txt", TRect(10, 5, 50, 15));
   Open("b.txt", TRect(5, 3, 45, 13));
   TTextEditWindow* a = Open("a.txt", TRect(0, 0, 40, 10));
-  a->Editor->SetBlock(2, 5, false);
+  a->Editor->Text.SetBlock(2, 5, false);
   OpenEditor("", true);  // untitled: not restored
   T.Run();
   const std::vector<std::string> saved = Titles();
@@ -113,8 +113,8 @@ TEST_F(DesktopTest, RestoresWindowsInOrderWithEverySetting) {
   auto* front = dynamic_cast<TTextEditWindow*>(T.App->DeskTop->Current);
   ASSERT_TRUE(front);
   EXPECT_EQ(front->GetBounds(), TRect(0, 0, 40, 10));
-  EXPECT_EQ(front->Editor->BlockStart, 2);
-  EXPECT_EQ(front->Editor->BlockEnd, 5);
+  EXPECT_EQ(front->Editor->Text.BlockStart(), 2);
+  EXPECT_EQ(front->Editor->Text.BlockEnd(), 5);
   // The clipboard's window stays the one it was, hidden.
   ASSERT_TRUE(AppState.ClipWindow);
   EXPECT_EQ(T.App->DeskTop->IndexOf(AppState.ClipWindow) != SIZE_MAX, true);
@@ -160,7 +160,7 @@ TEST_F(DesktopTest, AWindowWhoseFileIsGoneIsDroppedAndTheOthersCome) {
 TEST_F(DesktopTest, AKeptModifiedTextStopsTheRestoreAfterTheOptions) {
   SaveDesktopCommand();  // no windows
   TTextEditWindow* w = Open("a.txt", TRect(0, 0, 40, 10));
-  w->Editor->InsertChars("x", 1, false);
+  w->Editor->Text.InsertChars("x", 1, false);
   Prompt.Answers = {cmCancel};
   EditorState.GlobalOptions = goLoadDesktop;
   Palette()[0] = 0x2E;

@@ -30,7 +30,7 @@ struct EmergencyCopiesTest : ::testing::Test {
   }
   TTextEditWindow* Open(const std::string& name, std::string_view typed) {
     TTextEditWindow* w = OpenEditor(name, true);
-    w->Editor->InsertChars(typed.data(), static_cast<int32_t>(typed.size()), false);
+    w->Editor->Text.InsertChars(typed.data(), static_cast<int32_t>(typed.size()), false);
     return w;
   }
   TTempDir Dir;
@@ -43,9 +43,9 @@ TEST_F(EmergencyCopiesTest, OnlyModifiedTextsGetACopyAndTheNextStartFindsThem) {
   WriteText(Dir / "b.txt", "kept");
   Open(Dir / "a.txt", "new ");
   Open("", "untitled\r\n");
-  OpenEditor(Dir / "b.txt", true);                       // not modified
-  EditorState.Clipboard->InsertChars("clip", 4, false);  // never copied
-  Open("", "second")->Editor->Modified = false;          // saved meanwhile
+  OpenEditor(Dir / "b.txt", true);                            // not modified
+  EditorState.Clipboard->Text.InsertChars("clip", 4, false);  // never copied
+  Open("", "second")->Editor->Text.Modified = false;          // saved meanwhile
 
   const std::vector<std::string> written = WriteEmergencyCopies();
   const std::string home = Dir / "home/";

@@ -42,7 +42,7 @@ TEST_F(FilesTest, OpenEditorFillsTheDesktopOrRefusesAFailedFile) {
   EXPECT_EQ(w->GetBounds(), T.App->DeskTop->GetExtent());
   EXPECT_EQ(w->Number, 0);
   EXPECT_EQ(T.App->DeskTop->Current, w);
-  EXPECT_EQ(w->Editor->Text(), "text");
+  EXPECT_EQ(w->Editor->Text.String(), "text");
   EXPECT_EQ(OpenEditor(Dir / "missing.txt", true), nullptr);
   EXPECT_EQ(Windows().size(), 1u);
   EXPECT_EQ(Prompt.Asked, (std::vector<TPromptLog::TRequest>{{epReadError, Dir / "missing.txt"}}));
@@ -53,7 +53,7 @@ TEST_F(FilesTest, ClipboardWindowIsHiddenWithoutUndo) {
   ASSERT_TRUE(AppState.ClipWindow);
   EXPECT_EQ(EditorState.Clipboard, AppState.ClipWindow->Editor);
   EXPECT_FALSE(AppState.ClipWindow->GetState(sfVisible));
-  EXPECT_FALSE(EditorState.Clipboard->UndoEnabled);
+  EXPECT_FALSE(EditorState.Clipboard->Text.UndoEnabled);
   EXPECT_EQ(AppState.ClipWindow->GetTitle(0), "Clipboard");
 }
 
@@ -104,11 +104,11 @@ TEST_F(FilesTest, SaveAllSavesWhatItCan) {
   auto* untitled = OpenEditor("", true);
   auto* b = OpenEditor(Dir / "b.txt", true);
   OpenEditor(Dir / "c.txt", true);  // unmodified: left alone
-  for (auto* w : {a, untitled, b}) w->Editor->InsertChars("+", 1, false);
+  for (auto* w : {a, untitled, b}) w->Editor->Text.InsertChars("+", 1, false);
   SaveAllCommand();  // the untitled text's Save As is cancelled
   EXPECT_EQ(ReadText(Dir / "a.txt"), "+a");
   EXPECT_EQ(ReadText(Dir / "b.txt"), "+b");
-  EXPECT_TRUE(untitled->Editor->Modified);
+  EXPECT_TRUE(untitled->Editor->Text.Modified);
   EXPECT_EQ(Prompt.Codes(), std::vector<int>{epSaveAs});
 }
 
@@ -118,7 +118,7 @@ TEST_F(FilesTest, CloseAllStopsAtTheFirstCancel) {
   OpenEditor("", true);
   auto* kept = OpenEditor(Dir / "a.txt", true);
   OpenEditor("", true);
-  kept->Editor->InsertChars("+", 1, false);
+  kept->Editor->Text.InsertChars("+", 1, false);
   Prompt.Answers = {cmCancel};
   CloseAllCommand();
   T.Run();

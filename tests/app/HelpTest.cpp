@@ -277,7 +277,7 @@ TEST(HelpText, TheUtilitiesKeysDoWhatTheHelpSays) {
     t.Run();
     EXPECT_EQ(calc->Display->Text(), found->second.Shown);
   }
-  EXPECT_EQ(EditorState.Clipboard->Text(), "9");
+  EXPECT_EQ(EditorState.Clipboard->Text.String(), "9");
 
   CalendarCommand();
   TMonthView* month = nullptr;

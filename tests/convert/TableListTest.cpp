@@ -47,7 +47,7 @@ TEST(TableList, ConversionLoadsTheFilesOwnBytesWhateverTheWindowsForm) {
   ASSERT_NE(result, nullptr);
   ASSERT_NE(result, source);
   EXPECT_EQ(result->Editor->TextForm(), tfAsIs);
-  EXPECT_EQ(result->Editor->Text(), "\xD0\xB0\n");
+  EXPECT_EQ(result->Editor->Text.String(), "\xD0\xB0\n");
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ TEST(TableList, ConvertOpensTheTranslatedFileUnnamedUnderTheSourceWindow) {
   StoreTables({{"Case", upper.Map}, {"Lines", lines}});
   WriteText(f.Dir / "a.txt", "abc\r\nAbc");
   TTextEditWindow* source = OpenWindow(f.Dir / "a.txt");
-  source->Editor->InsertChars("unsaved ", 8, false);  // not on disk: not in the result
+  source->Editor->Text.InsertChars("unsaved ", 8, false);  // not on disk: not in the result
   f.Run();
   // Case is focused first; Down picks Lines.
   f.Drv().Wait(50).Press("Down").Press("Alt-V");
@@ -152,9 +152,9 @@ TEST(TableList, ConvertOpensTheTranslatedFileUnnamedUnderTheSourceWindow) {
   auto* result = dynamic_cast<TTextEditWindow*>(f.Program.App->DeskTop->Current);
   ASSERT_NE(result, nullptr);
   ASSERT_NE(result, source);
-  EXPECT_EQ(result->Editor->Text(), "abc|\nAbc");
+  EXPECT_EQ(result->Editor->Text.String(), "abc|\nAbc");
   EXPECT_TRUE(result->Editor->FileName.empty());
-  EXPECT_FALSE(result->Editor->Modified);
+  EXPECT_FALSE(result->Editor->Text.Modified);
   EXPECT_TRUE(result->GetState(sfVisible));
   EXPECT_EQ(source->GetBounds(), TRect(0, 0, 80, 12));
   EXPECT_EQ(result->GetBounds(), TRect(0, 12, 80, 23));
@@ -171,7 +171,7 @@ TEST(TableList, ConvertOpensTheTranslatedFileUnnamedUnderTheSourceWindow) {
   f.Run();
   result = dynamic_cast<TTextEditWindow*>(f.Program.App->DeskTop->Current);
   ASSERT_NE(result, nullptr);
-  EXPECT_EQ(result->Editor->Text(), "");
+  EXPECT_EQ(result->Editor->Text.String(), "");
   EXPECT_TRUE(result->Editor->FileName.empty());
 }
 

@@ -28,7 +28,7 @@ TEST(BlockFile, CopyOntoAnExistingFile) {
     const std::string name = dir / "out.txt";
     WriteText(name, "old\r\n");
     TEditorFixture f("one block| two");
-    f.Editor->SetBlock(4, 9, false);
+    f.Editor->Text.SetBlock(4, 9, false);
     TPromptLog prompts;
     prompts.Answers = {c.Answer};
     ChooseName(f, name);
@@ -43,7 +43,7 @@ TEST(BlockFile, SameTextWhicheverEndTheCursorIsAt) {
     TTempDir dir;
     const std::string name = dir / "new.txt";
     TEditorFixture f("one\r\nblock\r\ntwo");
-    f.Editor->SetBlock(3, 12, cursorAtStart);
+    f.Editor->Text.SetBlock(3, 12, cursorAtStart);
     TPromptLog prompts;
     ChooseName(f, name);
     f.Editor->CopyToFile();
@@ -57,7 +57,7 @@ TEST(BlockFile, FailedOverwriteKeepsTheOldFile) {
   const std::string name = dir / "out.txt";
   WriteText(name, "old");
   TEditorFixture f("a long block..");
-  f.Editor->SetBlock(0, 14, false);
+  f.Editor->Text.SetBlock(0, 14, false);
   TPromptLog prompts;
   prompts.Answers = {cmOK};
   ChooseName(f, name);
@@ -71,7 +71,7 @@ TEST(BlockFile, FailedOverwriteKeepsTheOldFile) {
 TEST(BlockFile, ReadOnlyTargetIsReportedNotReplaced) {
   TTempDir dir;
   TEditorFixture f("block");
-  f.Editor->SetBlock(0, 5, false);
+  f.Editor->Text.SetBlock(0, 5, false);
   // A read-only file is not replaced behind the user's back.
   const std::string readOnly = dir / "ro.txt";
   WriteText(readOnly, "keep");
@@ -88,7 +88,7 @@ TEST(BlockFile, CopyNeedsABlockAndIsNotForTheClipboard) {
   TEditorFixture f("text|");
   EXPECT_NO_THROW(f.Editor->CopyToFile());
   SetText(*f.ClipboardEditor, "clip");
-  f.ClipboardEditor->SetBlock(0, 4, false);
+  f.ClipboardEditor->Text.SetBlock(0, 4, false);
   EXPECT_NO_THROW(f.ClipboardEditor->CopyToFile());
 }
 
@@ -97,19 +97,19 @@ TEST(BlockFile, PasteInsertsTheFileSelected) {
   const std::string name = dir / "in.txt";
   WriteText(name, "new\r\ntext");
   TEditorFixture f("abOLD|cd");
-  f.Editor->SetBlock(2, 5, false);
+  f.Editor->Text.SetBlock(2, 5, false);
   ChooseName(f, name);
   f.Editor->PasteFromFile();
   EXPECT_EQ(f.Shown(), "ab[new\r\ntext|]cd");
-  f.Editor->Undo();
-  EXPECT_EQ(f.Editor->Text(), "abOLDcd");
+  f.Editor->Text.Undo();
+  EXPECT_EQ(f.Editor->Text.String(), "abOLDcd");
 
   WriteText(name, "");
   TEditorFixture g("abOLD|cd");
-  g.Editor->SetBlock(2, 5, false);
+  g.Editor->Text.SetBlock(2, 5, false);
   ChooseName(g, name);
   g.Editor->PasteFromFile();
-  EXPECT_EQ(g.Editor->Text(), "abcd");  // the empty file still replaces the block
+  EXPECT_EQ(g.Editor->Text.String(), "abcd");  // the empty file still replaces the block
 }
 
 TEST(BlockFile, FormsOfTheWindowAndOfThePastedFile) {
@@ -118,7 +118,7 @@ TEST(BlockFile, FormsOfTheWindowAndOfThePastedFile) {
   // Copy to file writes the block as the window's own file holds its text.
   TEditorFixture f("|\xA0\r\n\xA1");
   f.Editor->SetTextForm(tfUtf8 | tfLf);
-  f.Editor->SetBlock(0, 4, false);
+  f.Editor->Text.SetBlock(0, 4, false);
   ChooseName(f, name);
   f.Editor->CopyToFile();
   EXPECT_EQ(ReadText(name), "\xD0\xB0\n\xD0\xB1");
@@ -130,7 +130,7 @@ TEST(BlockFile, FormsOfTheWindowAndOfThePastedFile) {
     TEditorFixture g("x|y");
     ChooseName(g, name);
     g.Editor->PasteFromFile();
-    EXPECT_EQ(g.Editor->Text(), detect ? "x\xA0\r\nb\r\ny" : "x\xD0\xB0\nb\ny");
+    EXPECT_EQ(g.Editor->Text.String(), detect ? "x\xA0\r\nb\r\ny" : "x\xD0\xB0\nb\ny");
   }
 }
 

@@ -23,19 +23,19 @@ TEST(Blocks, ShiftAndBlockMarking) {
     TEditorFixture g("ab|cdef");
     g.Keys(begin).Keys("Right Right");
     EXPECT_EQ(g.Shown(), "ab[cd|]ef") << begin;
-    EXPECT_TRUE(g.Editor->BlockMarking);
+    EXPECT_TRUE(g.Editor->Text.BlockMarking);
     g.Keys("Ctrl-K H");
     EXPECT_EQ(g.Shown(), "abcd|ef");
-    EXPECT_FALSE(g.Editor->BlockMarking);
+    EXPECT_FALSE(g.Editor->Text.BlockMarking);
   }
 }
 
 TEST(Blocks, MarkingOntoTrailingBlanksEndsIt) {
   TEditorFixture f("|ab  \r\ncd");
-  f.Editor->Modified = true;
+  f.Editor->Text.Modified = true;
   f.Keys("Ctrl-K B End");
   EXPECT_EQ(f.Shown(), "ab|\r\ncd");
-  EXPECT_FALSE(f.Editor->BlockMarking);
+  EXPECT_FALSE(f.Editor->Text.BlockMarking);
 }
 
 TEST(Blocks, ShiftWithKeypadMinusTypesNothing) {
@@ -68,13 +68,13 @@ TEST(Clipboard, CopyCutPaste) {
   EXPECT_EQ(f.Shown(), "|");
   f.Keys("Ctrl-K C");
   EXPECT_EQ(f.Shown(), "one twoone|");
-  EXPECT_FALSE(f.ClipboardEditor->Modified);
+  EXPECT_FALSE(f.ClipboardEditor->Text.Modified);
 }
 
 TEST(Clipboard, CopyingNoBlockEmptiesTheClipboardBlock) {
   TEditorFixture f("ab|c");
   SetText(*f.ClipboardEditor, "xyz");
-  f.ClipboardEditor->SetBlock(0, 3, false);
+  f.ClipboardEditor->Text.SetBlock(0, 3, false);
   f.Keys("Ctrl-K K");
   EXPECT_EQ(Show(*f.ClipboardEditor), "|");
   f.Keys("Shift-Left Shift-Ins");  // an empty block replaces this one
@@ -97,14 +97,14 @@ TEST(Mouse, ClickDragAndDoubleClick) {
   const TPoint o = f.Editor->MakeGlobal({0, 0});
   f.App.Driver.Click(o.X + 3, o.Y + 1);
   f.App.Run();
-  EXPECT_EQ(f.Editor->CursorOffset, 13);
+  EXPECT_EQ(f.Editor->Text.CursorOffset(), 13);
   f.App.Driver.Click(o.X + 40, o.Y);  // right of the line's end
   f.App.Run();
-  EXPECT_EQ(f.Editor->CursorOffset, 8);
+  EXPECT_EQ(f.Editor->Text.CursorOffset(), 8);
   f.App.Driver.Drag({o.X + 5, o.Y}, {o.X + 4, o.Y + 2});
   f.App.Run();
   EXPECT_EQ(f.Shown(), "line [one\r\nline two\r\nline|] three");
-  EXPECT_EQ(f.Editor->BlockStart, 5);
+  EXPECT_EQ(f.Editor->Text.BlockStart(), 5);
   f.App.Driver.DoubleClick(o.X + 2, o.Y + 1);
   f.App.Run();
   EXPECT_EQ(f.Shown(), "line one\r\n[line two\r\n|]line three");
@@ -117,8 +117,8 @@ TEST(Mouse, DragBelowTheViewScrolls) {
   f.App.Driver.PressMouse(2, 5).MoveMouse(2, 24).Wait(2000).ReleaseMouse(2, 24);
   f.App.Run();
   EXPECT_GT(f.Editor->ScrollPoint.Y, 0);
-  EXPECT_TRUE(f.Editor->HasBlock());
-  EXPECT_EQ(f.Editor->CursorPoint.Y, f.Editor->ScrollPoint.Y + 20);
+  EXPECT_TRUE(f.Editor->Text.HasBlock());
+  EXPECT_EQ(f.Editor->CursorPoint().Y, f.Editor->ScrollPoint.Y + 20);
 }
 
 // Jumps move only the cursor; the next change moves the gap to it, and its
@@ -128,12 +128,12 @@ TEST(Blocks, JumpsLeaveTheGapAndTheNextChangeTakesIt) {
   f.Keys("x");
   for (const char* keys : {"Ctrl-Q C", "Ctrl-Q R", "Ctrl-PgDn", "Ctrl-End Up", "Shift-Home"}) {
     f.Keys(keys);
-    EXPECT_EQ(f.Editor->TextBuffer.GapOffset(), 1) << keys;
+    EXPECT_EQ(f.Editor->Text.Gap().GapOffset(), 1) << keys;
   }
   f.Keys("Ctrl-Q C y Del Backspace Backspace z");
   EXPECT_EQ(f.Shown(), "xone\r\ntwo\r\nthrez|");
-  EXPECT_EQ(f.Editor->TextBuffer.GapOffset(), f.Editor->CursorOffset);
-  EXPECT_EQ(f.Editor->CursorPoint.Y, 2);
+  EXPECT_EQ(f.Editor->Text.Gap().GapOffset(), f.Editor->Text.CursorOffset());
+  EXPECT_EQ(f.Editor->CursorPoint().Y, 2);
   f.Keys("Ctrl-U");
   EXPECT_EQ(f.Shown(), "xone\r\ntwo\r\nthree|");
 }
@@ -168,9 +168,9 @@ TEST(Blocks, RandomSequenceAgainstAString) {
       bool atStart = below(2) == 0;
       int32_t cursor = atStart ? a : b;
       if (cursor != m.Cursor) m.RunStart = m.Text;
-      const int32_t gap = ed.TextBuffer.GapOffset();
-      ed.SetBlock(a, b, atStart);
-      ASSERT_EQ(ed.TextBuffer.GapOffset(), gap) << "a movement moved the gap at step " << step;
+      const int32_t gap = ed.Text.Gap().GapOffset();
+      ed.Text.SetBlock(a, b, atStart);
+      ASSERT_EQ(ed.Text.Gap().GapOffset(), gap) << "a movement moved the gap at step " << step;
       m.BlockStart = a, m.BlockEnd = b, m.Cursor = cursor;
     } else if (op < 8) {
       std::string s;
@@ -178,7 +178,7 @@ TEST(Blocks, RandomSequenceAgainstAString) {
       bool select = below(2) == 0;
       bool undo = below(8) != 0;
       if (m.BlockStart == m.BlockEnd && s.empty()) continue;
-      ed.InsertBlock(s.data(), 0, static_cast<int32_t>(s.size()), undo, select);
+      ed.Text.InsertBlock(s.data(), 0, static_cast<int32_t>(s.size()), undo, select);
       m.Text.replace(static_cast<size_t>(m.BlockStart),
                      static_cast<size_t>(m.BlockEnd - m.BlockStart), s);
       m.Cursor = m.BlockStart + static_cast<int32_t>(s.size());
@@ -186,27 +186,28 @@ TEST(Blocks, RandomSequenceAgainstAString) {
       m.BlockEnd = m.Cursor;
       if (!undo) m.RunStart = m.Text;
     } else if (op < 9) {
-      ed.DeleteBlock();
+      ed.Text.DeleteBlock();
       m.Text.erase(static_cast<size_t>(m.BlockStart),
                    static_cast<size_t>(m.BlockEnd - m.BlockStart));
       m.BlockEnd = m.Cursor = m.BlockStart;
     } else {
-      bool had = ed.UndoDeleted() != 0 || ed.UndoInserted() != 0;
-      ed.Undo();
+      bool had = ed.Text.UndoDeleted() != 0 || ed.Text.UndoInserted() != 0;
+      ed.Text.Undo();
       if (had) {
-        ASSERT_EQ(ed.Text(), m.RunStart) << "undo at step " << step;
+        ASSERT_EQ(ed.Text.String(), m.RunStart) << "undo at step " << step;
         m.Text = m.RunStart;
-        m.BlockStart = ed.BlockStart, m.BlockEnd = ed.BlockEnd, m.Cursor = ed.CursorOffset;
+        m.BlockStart = ed.Text.BlockStart(), m.BlockEnd = ed.Text.BlockEnd(),
+        m.Cursor = ed.Text.CursorOffset();
         ASSERT_EQ(m.Cursor, m.BlockEnd);
       }
     }
     std::string why;
-    ASSERT_TRUE(ed.InvariantsHold(&why)) << why << " at step " << step;
-    ASSERT_EQ(ed.Text(), m.Text) << "step " << step;
-    ASSERT_EQ(ed.BlockStart, m.BlockStart) << "step " << step;
-    ASSERT_EQ(ed.BlockEnd, m.BlockEnd) << "step " << step;
-    ASSERT_EQ(ed.CursorOffset, m.Cursor) << "step " << step;
-    ASSERT_EQ(ed.TextLength() + ed.GapLength(), ed.BufferSize());
+    ASSERT_TRUE(ed.Text.InvariantsHold(&why)) << why << " at step " << step;
+    ASSERT_EQ(ed.Text.String(), m.Text) << "step " << step;
+    ASSERT_EQ(ed.Text.BlockStart(), m.BlockStart) << "step " << step;
+    ASSERT_EQ(ed.Text.BlockEnd(), m.BlockEnd) << "step " << step;
+    ASSERT_EQ(ed.Text.CursorOffset(), m.Cursor) << "step " << step;
+    ASSERT_EQ(ed.Text.TextLength() + ed.Text.GapLength(), ed.Text.BufferSize());
   }
 }
 

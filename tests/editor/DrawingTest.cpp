@@ -47,14 +47,14 @@ TEST(Drawing, TabsAndControlCharacters) {
 
 TEST(Drawing, BlockSpanningALineEndReachesTheRightEdge) {
   TDrawn d("abc\r\ndef\r\ngh|");
-  d.F.Editor->SetBlock(1, 6, false);
+  d.F.Editor->Text.SetBlock(1, 6, false);
   d.Redraw();
   const int w = d.F.Editor->Size.X;
   EXPECT_EQ(d.Colors(0, w), "nBB" + std::string(static_cast<size_t>(w - 3), 'B'));
   EXPECT_EQ(d.Colors(1, 4), "Bnnn");
   EXPECT_EQ(d.Colors(2, 4), "nnnn");
   // A block that ends before the line break does not colour the rest.
-  d.F.Editor->SetBlock(1, 3, false);
+  d.F.Editor->Text.SetBlock(1, 3, false);
   d.Redraw();
   EXPECT_EQ(d.Colors(0, 5), "nBBnn");
 }
@@ -73,8 +73,8 @@ TEST(Drawing, TheLast256Columns) {
   // A tab at column 254 becomes two blanks and the row ends.
   EXPECT_EQ(d.Row(1, w).substr(static_cast<size_t>(w - 3)), "x  ");
   // The cursor can stand beyond what is shown.
-  ed.MoveCursor(299, 0);
-  EXPECT_EQ(ed.CursorPoint.X, 299);
+  ed.Text.MoveCursor(299, 0);
+  EXPECT_EQ(ed.CursorPoint().X, 299);
 }
 
 TEST(Drawing, AViewWiderThan256ColumnsShowsBlanksBeyond) {
@@ -83,7 +83,7 @@ TEST(Drawing, AViewWiderThan256ColumnsShowsBlanksBeyond) {
   TTextEditor& ed = *owned;
   app.App->DeskTop->Insert(std::move(owned));
   SetText(ed, std::string(280, 'x') + "\r\n" + std::string(280, 'y') + "|");
-  ed.SetBlock(0, 560, false);
+  ed.Text.SetBlock(0, 560, false);
   app.Run();
   const TPoint o = ed.MakeGlobal({0, 0});
   const uint8_t normal = static_cast<uint8_t>(ed.GetColor(1));
@@ -107,7 +107,7 @@ TEST(Drawing, ScrollingFollowsTheCursorAndTheScrollBars) {
   EXPECT_EQ(ed.ScrollPoint.Y, 0);
   // A jump far away centres the target line.
   f.Keys("Ctrl-PgDn");
-  EXPECT_EQ(ed.CursorPoint.Y, 100);
+  EXPECT_EQ(ed.CursorPoint().Y, 100);
   EXPECT_EQ(ed.ScrollPoint.Y, 101 - ed.Size.Y);
   EXPECT_EQ(bar->Value, ed.ScrollPoint.Y);
   EXPECT_EQ(bar->Max, 101 - ed.Size.Y);
@@ -147,7 +147,7 @@ TEST(Drawing, AViewWithoutRowsScrollsNoFurtherThanTheLastLine) {
   f.App.Run();
   EXPECT_EQ(ed.ScrollPoint.Y, 2);
   std::string why;
-  EXPECT_TRUE(ed.InvariantsHold(&why)) << why;
+  EXPECT_TRUE(ed.Text.InvariantsHold(&why)) << why;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ struct TKeyCase {
 
 void Check(const TKeyCase& c, bool autoIndent = false) {
   TEditorFixture f(c.Before);
-  f.Editor->Modified = c.Modified;
+  f.Editor->Text.Modified = c.Modified;
   f.Editor->AutoIndent = autoIndent;
   std::string_view keys = c.Keys;
   if (keys.starts_with("type:"))
@@ -26,7 +26,7 @@ void Check(const TKeyCase& c, bool autoIndent = false) {
     f.Keys(keys);
   EXPECT_EQ(f.Shown(), c.After) << c.Before << " + " << c.Keys;
   std::string why;
-  EXPECT_TRUE(f.Editor->InvariantsHold(&why)) << why;
+  EXPECT_TRUE(f.Editor->Text.InvariantsHold(&why)) << why;
 }
 
 TEST(Editing, MovementKeys) {
@@ -141,7 +141,7 @@ TEST(Editing, TrailingBlankRule) {
 
 TEST(Editing, DelBeforeBlanksEndsTheUndoRun) {
   TEditorFixture f("a|bc  ");
-  f.Editor->Modified = true;
+  f.Editor->Text.Modified = true;
   f.Keys("Del Ctrl-U");
   EXPECT_EQ(f.Shown(), "a|c");
 }
@@ -198,10 +198,10 @@ TEST(Editing, ClipboardIsNeverModified) {
   TEditorFixture f("");
   TTextEditor& clip = *f.ClipboardEditor;
   clip.TypeChar('a', false, 0);
-  EXPECT_FALSE(clip.Modified);
-  EXPECT_EQ(clip.UndoInserted(), 0);
-  clip.Undo();
-  EXPECT_EQ(clip.Text(), "a");
+  EXPECT_FALSE(clip.Text.Modified);
+  EXPECT_EQ(clip.Text.UndoInserted(), 0);
+  clip.Text.Undo();
+  EXPECT_EQ(clip.Text.String(), "a");
 }
 
 TEST(Editing, ChangeThatDoesNotFitLeavesTheText) {
@@ -219,7 +219,7 @@ TEST(Editing, ChangeThatDoesNotFitLeavesTheText) {
   EXPECT_EQ(prompts, 1);
   // Undo data take room as well: after one more deletion nothing fits.
   std::string why;
-  EXPECT_TRUE(f.Editor->InvariantsHold(&why)) << why;
+  EXPECT_TRUE(f.Editor->Text.InvariantsHold(&why)) << why;
 }
 
 TEST(Editing, FailedInsertDropsTheBlockAtTheCursor) {
@@ -228,11 +228,11 @@ TEST(Editing, FailedInsertDropsTheBlockAtTheCursor) {
   TEditorPrompt saved = EditorState.Prompt;
   EditorState.Prompt = [](int, void*) -> uint16_t { return cmCancel; };
   const char text[] = "xyz";
-  EXPECT_FALSE(f.Editor->InsertChars(text, 3, false));
+  EXPECT_FALSE(f.Editor->Text.InsertChars(text, 3, false));
   EditorState.Prompt = saved;
   EXPECT_EQ(f.Shown(), "a|b");
   std::string why;
-  EXPECT_TRUE(f.Editor->InvariantsHold(&why)) << why;
+  EXPECT_TRUE(f.Editor->Text.InvariantsHold(&why)) << why;
 }
 
 }  // namespace

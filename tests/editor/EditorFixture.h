@@ -20,18 +20,18 @@ inline void SetText(TTextEditor& ed, std::string_view text) {
     t.erase(cursor, 1);
   else
     cursor = 0;
-  ed.SetText(t);
-  ed.SetBlock(static_cast<int32_t>(cursor), static_cast<int32_t>(cursor), false);
+  ed.Text.SetText(t);
+  ed.Text.SetBlock(static_cast<int32_t>(cursor), static_cast<int32_t>(cursor), false);
 }
 
 inline std::string Show(const TTextEditor& ed) {
-  std::string t = ed.Text();
+  std::string t = ed.Text.String();
   std::string out;
-  for (int32_t p = 0; p <= ed.TextLength(); ++p) {
-    if (ed.HasBlock() && p == ed.BlockStart) out += '[';
-    if (p == ed.CursorOffset) out += '|';
-    if (ed.HasBlock() && p == ed.BlockEnd) out += ']';
-    if (p < ed.TextLength()) out += t[static_cast<size_t>(p)];
+  for (int32_t p = 0; p <= ed.Text.TextLength(); ++p) {
+    if (ed.Text.HasBlock() && p == ed.Text.BlockStart()) out += '[';
+    if (p == ed.Text.CursorOffset()) out += '|';
+    if (ed.Text.HasBlock() && p == ed.Text.BlockEnd()) out += ']';
+    if (p < ed.Text.TextLength()) out += t[static_cast<size_t>(p)];
   }
   return out;
 }
@@ -51,7 +51,7 @@ struct TEditorFixture {
     SetText(*Editor, text);
     ClipboardEditor =
         std::make_unique<TTextEditor>(TRect(0, 0, 10, 5), nullptr, nullptr, nullptr, 1 << 12);
-    ClipboardEditor->UndoEnabled = false;
+    ClipboardEditor->Text.UndoEnabled = false;
     EditorState.Clipboard = ClipboardEditor.get();
   }
   ~TEditorFixture() { EditorState.Clipboard = nullptr; }

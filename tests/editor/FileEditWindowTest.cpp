@@ -110,10 +110,10 @@ TEST(FileEditWindow, IndicatorCells) {
     std::string text = c.Text;
     size_t cursor = text.find('|');
     text.erase(cursor, 1);
-    w->Editor->InsertChars(text.data(), static_cast<int32_t>(text.size()), false);
-    w->Editor->SetBlock(static_cast<int32_t>(cursor), static_cast<int32_t>(cursor), false);
+    w->Editor->Text.InsertChars(text.data(), static_cast<int32_t>(text.size()), false);
+    w->Editor->Text.SetBlock(static_cast<int32_t>(cursor), static_cast<int32_t>(cursor), false);
     w->Editor->VerticalBlocks = c.Vertical;
-    w->Editor->Modified = c.Modified;
+    w->Editor->Text.Modified = c.Modified;
     w->Editor->RequestUpdate(upCursor);
     f.App.Run();
     EXPECT_EQ(f.Indicator(w), c.Cells) << c.Text;
@@ -175,8 +175,8 @@ TEST(FileEditWindow, TheWindowBehindAQuestionStaysActive) {
   f.App.Run();
   const TEditorPrompt saved = EditorState.Prompt;
   EditorState.Prompt = StdEditorPrompt;
-  w->Editor->InsertChars("one two one", 11, false);
-  w->Editor->SetBlock(0, 0, false);
+  w->Editor->Text.InsertChars("one two one", 11, false);
+  w->Editor->Text.SetBlock(0, 0, false);
   EditorState.SearchText = "two";
   EditorState.ReplaceText = "2";
   EditorState.SearchOptions = soPromptReplace | soDoReplace;
@@ -204,7 +204,7 @@ TEST(FileEditWindow, TheWindowBehindAQuestionStaysActive) {
   EXPECT_EQ(f.App.App->DeskTop->Current, w);
   EXPECT_FALSE(other->GetState(sfActive));
   EXPECT_TRUE(w->Editor->GetState(sfActive | sfFocused));
-  EXPECT_EQ(w->Editor->CursorOffset, 7);
+  EXPECT_EQ(w->Editor->Text.CursorOffset(), 7);
 }
 
 TEST(FileEditWindow, ClosingAskedOfTheEditor) {
@@ -212,7 +212,7 @@ TEST(FileEditWindow, ClosingAskedOfTheEditor) {
   const std::string name = f.Dir / "t.txt";
   WriteText(name, "old");
   auto* w = f.Open(name);
-  w->Editor->InsertChars("new", 3, false);
+  w->Editor->Text.InsertChars("new", 3, false);
   f.Prompt.Answers = {cmCancel, cmNo};
   w->Close();
   f.App.Run();
@@ -251,7 +251,7 @@ TEST(FileEditWindow, StoredWindowReloadsItsFileAndSelection) {
   const std::string name = f.Dir / "s.txt";
   WriteText(name, "0123456789");
   auto* w = f.Open(name);
-  w->Editor->SetBlock(2, 5, true);
+  w->Editor->Text.SetBlock(2, 5, true);
   TMemoryStream s;
   s.Put(w);
   auto* untitled = f.Open("");
@@ -262,10 +262,10 @@ TEST(FileEditWindow, StoredWindowReloadsItsFileAndSelection) {
   auto back = s.Get<TTextEditWindow>();
   ASSERT_TRUE(back && back->Editor);
   EXPECT_TRUE(back->Valid(cmValid));
-  EXPECT_EQ(back->Editor->Text(), "0123456789");
-  EXPECT_EQ(back->Editor->BlockStart, 2);
-  EXPECT_EQ(back->Editor->BlockEnd, 5);
-  EXPECT_EQ(back->Editor->CursorOffset, 2);
+  EXPECT_EQ(back->Editor->Text.String(), "0123456789");
+  EXPECT_EQ(back->Editor->Text.BlockStart(), 2);
+  EXPECT_EQ(back->Editor->Text.BlockEnd(), 5);
+  EXPECT_EQ(back->Editor->Text.CursorOffset(), 2);
   EXPECT_EQ(back->Editor->Indicator, dynamic_cast<TEditorIndicator*>(back->At(3)));
   // An untitled text cannot come back.
   auto none = s.Get<TTextEditWindow>();
@@ -277,8 +277,8 @@ TEST(FileEditWindow, StoredWindowReloadsItsFileAndSelection) {
   s.Seek(0);
   back = s.Get<TTextEditWindow>();
   ASSERT_TRUE(back);
-  EXPECT_FALSE(back->Editor->HasBlock());
-  EXPECT_EQ(back->Editor->CursorOffset, 0);
+  EXPECT_FALSE(back->Editor->Text.HasBlock());
+  EXPECT_EQ(back->Editor->Text.CursorOffset(), 0);
 }
 
 TEST(FileEditWindow, ConvertedFormsEndTheTitle) {
@@ -318,7 +318,7 @@ TEST(FileEditWindow, StoredFormComesBackWhileTheFileStillHasIt) {
   auto back = s.Get<TTextEditWindow>();
   ASSERT_TRUE(back && back->Editor);
   EXPECT_EQ(back->Editor->TextForm(), tfUtf8 | tfLf);
-  EXPECT_EQ(back->Editor->Text(), "\xA0\r\n");
+  EXPECT_EQ(back->Editor->Text.String(), "\xA0\r\n");
 
   // Its Cyrillic edited away, the file is plain ASCII with LF: that is still UTF-8 and
   // saves back the same, so it keeps its lines.
@@ -327,7 +327,7 @@ TEST(FileEditWindow, StoredFormComesBackWhileTheFileStillHasIt) {
   back = s.Get<TTextEditWindow>();
   ASSERT_TRUE(back && back->Editor);
   EXPECT_EQ(back->Editor->TextForm(), tfUtf8 | tfLf);
-  EXPECT_EQ(back->Editor->Text(), "a\r\n");
+  EXPECT_EQ(back->Editor->Text.String(), "a\r\n");
 
   // A file that no longer passes the form's round trip comes back as it is.
   WriteText(name, "\xD0\xB0\r\n");
@@ -335,7 +335,7 @@ TEST(FileEditWindow, StoredFormComesBackWhileTheFileStillHasIt) {
   back = s.Get<TTextEditWindow>();
   ASSERT_TRUE(back && back->Editor);
   EXPECT_EQ(back->Editor->TextForm(), tfAsIs);
-  EXPECT_EQ(back->Editor->Text(), "\xD0\xB0\r\n");
+  EXPECT_EQ(back->Editor->Text.String(), "\xD0\xB0\r\n");
 }
 
 }  // namespace

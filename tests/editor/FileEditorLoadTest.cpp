@@ -38,12 +38,12 @@ TEST(FileEditorLoad, LoadAndSaveKeepEveryByte) {
     WriteText(name, bytes);
     auto ed = Open(name);
     ASSERT_TRUE(ed->Valid(cmValid));
-    EXPECT_EQ(ed->Text(), bytes);
-    EXPECT_FALSE(ed->Modified);
+    EXPECT_EQ(ed->Text.String(), bytes);
+    EXPECT_FALSE(ed->Text.Modified);
     // An edit in the middle and its undo leave the gap inside the text.
-    ed->SetBlock(ed->TextLength() / 2, ed->TextLength() / 2, false);
-    ed->InsertChars("X", 1, false);
-    ed->Undo();
+    ed->Text.SetBlock(ed->Text.TextLength() / 2, ed->Text.TextLength() / 2, false);
+    ed->Text.InsertChars("X", 1, false);
+    ed->Text.Undo();
     EXPECT_TRUE(ed->SaveFile());
     EXPECT_EQ(ReadText(name), bytes);
   }
@@ -57,11 +57,11 @@ TEST(FileEditorLoad, BufferIsTheFileRoundedToWholeUnits) {
   for (const auto& [size, buffer] : cases) {
     WriteText(dir / "f", std::string(size, 'a'));
     auto ed = Open(dir / "f");
-    EXPECT_EQ(ed->BufferSize(), buffer) << size;
-    EXPECT_EQ(ed->TextLength(), static_cast<int32_t>(size));
+    EXPECT_EQ(ed->Text.BufferSize(), buffer) << size;
+    EXPECT_EQ(ed->Text.TextLength(), static_cast<int32_t>(size));
   }
   // An untitled text starts with one unit too.
-  EXPECT_EQ(Open("")->BufferSize(), 4096);
+  EXPECT_EQ(Open("")->Text.BufferSize(), 4096);
 }
 
 TEST(FileEditorLoad, FailuresGiveTheirMessageAndAnInvalidEditor) {
@@ -87,7 +87,7 @@ TEST(FileEditorLoad, FailuresGiveTheirMessageAndAnInvalidEditor) {
     TPromptLog prompt;
     auto ed = Open(c.Name);
     EXPECT_FALSE(ed->Valid(cmValid)) << c.Name;
-    EXPECT_EQ(ed->TextLength(), 0);
+    EXPECT_EQ(ed->Text.TextLength(), 0);
     ASSERT_EQ(prompt.Asked.size(), 1u) << c.Name;
     EXPECT_EQ(prompt.Asked[0].Code, c.Code) << c.Name;
     EXPECT_EQ(prompt.Asked[0].Name, c.Name);
@@ -97,29 +97,29 @@ TEST(FileEditorLoad, FailuresGiveTheirMessageAndAnInvalidEditor) {
 TEST(FileEditorBuffer, GrowsWithSlackAndShrinksOnlyWhenMuchSmaller) {
   TPromptLog prompt;
   auto ed = Open("");
-  ed->UndoEnabled = false;
+  ed->Text.UndoEnabled = false;
   int changes = 0;
-  int32_t last = ed->BufferSize();
+  int32_t last = ed->Text.BufferSize();
   for (int i = 0; i < 300000; ++i) {
-    ed->InsertChars(i % 100 == 99 ? "\r" : "x", 1, false);
-    if (ed->BufferSize() != last) {
+    ed->Text.InsertChars(i % 100 == 99 ? "\r" : "x", 1, false);
+    if (ed->Text.BufferSize() != last) {
       ++changes;
-      last = ed->BufferSize();
+      last = ed->Text.BufferSize();
       ASSERT_EQ(last % 4096, 0);
     }
   }
   // Sizes grow geometrically: a handful of moves for 300,000 insertions.
   EXPECT_LT(changes, 15);
-  EXPECT_GE(ed->BufferSize(), ed->TextLength());
+  EXPECT_GE(ed->Text.BufferSize(), ed->Text.TextLength());
   // Deleting a little keeps the buffer; deleting most of it shrinks it.
-  int32_t grown = ed->BufferSize();
-  ed->SetBlock(0, 1000, false);
-  ed->DeleteBlock();
-  EXPECT_EQ(ed->BufferSize(), grown);
-  ed->SetBlock(0, ed->TextLength() - 10, false);
-  ed->DeleteBlock();
-  EXPECT_EQ(ed->BufferSize(), 8192);
-  EXPECT_EQ(ed->Text(), std::string("xxxxxxxxx\r").substr(0, 10));
+  int32_t grown = ed->Text.BufferSize();
+  ed->Text.SetBlock(0, 1000, false);
+  ed->Text.DeleteBlock();
+  EXPECT_EQ(ed->Text.BufferSize(), grown);
+  ed->Text.SetBlock(0, ed->Text.TextLength() - 10, false);
+  ed->Text.DeleteBlock();
+  EXPECT_EQ(ed->Text.BufferSize(), 8192);
+  EXPECT_EQ(ed->Text.String(), std::string("xxxxxxxxx\r").substr(0, 10));
   EXPECT_TRUE(prompt.Asked.empty());
 }
 
@@ -128,25 +128,25 @@ TEST(FileEditorBuffer, GrowingKeepsTheTextBehindTheGapAndTheUndoCharacters) {
   auto ed = Open("");
   std::string text;
   for (int i = 0; i < 3000; ++i) text += static_cast<char>('a' + i % 26);
-  ed->InsertChars(text.data(), static_cast<int32_t>(text.size()), false);
-  ed->SetBlock(1000, 1500, false);
-  ed->DeleteBlock();  // 500 characters kept for undo
+  ed->Text.InsertChars(text.data(), static_cast<int32_t>(text.size()), false);
+  ed->Text.SetBlock(1000, 1500, false);
+  ed->Text.DeleteBlock();  // 500 characters kept for undo
   const std::string big(20000, 'Z');
-  ed->InsertChars(big.data(), static_cast<int32_t>(big.size()), false);
-  EXPECT_GT(ed->BufferSize(), 8192);
-  EXPECT_EQ(ed->Text(), text.substr(0, 1000) + big + text.substr(1500));
-  ed->Undo();
-  EXPECT_EQ(ed->Text(), text);
+  ed->Text.InsertChars(big.data(), static_cast<int32_t>(big.size()), false);
+  EXPECT_GT(ed->Text.BufferSize(), 8192);
+  EXPECT_EQ(ed->Text.String(), text.substr(0, 1000) + big + text.substr(1500));
+  ed->Text.Undo();
+  EXPECT_EQ(ed->Text.String(), text);
 }
 
 TEST(FileEditorBuffer, RefusesMoreThan512MiB) {
   auto ed = Open("");
-  EXPECT_FALSE(ed->ResizeBuffer(TTextFileEditor::MaxBufferSize + 1));
-  EXPECT_FALSE(ed->ResizeBuffer(-1));
+  EXPECT_FALSE(ed->Text.ResizeBuffer(TTextFileEditor::MaxBufferSize + 1));
+  EXPECT_FALSE(ed->Text.ResizeBuffer(-1));
   EXPECT_EQ(TTextFileEditor::GrownSize(TTextFileEditor::MaxBufferSize - 10,
                                        TTextFileEditor::MaxBufferSize - 4096),
             TTextFileEditor::MaxBufferSize);
-  EXPECT_EQ(ed->BufferSize(), 4096);
+  EXPECT_EQ(ed->Text.BufferSize(), 4096);
 }
 
 TEST(FileEditorLoad, TranslateTextMapsEveryByteAndRecountsLines) {
@@ -160,9 +160,9 @@ TEST(FileEditorLoad, TranslateTextMapsEveryByteAndRecountsLines) {
   map['\r'] = '\n';
   ed->SetConvertMap(map);
   ed->TranslateText();
-  EXPECT_EQ(ed->Text(), "Ab\ncd");
+  EXPECT_EQ(ed->Text.String(), "Ab\ncd");
   EXPECT_EQ(ed->TextLimit().Y, 1);
-  EXPECT_TRUE(ed->InvariantsHold());
+  EXPECT_TRUE(ed->Text.InvariantsHold());
 }
 
 }  // namespace

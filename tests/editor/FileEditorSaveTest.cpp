@@ -23,7 +23,7 @@ std::unique_ptr<TTextFileEditor> Open(const std::string& name) {
 // The file's editor with `typed` inserted at the start.
 std::unique_ptr<TTextFileEditor> Edited(const std::string& name, const std::string& typed) {
   auto ed = Open(name);
-  ed->InsertChars(typed.data(), static_cast<int32_t>(typed.size()), false);
+  ed->Text.InsertChars(typed.data(), static_cast<int32_t>(typed.size()), false);
   return ed;
 }
 
@@ -45,11 +45,11 @@ TEST(FileEditorSave, NeverSavedTextIsWrittenWithoutBackup) {
   TPromptLog prompt;
   TOptionsGuard options(goBackupFiles);
   auto ed = Open("");
-  ed->InsertChars("new", 3, false);
+  ed->Text.InsertChars("new", 3, false);
   prompt.SaveAsNames = {dir / "new.txt"};
   EXPECT_TRUE(ed->Save());
   EXPECT_EQ(ed->FileName, dir / "new.txt");
-  EXPECT_FALSE(ed->Modified);
+  EXPECT_FALSE(ed->Text.Modified);
   EXPECT_EQ(ReadText(dir / "new.txt"), "new");
   EXPECT_EQ(Listing(dir), std::vector<std::string>{"new.txt"});
   EXPECT_EQ(prompt.Codes(), std::vector<int>{epSaveAs});
@@ -99,7 +99,7 @@ TEST(FileEditorSave, ReadOnlyTargetWithoutBackupsAsksFirst) {
     EXPECT_EQ(ed->SaveFile(), c.Saved);
     EXPECT_EQ(prompt.Asked, (std::vector<TPromptLog::TRequest>{{epReadOnly, name}}));
     EXPECT_EQ(ReadText(name), c.Saved ? "new old" : "old");
-    EXPECT_EQ(ed->Modified, !c.Saved);
+    EXPECT_EQ(ed->Text.Modified, !c.Saved);
     // Yes gives the owner write permission; No leaves the file as it was.
     EXPECT_EQ(ReadOnly(name), !c.Saved);
     EXPECT_EQ(Listing(dir), std::vector<std::string>{"ro.txt"});
@@ -141,7 +141,7 @@ TEST(FileEditorSave, FailedWriteChangesNothingOnDisk) {
       // Only without backups is the read-only question asked before writing.
       if (readOnly && !backups) asked.insert(asked.begin(), {epReadOnly, name});
       EXPECT_EQ(prompt.Asked, asked);
-      EXPECT_TRUE(ed->Modified);
+      EXPECT_TRUE(ed->Text.Modified);
       EXPECT_EQ(ReadText(name), "old text");
       EXPECT_EQ(ReadOnly(name), readOnly);
       EXPECT_EQ(ReadText(dir / "a.BAK"), "old backup");
@@ -153,11 +153,11 @@ TEST(FileEditorSave, MissingDirectoryIsACreateError) {
   TTempDir dir;
   TPromptLog prompt;
   auto ed = Open("");
-  ed->InsertChars("x", 1, false);
+  ed->Text.InsertChars("x", 1, false);
   prompt.SaveAsNames = {dir / "nowhere/x.txt"};
   EXPECT_FALSE(ed->Save());
   EXPECT_EQ(prompt.Asked.back(), (TPromptLog::TRequest{epCreateError, dir / "nowhere/x.txt"}));
-  EXPECT_TRUE(ed->Modified);
+  EXPECT_TRUE(ed->Text.Modified);
 }
 
 TEST(FileEditorSave, DirectoriesAndPipesAreNotReplaced) {
@@ -170,7 +170,7 @@ TEST(FileEditorSave, DirectoriesAndPipesAreNotReplaced) {
   ASSERT_GE(reader, 0);
   TPromptLog prompt;
   auto ed = Open("");
-  ed->InsertChars("text", 4, false);
+  ed->Text.InsertChars("text", 4, false);
   prompt.SaveAsNames = {dir / "sub", dir / "pipe"};
   EXPECT_FALSE(ed->SaveAs());
   EXPECT_EQ(prompt.Asked.back(), (TPromptLog::TRequest{epCreateError, dir / "sub"}));
@@ -217,7 +217,7 @@ TEST(FileEditorSave, ClipboardStaysUntitledAfterSaveAs) {
   TTempDir dir;
   TPromptLog prompt;
   auto ed = Open("");
-  ed->InsertChars("clip", 4, false);
+  ed->Text.InsertChars("clip", 4, false);
   EditorState.Clipboard = ed.get();
   prompt.SaveAsNames = {dir / "clip.txt"};
   EXPECT_TRUE(ed->SaveAs());
@@ -259,7 +259,7 @@ TEST(FileEditorClose, AsksAboutAModifiedText) {
     }
     EXPECT_EQ(fs::exists(name) ? ReadText(name) : "",
               c.Written ? (c.Named ? "newold" : "new") : (c.Named ? "old" : ""));
-    EXPECT_EQ(ed->Modified, !c.Valid);
+    EXPECT_EQ(ed->Text.Modified, !c.Valid);
   }
   // An unmodified text closes without a question.
   TPromptLog prompt;
@@ -308,7 +308,7 @@ TEST(FileEditorSave, AFileChangedOnDiskIsAskedAbout) {
     // Once saved, the file is this text's again: the next save asks nothing.
     if (c.Saved) {
       prompt.Asked.clear();
-      ed->InsertChars("x", 1, false);
+      ed->Text.InsertChars("x", 1, false);
       EXPECT_TRUE(ed->Save());
       EXPECT_TRUE(prompt.Asked.empty());
     }
@@ -363,7 +363,7 @@ TEST(FileEditorSave, ABackupThatCannotBeMadeIsAskedAbout) {
     WriteText(name, "old text");
     fs::create_hard_link(name, dir / "link.txt");  // so it is rewritten in place
     auto ed = Open(name);
-    ed->DeleteSpan(0, 4, false);
+    ed->Text.DeleteSpan(0, 4, false);
     TPromptLog prompt;
     prompt.Answers = {answer};
     sys::FailWritesAfter(0);
@@ -372,7 +372,7 @@ TEST(FileEditorSave, ABackupThatCannotBeMadeIsAskedAbout) {
     EXPECT_EQ(saved, answer == cmYes);
     EXPECT_EQ(prompt.Asked, (std::vector<TPromptLog::TRequest>{{epNoBackup, name}}));
     EXPECT_EQ(ReadText(dir / "link.txt"), answer == cmYes ? "text" : "old text");
-    EXPECT_EQ(ed->Modified, answer != cmYes);
+    EXPECT_EQ(ed->Text.Modified, answer != cmYes);
     EXPECT_EQ(Listing(dir), (std::vector<std::string>{"a.txt", "link.txt"}));
   }
 }

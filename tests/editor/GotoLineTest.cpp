@@ -27,9 +27,10 @@ TEST(GotoLine, CursorToTheLineStartWithTheLineOnTop) {
     TEditorFixture f(Lines(50) + "|");  // 51 lines, 21 rows shown
     f.App.Driver.Type(c.Typed).Press("Enter");
     f.Editor->GotoLine();
-    EXPECT_EQ(f.Editor->Text().substr(static_cast<size_t>(f.Editor->CursorOffset), 8), c.Expected)
+    EXPECT_EQ(f.Editor->Text.String().substr(static_cast<size_t>(f.Editor->Text.CursorOffset()), 8),
+              c.Expected)
         << c.Typed;
-    EXPECT_FALSE(f.Editor->HasBlock());
+    EXPECT_FALSE(f.Editor->Text.HasBlock());
     EXPECT_EQ(f.Editor->ScrollPoint.Y, c.Top) << c.Typed;
     EXPECT_EQ(f.Editor->ScrollPoint.X, 0);
   }
@@ -55,7 +56,7 @@ TEST(GotoLine, ZeroOrEmptyIsRefusedAndTheDialogStaysOpen) {
               std::vector<std::string>{"\x03Value field \"Goto line\" out of range 1-999999999"});
     EXPECT_EQ(f.App.Driver.BellCount(), 1);
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(f.Editor->CursorOffset, f.Editor->TextLength());  // cancelled: unchanged
+    EXPECT_EQ(f.Editor->Text.CursorOffset(), f.Editor->Text.TextLength());  // cancelled: unchanged
   }
 }
 

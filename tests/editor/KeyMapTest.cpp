@@ -161,7 +161,7 @@ TEST(KeyMap, ShiftWithTheGreyMinusOrPlusTypesNothing) {
     ASSERT_TRUE(parser.Next(e));
     f.App.Driver.Post(e);
     f.App.Run();
-    EXPECT_EQ(f.Editor->Text(), std::string("ab") + c.Typed);
+    EXPECT_EQ(f.Editor->Text.String(), std::string("ab") + c.Typed);
   }
 }
 

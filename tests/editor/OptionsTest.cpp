@@ -74,7 +74,7 @@ TEST(Options, OpenEditorsFollowTheDialogAtTheirNextTypedCharacter) {
   f.App.Driver.Press("Esc");
   EditorOptionsDialog(EditorState.Options);
   EXPECT_TRUE(other.AutoWrap);
-  other.MoveCursor(0, 0);
+  other.Text.MoveCursor(0, 0);
   EXPECT_TRUE(other.AutoWrap);
   other.TypeChar('y', false, 0);
   EXPECT_FALSE(other.AutoWrap);

@@ -105,9 +105,9 @@ TEST(Primitives, CursorBetweenCrAndLfStartsTheLine) {
   EXPECT_EQ(b.Buf.PrevLineOf(5, 2), 2);
   TTextEditor ed(TRect(0, 0, 40, 10), nullptr, nullptr, nullptr, 256);
   SetText(ed, "a\r|\nbc");
-  EXPECT_EQ(ed.LineStartOf(4), 2);
-  EXPECT_EQ(ed.CursorPoint.X, 0);
-  EXPECT_EQ(ed.CursorPoint.Y, 1);
+  EXPECT_EQ(ed.Text.LineStartOf(4), 2);
+  EXPECT_EQ(ed.CursorPoint().X, 0);
+  EXPECT_EQ(ed.CursorPoint().Y, 1);
 }
 
 }  // namespace

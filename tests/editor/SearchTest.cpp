@@ -184,14 +184,14 @@ TEST(Search, FindsAcrossTheGapWhereverItLies) {
     for (uint32_t options : {0u, soCaseSensitive}) {
       TTextEditor ed(TRect(0, 0, 40, 10), nullptr, nullptr, nullptr, 64);
       SetText(ed, text);
-      ed.SetBlock(1, 1, false);
-      ed.TextBuffer.MoveGap(gap);
+      ed.Text.SetBlock(1, 1, false);
+      ed.Text.MoveGap(gap);
       const int32_t first = options ? 11 : 3;
       ASSERT_TRUE(ed.LocateText("cdef", options)) << gap;
-      EXPECT_EQ(ed.BlockStart, first) << gap << " " << options;
-      EXPECT_EQ(ed.BlockEnd, first + 4) << gap << " " << options;
+      EXPECT_EQ(ed.Text.BlockStart(), first) << gap << " " << options;
+      EXPECT_EQ(ed.Text.BlockEnd(), first + 4) << gap << " " << options;
       EXPECT_EQ(ed.LocateText("cdef", options), first == 3) << gap << " " << options;
-      EXPECT_EQ(ed.TextBuffer.GapOffset(), gap) << "a search moved the gap";
+      EXPECT_EQ(ed.Text.Gap().GapOffset(), gap) << "a search moved the gap";
     }
   }
 }
@@ -268,7 +268,7 @@ TEST(Replace, AllGoesOnPastReplacementsThatDoNotFit) {
   TPromptScript prompts;
   f.Editor->RepeatSearch();
   EXPECT_EQ(prompts.Asked, (std::vector<int>{epNoMemory, epNoMemory, epNoMemory}));
-  EXPECT_EQ(f.Editor->Text(), "a a a");
+  EXPECT_EQ(f.Editor->Text.String(), "a a a");
 }
 
 TEST(Replace, PromptAnswersYesNoCancel) {
@@ -307,8 +307,8 @@ TEST(Replace, OneOccurrenceWithoutReplaceAll) {
   EditorState.SearchOptions = soDoReplace;
   f.Editor->RepeatSearch();
   EXPECT_EQ(f.Shown(), "c| ab");
-  f.Editor->Undo();  // one undoable insertion
-  EXPECT_EQ(f.Editor->Text(), "ab ab");
+  f.Editor->Text.Undo();  // one undoable insertion
+  EXPECT_EQ(f.Editor->Text.String(), "ab ab");
 }
 
 TEST(Replace, ReplaceDialogAddsDoReplace) {
@@ -322,7 +322,7 @@ TEST(Replace, ReplaceDialogAddsDoReplace) {
     rec->Options = soReplaceAll;
   };
   f.Editor->Replace();
-  EXPECT_EQ(f.Editor->Text(), "z b z");
+  EXPECT_EQ(f.Editor->Text.String(), "z b z");
   EXPECT_EQ(EditorState.SearchOptions, soReplaceAll | soDoReplace);
   EXPECT_EQ(EditorState.ReplaceText, "z");
 }
@@ -354,7 +354,7 @@ TEST(SearchDialogs, FindAndReplaceThroughTheStandardPrompt) {
   f.Editor->Replace();
   Framework.MessageBoxHook = nullptr;
   EditorState.Prompt = saved;
-  EXPECT_EQ(f.Editor->Text(), "one two 1");
+  EXPECT_EQ(f.Editor->Text.String(), "one two 1");
   EXPECT_EQ(questions, 1);
   EXPECT_EQ(EditorState.SearchOptions, soPromptReplace | soReplaceAll | soDoReplace);
 }
@@ -370,7 +370,7 @@ TEST(SearchStop, ReplaceAllNoticesASignal) {
         TTextEditor* ed = f.Editor;
         sys::InstallStopHandlers();
         sys::SetStopAction(
-            [ed](int) { std::fprintf(stderr, "stopped at %d bytes\n", ed->TextLength()); });
+            [ed](int) { std::fprintf(stderr, "stopped at %d bytes\n", ed->Text.TextLength()); });
         int replaced = 0;
         EditorState.Prompt = [&](int code, void*) -> uint16_t {
           if (code == epConfirmReplace && ++replaced == 3) ::raise(SIGHUP);

@@ -26,7 +26,7 @@ TEST(Memo, DataRecord) {
   uint32_t huge = 1000;
   std::memcpy(rec.data(), &huge, 4);
   memo.SetData(rec.data());
-  EXPECT_EQ(memo.TextLength(), 16);
+  EXPECT_EQ(memo.Text.TextLength(), 16);
 }
 
 TEST(Memo, TabLeavesTheMemo) {
@@ -34,7 +34,7 @@ TEST(Memo, TabLeavesTheMemo) {
   TEvent tab = TEvent::Key(kbTab);
   memo.HandleEvent(tab);
   EXPECT_EQ(tab.What, evKeyDown);
-  EXPECT_EQ(memo.TextLength(), 0);
+  EXPECT_EQ(memo.Text.TextLength(), 0);
 }
 
 TEST(EditorStream, StoreAndLoadKeepTheRecord) {
@@ -42,7 +42,7 @@ TEST(EditorStream, StoreAndLoadKeepTheRecord) {
   TTextMemo memo(TRect(0, 0, 20, 5), nullptr, nullptr, nullptr, 64);
   SetText(memo, "he|llo");
   memo.WrapMargin = 33;
-  memo.UndoEnabled = false;
+  memo.Text.UndoEnabled = false;
   memo.Reserved[0] = 7;
   memo.Reserved[74] = 9;
   memo.ToggleOverwrite();  // overwrite mode and its block cursor are not kept
@@ -53,13 +53,13 @@ TEST(EditorStream, StoreAndLoadKeepTheRecord) {
   std::unique_ptr<TTextMemo> back = s.Get<TTextMemo>();
   ASSERT_TRUE(back);
   ASSERT_TRUE(s.Ok());
-  EXPECT_EQ(back->BufferSize(), 64);
+  EXPECT_EQ(back->Text.BufferSize(), 64);
   EXPECT_EQ(back->WrapMargin, 33);
-  EXPECT_FALSE(back->UndoEnabled);
+  EXPECT_FALSE(back->Text.UndoEnabled);
   EXPECT_EQ(back->Reserved[0], 7);
   EXPECT_EQ(back->Reserved[74], 9);
-  EXPECT_EQ(back->Text(), "hello");
-  EXPECT_EQ(back->CursorOffset, 0);
+  EXPECT_EQ(back->Text.String(), "hello");
+  EXPECT_EQ(back->Text.CursorOffset(), 0);
   EXPECT_FALSE(back->OverwriteMode);
   EXPECT_FALSE(back->GetState(sfCursorIns));
   // A loaded editor has taken no options.

@@ -58,7 +58,7 @@ TEST(TextForm, FilesLoadInTheirFormAndSaveBackUnchanged) {
       auto ed = Open(name);
       ASSERT_TRUE(ed->Valid(cmValid));
       EXPECT_EQ(ed->TextForm(), detect ? c.Form : tfAsIs);
-      EXPECT_EQ(ed->Text(), detect ? c.Buffer : c.File);
+      EXPECT_EQ(ed->Text.String(), detect ? c.Buffer : c.File);
       EXPECT_TRUE(ed->SaveFile());
       EXPECT_EQ(ReadText(name), c.File);
     }
@@ -88,7 +88,7 @@ TEST(TextForm, EditsAreSavedInTheFilesForm) {
     const std::string name = dir / "t.txt";
     WriteText(name, c.File);
     auto ed = Open(name);
-    ed->InsertChars(c.Typed.data(), static_cast<int32_t>(c.Typed.size()), false);
+    ed->Text.InsertChars(c.Typed.data(), static_cast<int32_t>(c.Typed.size()), false);
     EXPECT_TRUE(ed->SaveFile());
     EXPECT_EQ(ReadText(name), c.Saved);
   }

@@ -103,9 +103,9 @@ TEST(Wrap, ALongWordLineIsSearchedAgainWhereItChanged) {
   f.Editor->AutoWrap = true;
   f.Type("yy");
   EXPECT_EQ(f.Shown(), xs + "yy|");
-  f.Editor->SetBlock(2000, 2000, false);
+  f.Editor->Text.SetBlock(2000, 2000, false);
   f.Type(" ");  // far past the margin: the blank is kept, the line is not broken
-  f.Editor->SetBlock(f.Editor->TextLength(), f.Editor->TextLength(), false);
+  f.Editor->Text.SetBlock(f.Editor->Text.TextLength(), f.Editor->Text.TextLength(), false);
   f.Type("y");  // a second word now, starting past the margin: still unbroken
   EXPECT_EQ(f.Shown(), xs.substr(0, 2000) + " " + xs.substr(2000) + "yyy|");
 }
@@ -121,7 +121,7 @@ TEST(Wrap, ALongLineWithoutBlankLosesNoLetter) {
   TEditorFixture g(std::string(75, 'x') + " |");
   g.Editor->AutoWrap = true;
   g.Type("ab");
-  EXPECT_EQ(g.Editor->CountLineBreaksIn(0, g.Editor->TextLength()), 0);
+  EXPECT_EQ(g.Editor->Text.CountLineBreaksIn(0, g.Editor->Text.TextLength()), 0);
 }
 
 TEST(Options, TakenAtTheNextTypedCharacterWhenTheMaskChanged) {

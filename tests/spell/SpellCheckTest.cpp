@@ -24,10 +24,10 @@ struct TScriptedAsk {
     return [this](std::string_view w, int count) {
       Asked.emplace_back(w);
       Counts.push_back(count);
-      Selected.push_back(
-          Editor->Text().substr(static_cast<size_t>(Editor->BlockStart),
-                                static_cast<size_t>(Editor->BlockEnd - Editor->BlockStart)));
-      EXPECT_EQ(Editor->CursorOffset, Editor->BlockStart);
+      Selected.push_back(Editor->Text.String().substr(
+          static_cast<size_t>(Editor->Text.BlockStart()),
+          static_cast<size_t>(Editor->Text.BlockEnd() - Editor->Text.BlockStart())));
+      EXPECT_EQ(Editor->Text.CursorOffset(), Editor->Text.BlockStart());
       if (Answers.empty()) return TSpellAnswer{TSpellOutcome::Skip, {}};
       TSpellAnswer a = Answers.front();
       Answers.erase(Answers.begin());
@@ -91,9 +91,9 @@ TEST(CheckSpelling, TheOfferedTokenIsWhollyInViewOnAMiddleLine) {
   std::vector<TShown> shown;
   TTextEditor& e = *f.Editor;
   CheckSpelling(e, [&](std::string_view w, int) {
-    const int32_t start = e.CursorPoint.X, end = start + static_cast<int32_t>(w.size());
+    const int32_t start = e.CursorPoint().X, end = start + static_cast<int32_t>(w.size());
     shown.push_back({start - e.ScrollPoint.X, e.ScrollPoint.X + e.Size.X - end,
-                     e.CursorPoint.Y - e.ScrollPoint.Y});
+                     e.CursorPoint().Y - e.ScrollPoint.Y});
     return TSpellAnswer{TSpellOutcome::Skip, {}};
   });
   ASSERT_EQ(shown.size(), 2u);
@@ -132,8 +132,8 @@ TEST(CheckSpelling, CancelStopsAndSavesOnlyWhenWordsWereAdded) {
     CheckSpelling(*f.Editor, ask.Ask());
     EXPECT_EQ(ask.Asked, (Words{"one", "two"}));
     EXPECT_FALSE(std::filesystem::exists(f.File()));
-    EXPECT_EQ(f.Editor->BlockStart, 4);  // the selection stays on the last word
-    EXPECT_EQ(f.Editor->BlockEnd, 7);
+    EXPECT_EQ(f.Editor->Text.BlockStart(), 4);  // the selection stays on the last word
+    EXPECT_EQ(f.Editor->Text.BlockEnd(), 7);
   }
   {
     TSpellFixture f("one two three");
@@ -158,7 +158,7 @@ TEST(CheckSpelling, ReplaceChangesTheTokenAndChecksTheReplacement) {
   ask.Answers = {{TSpellOutcome::Replace, "the"}, {TSpellOutcome::Add, {}}};
   CheckSpelling(*f.Editor, ask.Ask());
   // The whole token went, its comma too; the replacement was asked next.
-  EXPECT_EQ(f.Editor->Text(), "the cat");
+  EXPECT_EQ(f.Editor->Text.String(), "the cat");
   EXPECT_EQ(ask.Asked, (Words{"teh", "the", "cat"}));
   EXPECT_EQ(EditorState.SearchText, "teh");
   EXPECT_EQ(EditorState.ReplaceText, "the");
@@ -173,12 +173,12 @@ TEST(CheckSpelling, NoSelectLeavesTheWordUnselectedAndReplaceTakesTheToken) {
   std::vector<int32_t> cursors;
   ask.Answers = {{TSpellOutcome::Add, {}}, {TSpellOutcome::Replace, "the"}};
   CheckSpelling(*f.Editor, [&](std::string_view w, int count) {
-    cursors.push_back(f.Editor->CursorOffset);
+    cursors.push_back(f.Editor->Text.CursorOffset());
     return ask.Ask()(w, count);
   });
   EXPECT_EQ(ask.Selected, (Words{"", "", "", ""}));
   EXPECT_EQ(cursors, (std::vector<int32_t>{0, 3, 3, 7}));  // at each word's start
-  EXPECT_EQ(f.Editor->Text(), "ok the cat");               // the comma went with the token
+  EXPECT_EQ(f.Editor->Text.String(), "ok the cat");        // the comma went with the token
 }
 
 TEST(CheckSpelling, ReplacementThatDoesNotFitLeavesTheToken) {
@@ -188,7 +188,7 @@ TEST(CheckSpelling, ReplacementThatDoesNotFitLeavesTheToken) {
   ask.Editor = f.Editor;
   ask.Answers = {{TSpellOutcome::Replace, "longer"}};
   CheckSpelling(*f.Editor, ask.Ask());
-  EXPECT_EQ(f.Editor->Text(), "ab cd");
+  EXPECT_EQ(f.Editor->Text.String(), "ab cd");
   EXPECT_EQ(ask.Asked, (Words{"ab", "cd"}));
 }
 

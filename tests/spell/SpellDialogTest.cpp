@@ -148,7 +148,7 @@ TEST(SpellCheckCommand, RunsThroughTheEditorHook) {
   EditorState.SpellOptions = 0;
   f.App.Driver.Post(TEvent::Command(cmSpellCheck, nullptr)).Press("Alt-A Enter");
   f.App.Run();
-  EXPECT_EQ(f.Editor->BlockStart, 4);  // cancelled at "cat"
+  EXPECT_EQ(f.Editor->Text.BlockStart(), 4);  // cancelled at "cat"
   ResetDictionary();
   LoadDictionary();
   EXPECT_TRUE(SpellState.Dictionary->Contains("teh"));

@@ -90,7 +90,7 @@ struct TSpellFixture : TSpellDir {
     Editor = window->Make<TTextEditor>(inner, nullptr, nullptr, nullptr, bufferSize);
     Editor->AutoWrap = Editor->AutoIndent = Editor->AutoBrackets = false;
     App.App->DeskTop->Insert(std::move(window));
-    Editor->SetText(text);
+    Editor->Text.SetText(text);
   }
   ~TSpellFixture() { EditorState.SpellOptions = 60; }
 

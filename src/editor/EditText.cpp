@@ -1,0 +1,77 @@
+// The text's memory, its state and its invariants.
+#include "editor/EditText.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void TEditText::SetTextLength(int32_t length) {
+  Buffer.SetTextLength(length);
+  Start = End = Cursor = 0;
+  Point = {};
+  KnownLine = KnownLineOffset = 0;
+  Modified = false;
+  CheckInvariants();
+  if (Client) Client->TextReplaced();
+}
+
+void TEditText::SetText(std::string_view text) {
+  Buffer.SetText(text);
+  SetTextLength(Buffer.TextLength());
+}
+
+void TEditText::Translate(const uint8_t* map) {
+  if (TextLength() == 0) return;
+  // With the whole text behind the gap the text can start over on it, as on
+  // a text just loaded.
+  Buffer.MoveGap(0);
+  Buffer.Translate(map);
+  const bool modified = Modified;
+  SetTextLength(TextLength());
+  Modified = modified;
+}
+
+std::string_view TEditText::BlockSpan() {
+  return {Buffer.Span(Start, End), static_cast<size_t>(End - Start)};
+}
+
+int32_t TEditText::RememberLine(int32_t line) {
+  if (KnownLine != line) {
+    KnownLineOffset = MoveByLines(KnownLineOffset, line - KnownLine);
+    KnownLine = line;
+  }
+  return KnownLineOffset;
+}
+
+bool TEditText::InvariantsHold(std::string* why) const {
+  auto fail = [why](const char* what) {
+    if (why) *why = what;
+    return false;
+  };
+  if (!Buffer.InvariantsHold(why)) return false;
+  const int32_t length = TextLength();
+  if (!(0 <= Start && Start <= End && End <= length))
+    return fail("0 <= BlockStart <= BlockEnd <= TextLength");
+  if (Cursor != Start && Cursor != End) return fail("the cursor is at one end of the block");
+  if (CanUndo() && Buffer.GapOffset() != Cursor) return fail("an open undo run lies at the cursor");
+  // The counting checks cost the whole text; they run on small texts only,
+  // so that a debug build stays usable on large files.
+  if (length <= (1 << 16)) {
+    if (Point.Line != CountLineBreaksIn(0, Cursor))
+      return fail("cursor line = CR count before the cursor");
+    if (Point.Column != ColumnOf(LineStartOf(Cursor), Cursor)) return fail("cursor column");
+    if (KnownLineOffset < 0 || KnownLineOffset > length ||
+        KnownLine != CountLineBreaksIn(0, KnownLineOffset))
+      return fail("cached line");
+  }
+  return true;
+}
+
+void TEditText::CheckInvariants() const {
+#ifndef NDEBUG
+  std::string why;
+  if (!InvariantsHold(&why)) {
+    std::fprintf(stderr, "editor invariant broken: %s\n", why.c_str());
+    std::abort();
+  }
+#endif
+}

@@ -1,0 +1,227 @@
+// TEditText: one text being edited, apart from any view that shows it.
+//
+// It owns the gap buffer (editor/GapBuffer.h), the cursor, the block, the
+// cursor's line and column, one remembered line start, the modified flag and
+// the undo run, and makes every change and movement of the text. Every
+// change goes through InsertBlock, which first moves the gap to the cursor;
+// every move of the cursor or the block goes through SetBlock, which leaves
+// the gap where it is and ends the undo run. So the gap is wherever the last
+// change left it, and at the cursor while an undo run is open. Positions are
+// text positions (0..TextLength).
+//
+// A view that shows the text is its client (TEditTextClient): it hears of
+// each change and movement as it happens and keeps its scrolling in step.
+//
+// The class is split by responsibility: EditText.cpp (memory, state,
+// invariants), Editing.cpp (changes and undo), Movement.cpp (the cursor and
+// the block), WrapScans.cpp and TextSearch.cpp (the auto wrap's and the
+// search's scans).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "editor/GapBuffer.h"
+#include "editor/Units.h"
+
+// Select modes of a cursor movement.
+constexpr uint8_t selExtend = 1;  // the block runs from its anchor to the new place
+constexpr uint8_t selLines = 2;   // the block is widened to whole lines
+
+// What one change did: whether it fitted, and the line breaks among the
+// characters it removed and among those it inserted.
+struct TTextChange {
+  bool Done = true;
+  int32_t LinesRemoved = 0;
+  int32_t LinesAdded = 0;
+};
+
+// What a text tells the view that shows it.
+class TEditTextClient {
+ public:
+  // After a change, with the cursor behind the inserted characters.
+  virtual void TextChanged(const TTextChange& change) = 0;
+  // After SetBlock, and after a change that did not fit dropped the block;
+  // `blockChanged`: the block as shown may differ.
+  virtual void BlockMoved(bool blockChanged) = 0;
+  // The whole text was taken anew (SetTextLength).
+  virtual void TextReplaced() = 0;
+  // True when changes leave the modified flag as it is (the clipboard's).
+  virtual bool KeepsUnmodified() const = 0;
+
+ protected:
+  ~TEditTextClient() = default;
+};
+
+class TEditText {
+ public:
+  TEditText() = default;
+  TEditText(const TEditText&) = delete;
+  TEditText& operator=(const TEditText&) = delete;
+
+  void SetClient(TEditTextClient* client) { Client = client; }
+
+  // Memory (GapBuffer.h). A failure never ends the program.
+  bool Allocate(int32_t size) { return Buffer.Allocate(size); }
+  void Free() { Buffer.Free(); }
+  bool Allocated() const { return Buffer.Allocated(); }
+  void SetGrowthRule(TGrowthRule rule) { Buffer.SetGrowthRule(rule); }
+  bool SetSize(int32_t size) { return Buffer.SetSize(size); }
+  // True when a text of newSize characters (undo characters counted in)
+  // fits, after the growth rule resized the buffer; without a rule the
+  // buffer never grows.
+  bool ResizeBuffer(int32_t newSize) { return Buffer.Resize(newSize); }
+  // The last n bytes of the buffer, for a loader to fill before SetTextLength.
+  char* Tail(int32_t n) { return Buffer.Tail(n); }
+
+  // Takes the last `length` bytes of the buffer as the whole text and starts
+  // over on it: no block, the cursor at the start, no undo run, unmodified.
+  void SetTextLength(int32_t length);
+  // Puts `text` in as the whole text, as a loader does.
+  void SetText(std::string_view text);
+  // Maps every byte through `map` and starts over on the result, keeping the
+  // modified flag.
+  void Translate(const uint8_t* map);
+
+  // The text's state.
+  const TGapBuffer& Gap() const { return Buffer; }
+  int32_t BufferSize() const { return Buffer.BufferSize(); }
+  int32_t TextLength() const { return Buffer.TextLength(); }
+  int32_t GapLength() const { return Buffer.GapLength(); }
+  int32_t LineCount() const { return Buffer.LineCount(); }
+  int32_t UndoDeleted() const { return Buffer.UndoDeleted(); }
+  int32_t UndoInserted() const { return Buffer.UndoInserted(); }
+  bool CanUndo() const { return UndoDeleted() != 0 || UndoInserted() != 0; }
+  int32_t CursorOffset() const { return Cursor; }
+  int32_t BlockStart() const { return Start; }
+  int32_t BlockEnd() const { return End; }
+  bool HasBlock() const { return Start != End; }
+  // The cursor's line and column.
+  TTextPoint CursorPoint() const { return Point; }
+  int32_t CachedLine() const { return KnownLine; }
+  int32_t CachedLineOffset() const { return KnownLineOffset; }
+
+  // The text as one string, and a piece of it.
+  std::string String() const { return Buffer.Text(); }
+  std::string String(int32_t from, int32_t to) const { return Buffer.Text(from, to); }
+  // Puts the gap at p, which ends the undo run when the gap moves; the
+  // next change moves it to the cursor again.
+  void MoveGap(int32_t p) { Buffer.MoveGap(p); }
+  // The block in one piece (a gap inside it moves away first).
+  std::string_view BlockSpan();
+
+  // Scans: text positions in and out. A CR LF pair that the cursor splits
+  // ends its line at the cursor.
+  uint8_t CharAt(int32_t p) const { return Buffer.CharAt(p); }
+  int32_t LineStartOf(int32_t p) const { return Buffer.LineStartOf(p, Cursor); }
+  int32_t LineEndOf(int32_t p) const { return Buffer.LineEndOf(p); }
+  int32_t NextCharOf(int32_t p) const { return Buffer.NextCharOf(p); }
+  int32_t PrevCharOf(int32_t p) const { return Buffer.PrevCharOf(p); }
+  int32_t NextLineOf(int32_t p) const { return Buffer.NextLineOf(p); }
+  int32_t PrevLineOf(int32_t p) const { return Buffer.PrevLineOf(p, Cursor); }
+  int32_t NextWordOf(int32_t p) const { return Buffer.NextWordOf(p); }
+  int32_t PrevWordOf(int32_t p) const { return Buffer.PrevWordOf(p); }
+  int32_t MoveByLines(int32_t p, int32_t count) const {
+    return Buffer.MoveByLines(p, count, Cursor);
+  }
+  int32_t ColumnOf(int32_t lineStart, int32_t p) const { return Buffer.ColumnOf(lineStart, p); }
+  int32_t OffsetOfColumn(int32_t lineStart, int32_t column) const {
+    return Buffer.OffsetOfColumn(lineStart, column);
+  }
+  int32_t CountLineBreaksIn(int32_t from, int32_t to) const {
+    return Buffer.CountLineBreaksIn(from, to);
+  }
+  // The line of text position p.
+  int32_t LineOf(int32_t p) const;
+  // The start of the cursor's line, from the line cache when it holds it.
+  int32_t CursorLineStart() const;
+  // The start of `line`, walked to from the remembered line (the last line
+  // when `line` lies beyond it); RememberLine also remembers it.
+  int32_t LineStartNear(int32_t line) const {
+    return MoveByLines(KnownLineOffset, line - KnownLine);
+  }
+  int32_t RememberLine(int32_t line);
+  // Remembers a line start found elsewhere (a caller that knows it).
+  void RememberLine(int32_t line, int32_t lineStart) {
+    KnownLine = line;
+    KnownLineOffset = lineStart;
+    CheckInvariants();
+  }
+
+  // Changes. InsertBlock replaces the block by `length` characters from
+  // source + offset (none for nullptr), at the cursor; with `selectNew` the
+  // new characters become the block. A change that does not fit is reported
+  // (epNoMemory), drops the block and comes back not Done.
+  TTextChange InsertBlock(const char* source, int32_t offset, int32_t length, bool allowUndo,
+                          bool selectNew);
+  bool InsertChars(const char* text, int32_t length, bool selectNew);
+  // Inserts the block of another text.
+  bool InsertFrom(TEditText& source, bool selectNew);
+  void DeleteBlock();
+  // Deletes from..to around the cursor (which lies between them), or the
+  // block when there is one and `blockFirst`.
+  void DeleteSpan(int32_t from, int32_t to, bool blockFirst);
+  // A line break at the cursor; with `autoIndent` the new line takes the
+  // indentation of the cursor's line.
+  void BreakLine(uint8_t mode, bool autoIndent);
+  // Removes the blanks at the end of the cursor's line.
+  void TrimTrailingBlanks(uint8_t mode);
+  void Undo();
+  // Makes the character at the cursor the block, so that what is typed
+  // next replaces it (overwrite mode); the undo run goes on.
+  void SelectCharAtCursor();
+
+  // Movements.
+  void SetBlock(int32_t newStart, int32_t newEnd, bool cursorAtStart);
+  void MoveCursor(int32_t p, uint8_t mode);
+  void BeginBlock();
+  void HideBlock();
+
+  // The auto wrap's scans, bounded by the line's start or a limit
+  // (WrapScans.cpp).
+  int32_t NextWordWithin(int32_t p, int32_t limit) const;
+  int32_t PrevWordWithin(int32_t p, int32_t lineStart) const;
+  bool WordStartsIn(int32_t from, int32_t to) const;
+  // The last blank, or the last character but a blank, in [from, to); -1
+  // when there is none.
+  int32_t LastBlankIn(int32_t from, int32_t to) const;
+  int32_t LastNonBlankIn(int32_t from, int32_t to) const;
+  // Whether [s, c) holds word characters only; remembers it for the next key.
+  bool WordOnlyUpTo(int32_t s, int32_t c);
+  // What the wrap knows of the line's first word now reaches p.
+  void WordOnlyTo(int32_t p) { WrapWordTo = p; }
+
+  // The search's scan: the first occurrence of `text` at or after p, or -1.
+  // `exact`: bytes compare exactly, else the Latin letters fold; with
+  // `wholeWords` no word character may touch an occurrence.
+  int32_t Find(std::string_view text, int32_t p, bool exact, bool wholeWords) const;
+
+  // Whether the invariants hold; `why` names the first broken one.
+  bool InvariantsHold(std::string* why = nullptr) const;
+  // Aborts on a broken invariant in debug builds; nothing in release.
+  void CheckInvariants() const;
+
+  bool UndoEnabled = true;
+  bool Modified = false;
+  // Block marking (the keyboard's): movements extend the block until the
+  // next change.
+  bool BlockMarking = false;
+
+ private:
+  // The column of the block's start when a change replaces the block by
+  // `length` characters of `text` within the cursor's line, known from the
+  // cursor's column; -1 when the change may touch the line's start or break.
+  int32_t ColumnOfChange(const char* text, int32_t length) const;
+
+  TGapBuffer Buffer;
+  TEditTextClient* Client = nullptr;
+  int32_t Start = 0;
+  int32_t End = 0;
+  int32_t Cursor = 0;
+  TTextPoint Point;
+  int32_t KnownLine = 0;
+  int32_t KnownLineOffset = 0;
+  // The wrap's memory: [WrapLineStart, WrapWordTo) held word characters only.
+  int32_t WrapLineStart = -1;
+  int32_t WrapWordTo = -1;
+};

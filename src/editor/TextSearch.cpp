@@ -1,0 +1,44 @@
+// The search's scan: a forward search from a text position, exactly or with
+// the Latin letters folded, through both runs of the buffer.
+#include <algorithm>
+#include <string>
+
+#include "editor/EditText.h"
+#include "editor/Scan.h"
+
+namespace {
+// The first occurrence of text at or after p, or -1. The text may lie
+// before the gap, behind it, or across it.
+int32_t FindFrom(const TGapBuffer& b, int32_t p, std::string_view text, bool exact) {
+  auto scan = [&](const char* block, int64_t size) {
+    return exact ? ScanExact(block, size, text) : ScanFolded(block, size, text);
+  };
+  const auto n = static_cast<int32_t>(text.size());
+  const int32_t gap = b.GapOffset();
+  if (p < gap) {
+    if (int64_t k = scan(b.Buffer() + p, gap - p); k >= 0) return p + static_cast<int32_t>(k);
+    // An occurrence across the gap starts in its last n - 1 characters.
+    const int32_t from = std::max(p, gap - n + 1);
+    const std::string across = b.Text(from, gap + n - 1);
+    if (int64_t k = scan(across.data(), static_cast<int64_t>(across.size())); k >= 0)
+      return from + static_cast<int32_t>(k);
+    p = gap;
+  }
+  const std::string_view after = b.After();
+  const int64_t k = scan(after.data() + (p - gap), b.TextLength() - p);
+  return k < 0 ? -1 : p + static_cast<int32_t>(k);
+}
+}  // namespace
+
+int32_t TEditText::Find(std::string_view text, int32_t p, bool exact, bool wholeWords) const {
+  if (text.empty() || !Allocated()) return -1;
+  const auto length = static_cast<int32_t>(text.size());
+  for (;;) {
+    const int32_t i = FindFrom(Buffer, p, text, exact);
+    if (i < 0 || !wholeWords) return i;
+    const bool touchesBefore = i > 0 && IsWordChar(CharAt(i - 1));
+    const bool touchesAfter = i + length < TextLength() && IsWordChar(CharAt(i + length));
+    if (!touchesBefore && !touchesAfter) return i;
+    p = i + 1;
+  }
+}
