@@ -156,14 +156,39 @@ std::string BackupTemp(const std::string& target, const std::string& backupName,
   return {};
 }
 
-// Gives the finished backup its name, unless something that is not a plain file holds
-// that name (a directory, a link to a device): then there is no new backup.
-void PlaceBackup(const std::string& temp, const std::string& backupName) {
+// Something that is not a plain file (a directory, a link to a device) holds the
+// backup's name: it is not taken for a backup.
+bool BackupNameHeld(const std::string& backup) {
+  struct stat st {};
+  return ::stat(backup.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+// Gives the finished backup Temp its name. False when it cannot go there (the name is
+// held, or it is someone else's file in a sticky directory); Temp is then gone.
+bool PlaceBackup(const std::string& temp, const std::string& backupName) {
+  const std::string backup = NameToSystem(backupName);
+  if (!BackupNameHeld(backup) && std::rename(temp.c_str(), backup.c_str()) == 0) return true;
+  ::unlink(temp.c_str());
+  return false;
+}
+
+// The backup put in place before the new text is: an older backup is swapped out to
+// Temp's name, so that it can come back if the new text cannot be put in place.
+enum class TBackupPlaced { Failed, Placed, Swapped };
+
+TBackupPlaced PlaceBackupFirst(const std::string& temp, const std::string& backupName) {
   const std::string backup = NameToSystem(backupName);
   struct stat st {};
-  if ((::stat(backup.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) ||
-      std::rename(temp.c_str(), backup.c_str()) != 0)
-    ::unlink(temp.c_str());
+  if (::lstat(backup.c_str(), &st) == 0 && !BackupNameHeld(backup)) {
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, backup.c_str(), RENAME_EXCHANGE) == 0)
+      return TBackupPlaced::Swapped;
+    // Without the exchange the older backup goes now.
+    if (errno != EINVAL && errno != ENOSYS) {
+      ::unlink(temp.c_str());
+      return TBackupPlaced::Failed;
+    }
+  }
+  return PlaceBackup(temp, backupName) ? TBackupPlaced::Placed : TBackupPlaced::Failed;
 }
 
 // The backup for a rewrite in place: a copy under a new name, else the old text written
@@ -171,10 +196,7 @@ void PlaceBackup(const std::string& temp, const std::string& backupName) {
 bool BackupBeforeRewrite(const std::string& target, const std::string& backupName,
                          const struct stat& targetStat) {
   std::string temp = BackupTemp(target, backupName, true);
-  if (!temp.empty()) {
-    PlaceBackup(temp, backupName);
-    return true;
-  }
+  if (!temp.empty() && PlaceBackup(temp, backupName)) return true;
   struct stat st {};
   if (::stat(NameToSystem(backupName).c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
       (st.st_dev == targetStat.st_dev && st.st_ino == targetStat.st_ino) || !(st.st_mode & S_IWUSR))
@@ -210,15 +232,14 @@ TFileResult WriteFileSafely(const std::string& name, std::span<const TByteSpan> 
   if (!S_ISREG(st.st_mode)) return Fail(TFileStatus::CreateError, ENXIO);
 
   const bool backup = !options.BackupName.empty() && options.BackupName != target;
-  mode_t mode = st.st_mode & 07777;
+  // The new text keeps the mode as it is: a Yes to the read-only question writes the
+  // file, it does not widen who may write it.
+  const mode_t mode = st.st_mode & 07777;
   bool readOnly = !(st.st_mode & S_IWUSR);
-  bool makeWritable = false;
   // Without a backup to take the old file's place the read-only question comes first.
   if (readOnly && !backup) {
     if (!Confirm(options.ConfirmReadOnly, false)) return Fail(TFileStatus::Refused, EACCES);
-    mode |= S_IWUSR;
     readOnly = false;
-    makeWritable = true;
   }
 
   if (st.st_nlink <= 1 && !OthersFileInStickyDirectory(target, st)) {
@@ -227,23 +248,28 @@ TFileResult WriteFileSafely(const std::string& name, std::span<const TByteSpan> 
     if (opened) {
       for (const TByteSpan& run : bytes) writer.Write(run);
       if (TFileResult finished = writer.Finish(); !finished) return finished;
+      // The backup goes in first: one that cannot be made or placed is asked about
+      // while the old file is still there.
       std::string temp;
+      TBackupPlaced placed = TBackupPlaced::Failed;
       if (backup) {
         temp = BackupTemp(target, options.BackupName, false);
-        if (temp.empty() && !Confirm(options.ConfirmNoBackup, true))
+        if (!temp.empty()) placed = PlaceBackupFirst(temp, options.BackupName);
+        if (placed == TBackupPlaced::Failed && !Confirm(options.ConfirmNoBackup, true))
           return Fail(TFileStatus::Refused, EEXIST);
       }
       // The old file stays under its name: a read-only one is asked about now.
-      if (readOnly && temp.empty()) {
-        if (!Confirm(options.ConfirmReadOnly, false)) return Fail(TFileStatus::Refused, EACCES);
-        ::chmod(writer.TempName().c_str(), mode | S_IWUSR);
+      if (readOnly && placed == TBackupPlaced::Failed && !Confirm(options.ConfirmReadOnly, false))
+        return Fail(TFileStatus::Refused, EACCES);
+      TFileResult committed = writer.Commit();
+      if (placed == TBackupPlaced::Swapped) {
+        // The older backup comes back when the new text did not go in.
+        const std::string backupBytes = NameToSystem(options.BackupName);
+        if (!committed)
+          ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, backupBytes.c_str(), RENAME_EXCHANGE);
+        ::unlink(temp.c_str());
       }
-      if (TFileResult committed = writer.Commit(); !committed) {
-        if (!temp.empty()) ::unlink(temp.c_str());
-        return committed;
-      }
-      if (!temp.empty()) PlaceBackup(temp, options.BackupName);
-      return TFileResult::Success();
+      return committed;
     }
     // Only a directory that takes no new file, or an owner a new file cannot have,
     // leads to the rewrite in place.
@@ -253,12 +279,15 @@ TFileResult WriteFileSafely(const std::string& name, std::span<const TByteSpan> 
   if (backup && !BackupBeforeRewrite(target, options.BackupName, st) &&
       !Confirm(options.ConfirmNoBackup, true))
     return Fail(TFileStatus::Refused, EEXIST);
-  if (readOnly) {
-    if (!Confirm(options.ConfirmReadOnly, false)) return Fail(TFileStatus::Refused, EACCES);
-    makeWritable = true;
-  }
-  if (makeWritable) ::chmod(NameToSystem(target).c_str(), mode | S_IWUSR);
-  return RewriteInPlace(target, bytes);
+  if (readOnly && !Confirm(options.ConfirmReadOnly, false))
+    return Fail(TFileStatus::Refused, EACCES);
+  if (mode & S_IWUSR) return RewriteInPlace(target, bytes);
+  // Writable only for the time of the rewrite.
+  const std::string system = NameToSystem(target);
+  ::chmod(system.c_str(), mode | S_IWUSR);
+  TFileResult written = RewriteInPlace(target, bytes);
+  ::chmod(system.c_str(), mode);
+  return written;
 }
 
 TFileResult WriteFileSafely(const std::string& name, std::initializer_list<TByteSpan> bytes,

@@ -4,8 +4,8 @@
 // Whatever happens, the name holds a whole file: the old one or the new one.
 //   - A regular file is replaced by a finished, flushed temporary file beside it (its
 //     owner, group and permission bits copied), renamed over the name. The old file
-//     becomes the backup by a hard link (or a copy) made before the rename; an older
-//     backup is replaced only once the new text is in place.
+//     becomes the backup by a hard link (or a copy) put in place before the rename; an
+//     older backup is swapped out for it and removed only once the new text is in place.
 //   - It is rewritten in place instead when a replacement would make it another file:
 //     more than one hard link, an owner or group a new file cannot be given, someone
 //     else's file in a sticky directory, or a directory that takes no new file. The
@@ -31,11 +31,12 @@ namespace sys {
 struct TSaveOptions {
   // Where the old text goes ("" for no backup; never the target itself).
   std::string BackupName;
-  // Asked when the target is marked read-only; Yes gives it the owner's write bit.
+  // Asked when the target is marked read-only; Yes writes it and leaves it read-only.
   // Without it, such a target is refused.
   std::function<bool()> ConfirmReadOnly;
-  // Asked when a backup was wanted but could not be made; No refuses the save.
-  // Without it, the save goes on without a backup.
+  // Asked, before anything is written over, when a backup was wanted but could not be
+  // made or put under its name (someone else's old backup in a sticky directory); No
+  // refuses the save. Without it, the save goes on without a backup.
   std::function<bool()> ConfirmNoBackup;
 };
 

@@ -243,22 +243,58 @@ TEST(SafeWriter, AReaderOfAFifoGetsTheBytesAndTheFifoStays) {
   EXPECT_FALSE(fs::exists(dir / "pipe.BAK"));
 }
 
-TEST(SafeWriter, ReadOnlyFileIsWrittenOnlyAfterYes) {
+// Yes to the read-only question writes the file and leaves its mode as it was, whether
+// the file is replaced or rewritten in place (a second link).
+TEST(SafeWriter, ReadOnlyFileIsWrittenOnlyAfterYesAndStaysReadOnly) {
   for (bool backup : {false, true}) {
-    SCOPED_TRACE(backup);
+    for (bool inPlace : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "backup " << backup << ", in place " << inPlace);
+      TTempDir dir;
+      const std::string name = Plain(dir);
+      if (inPlace) fs::create_hard_link(name, dir / "link");
+      ::chmod(name.c_str(), 0444);
+      int asked = 0;
+      sys::TSaveOptions options;
+      if (backup) options.BackupName = name + ".BAK";
+      options.ConfirmReadOnly = [&] { return ++asked, true; };
+      ASSERT_TRUE(sys::WriteFileSafely(name, {std::string_view("new")}, options));
+      EXPECT_EQ(ReadText(name), "new");
+      // With a backup the old file stays whole beside it, as a move would leave it:
+      // nothing to ask.
+      EXPECT_EQ(asked, backup && !inPlace ? 0 : 1);
+      EXPECT_EQ(StatOf(name).st_mode & 07777, 0444u);
+    }
+  }
+}
+
+// In a sticky directory an old backup of someone else's cannot be replaced: the
+// question comes before anything is written; No keeps the file, Yes saves without a
+// new backup.
+TEST(SafeWriter, ABackupThatCannotBePlacedIsAskedAbout) {
+  if (!Root()) GTEST_SKIP() << "another user's backup can only be made as root";
+  for (bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
     TTempDir dir;
+    ::chmod(dir.Path.c_str(), 01777);
     const std::string name = Plain(dir);
-    ::chmod(name.c_str(), 0444);
+    ASSERT_EQ(::chown(name.c_str(), Nobody, Nobody), 0);
+    WriteText(name + ".BAK", "older, root's");
     int asked = 0;
     sys::TSaveOptions options;
-    if (backup) options.BackupName = name + ".BAK";
-    options.ConfirmReadOnly = [&] { return ++asked, true; };
-    ASSERT_TRUE(sys::WriteFileSafely(name, {std::string_view("new")}, options));
-    EXPECT_EQ(ReadText(name), "new");
-    // With a backup the old file stays whole beside it, as a move would leave it:
-    // nothing to ask, and the new file keeps the bits.
-    EXPECT_EQ(asked, backup ? 0 : 1);
-    EXPECT_EQ(StatOf(name).st_mode & 07777, backup ? 0444u : 0644u);
+    options.BackupName = name + ".BAK";
+    options.ConfirmNoBackup = [&] { return ++asked, yes; };
+    sys::TFileResult r;
+    {
+      TAsNobody nobody(true);
+      r = sys::WriteFileSafely(name, {std::string_view("new")}, options);
+    }
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(r.Status, yes ? sys::TFileStatus::Ok : sys::TFileStatus::Refused);
+    EXPECT_EQ(ReadText(name), yes ? "new" : "old");
+    EXPECT_EQ(ReadText(name + ".BAK"), "older, root's");
+    for (const auto& e : fs::directory_iterator(dir.Path))
+      EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+    ::chmod(dir.Path.c_str(), 0700);
   }
 }
 
