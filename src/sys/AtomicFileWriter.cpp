@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +31,61 @@ void SyncDirectory(const std::string& path) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// The names of Name's extended attributes (none where the file system keeps none), or
+// the errno of the failure.
+int ListAttributes(const std::string& name, int fd, std::vector<std::string>& names) {
+  names.clear();
+  std::vector<char> list;
+  for (;;) {
+    const ssize_t size =
+        fd >= 0 ? ::flistxattr(fd, nullptr, 0) : ::listxattr(name.c_str(), nullptr, 0);
+    if (size < 0) return errno == ENOTSUP ? 0 : errno;
+    list.resize(static_cast<std::size_t>(size));
+    const ssize_t got = fd >= 0 ? ::flistxattr(fd, list.data(), list.size())
+                                : ::listxattr(name.c_str(), list.data(), list.size());
+    if (got >= 0) {
+      list.resize(static_cast<std::size_t>(got));
+      break;
+    }
+    if (errno != ERANGE) return errno;  // ERANGE: one was added meanwhile
+  }
+  for (std::size_t i = 0; i < list.size();) {
+    std::string one(list.data() + i);
+    i += one.size() + 1;
+    if (!one.empty()) names.push_back(std::move(one));
+  }
+  return 0;
+}
+
+// Gives the new file Fd the extended attributes of Target, its ACL among them, and
+// takes away those it got by itself (a directory's default ACL). 0, or the errno of
+// the first that could not be copied.
+int CopyAttributes(const std::string& target, int fd) {
+  std::vector<std::string> wanted, got;
+  if (int error = ListAttributes(target, -1, wanted); error != 0) return error;
+  std::vector<char> value;
+  for (const std::string& name : wanted) {
+    ssize_t size = ::getxattr(target.c_str(), name.c_str(), nullptr, 0);
+    if (size >= 0) {
+      value.resize(static_cast<std::size_t>(size));
+      size = ::getxattr(target.c_str(), name.c_str(), value.data(), value.size());
+    }
+    if (size < 0) {
+      if (errno == ENODATA) continue;  // gone meanwhile
+      return errno;
+    }
+    if (::fsetxattr(fd, name.c_str(), value.data(), static_cast<std::size_t>(size), 0) != 0)
+      return errno;
+  }
+  if (int error = ListAttributes({}, fd, got); error != 0) return error;
+  for (const std::string& name : got) {
+    if (std::find(wanted.begin(), wanted.end(), name) == wanted.end() &&
+        ::fremovexattr(fd, name.c_str()) != 0 && errno != ENODATA)
+      return errno;
+  }
+  return 0;
 }
 
 // Writes go out in pieces of this size, so that a stop signal is noticed soon.
@@ -86,7 +142,8 @@ TFileResult TAtomicFileWriter::Open(const std::string& target, mode_t mode) {
   }
   struct stat st {};
   struct stat made {};
-  if (::stat(TargetName.c_str(), &st) == 0 && ::fstat(Fd, &made) == 0 &&
+  const bool replacing = ::stat(TargetName.c_str(), &st) == 0;
+  if (replacing && ::fstat(Fd, &made) == 0 &&
       (st.st_uid != made.st_uid || st.st_gid != made.st_gid) &&
       ::fchown(Fd, st.st_uid, st.st_gid) != 0) {
     // The replacement would change hands: the caller rewrites the file in place instead.
@@ -98,6 +155,12 @@ TFileResult TAtomicFileWriter::Open(const std::string& target, mode_t mode) {
     int error = errno;
     Discard();
     return TFileResult::Failure(TFileStatus::CreateError, error);
+  }
+  // The ACL comes after the mode, whose group bits it sets as its mask.
+  if (replacing && CopyAttributes(TargetName, Fd) != 0) {
+    // Attributes a new file cannot have: the caller rewrites the file in place instead.
+    Discard();
+    return TFileResult::Failure(TFileStatus::CreateError, EPERM);
   }
   return TFileResult::Success();
 }

@@ -25,8 +25,9 @@ class TAtomicFileWriter {
   TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
 
   // Creates the temporary file in Target's directory with the permission bits Mode and
-  // an existing Target's owner and group. Failure: CreateError, for instance when the
-  // directory takes no new file (EACCES) or the owner cannot be given (EPERM).
+  // an existing Target's owner, group and extended attributes (its ACL among them).
+  // Failure: CreateError, for instance when the directory takes no new file (EACCES) or
+  // the owner or an attribute cannot be given (EPERM).
   TFileResult Open(const std::string& target, mode_t mode);
 
   // Appends bytes; after the first failure every call returns that WriteError. A stop

@@ -5,6 +5,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -295,6 +296,54 @@ TEST(SafeWriter, ABackupThatCannotBePlacedIsAskedAbout) {
     for (const auto& e : fs::directory_iterator(dir.Path))
       EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
     ::chmod(dir.Path.c_str(), 0700);
+  }
+}
+
+namespace {
+
+// An access ACL in the kernel's form: user::rw- user:1234:rw- group::r-- mask::rw-
+// other::r--.
+std::string SomeAcl() {
+  struct TEntry {
+    uint16_t Tag, Perm;
+    uint32_t Id;
+  };
+  const TEntry entries[] = {
+      {0x01, 6, ~0u}, {0x02, 6, 1234}, {0x04, 4, ~0u}, {0x10, 6, ~0u}, {0x20, 4, ~0u}};
+  const uint32_t version = 2;
+  std::string acl(reinterpret_cast<const char*>(&version), sizeof version);
+  acl.append(reinterpret_cast<const char*>(entries), sizeof entries);
+  return acl;
+}
+
+std::string Attribute(const std::string& file, const char* name) {
+  char value[256];
+  const ssize_t n = ::getxattr(file.c_str(), name, value, sizeof value);
+  return n < 0 ? "(none)" : std::string(value, static_cast<size_t>(n));
+}
+
+}  // namespace
+
+// A save keeps the file's ACL (not giving the group the mask's bits) and its other
+// extended attributes, whether the file is replaced or rewritten in place.
+TEST(SafeWriter, AclAndAttributesAreKept) {
+  for (bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "in place" : "replaced");
+    TTempDir dir;
+    const std::string name = Plain(dir);
+    if (inPlace) fs::create_hard_link(name, dir / "link");
+    const std::string acl = SomeAcl();
+    if (::setxattr(name.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0 ||
+        ::setxattr(name.c_str(), "user.note", "kept", 4, 0) != 0)
+      GTEST_SKIP() << "the file system here keeps no ACLs or user attributes";
+    const mode_t mode = StatOf(name).st_mode & 07777;
+    sys::TSaveOptions options;
+    options.BackupName = name + ".BAK";
+    ASSERT_TRUE(sys::WriteFileSafely(name, {std::string_view("new")}, options));
+    EXPECT_EQ(ReadText(name), "new");
+    EXPECT_EQ(Attribute(name, "system.posix_acl_access"), acl);
+    EXPECT_EQ(Attribute(name, "user.note"), "kept");
+    EXPECT_EQ(StatOf(name).st_mode & 07777, mode);
   }
 }
 
