@@ -76,8 +76,12 @@ bool TTextFileEditor::SaveFile() {
   options.ConfirmNoBackup = [this] { return AskEditorPrompt(epNoBackup, &FileName) == cmYes; };
   std::string encoded;
   const auto text = TextRuns(encoded);
+  const bool ours = DiskIdentity.Exists && !ChangedOnDisk();
   const sys::TFileResult written = sys::WriteFileSafely(FileName, text, options);
   if (!written) {
+    // The attempt itself touches the file (a backup link changes its status time): a
+    // file that was this text's stays so.
+    if (ours) RememberDiskFile();
     if (written.Status == sys::TFileStatus::CreateError)
       AskEditorPrompt(epCreateError, &FileName);
     else if (written.Status != sys::TFileStatus::Refused)

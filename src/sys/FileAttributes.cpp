@@ -55,7 +55,14 @@ mode_t FileModeFor(const std::string& name) {
 TFileIdentity IdentityOf(const std::string& name) {
   struct stat st {};
   if (name.empty() || ::stat(NameToSystem(name).c_str(), &st) != 0) return {};
-  return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+  return {true,
+          st.st_dev,
+          st.st_ino,
+          st.st_size,
+          st.st_mtim.tv_sec,
+          st.st_mtim.tv_nsec,
+          st.st_ctim.tv_sec,
+          st.st_ctim.tv_nsec};
 }
 
 bool IsRegularFile(const std::string& name) {

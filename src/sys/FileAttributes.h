@@ -26,7 +26,9 @@ bool IsDirectory(const std::string& name);
 mode_t FileModeFor(const std::string& name);
 
 // What tells one state of a file on disk from another: which file the name leads to,
-// its size and its modification time to the nanosecond.
+// its size, its modification time and its status-change time to the nanosecond. The
+// last one no program can set back: a rewrite that keeps size and modification time
+// (touch -d) still shows.
 struct TFileIdentity {
   bool Exists = false;
   dev_t Device = 0;
@@ -34,6 +36,8 @@ struct TFileIdentity {
   off_t Size = 0;
   time_t Seconds = 0;
   long Nanoseconds = 0;
+  time_t ChangeSeconds = 0;
+  long ChangeNanoseconds = 0;
   bool operator==(const TFileIdentity&) const = default;
 };
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "FileEditorFixture.h"
@@ -70,16 +71,23 @@ TEST(FileEditorSave, FilesDifferingInExtensionShareOneBackup) {
   EXPECT_TRUE(prompt.Asked.empty());
 }
 
-TEST(FileEditorSave, BackupInTheWayIsIgnored) {
-  TTempDir dir;
-  TPromptLog prompt;
-  TOptionsGuard options(goBackupFiles);
-  WriteText(dir / "a.txt", "old");
-  fs::create_directory(dir / "a.BAK");  // cannot be replaced by a file
-  EXPECT_TRUE(Edited(dir / "a.txt", "new ")->Save());
-  EXPECT_EQ(ReadText(dir / "a.txt"), "new old");
-  EXPECT_TRUE(fs::is_directory(dir / "a.BAK"));
-  EXPECT_TRUE(prompt.Asked.empty());
+// Something in the backup's place that no backup can replace: the question comes, and
+// only Yes writes the file.
+TEST(FileEditorSave, ABackupInTheWayIsAskedAbout) {
+  for (uint16_t answer : {cmYes, cmNo}) {
+    TTempDir dir;
+    TPromptLog prompt;
+    prompt.Answers = {answer};
+    TOptionsGuard options(goBackupFiles);
+    const std::string name = dir / "a.txt";
+    WriteText(name, "old");
+    fs::create_directory(dir / "a.BAK");  // cannot be replaced by a file
+    EXPECT_EQ(Edited(name, "new ")->Save(), answer == cmYes);
+    EXPECT_EQ(prompt.Asked, (std::vector<TPromptLog::TRequest>{{epNoBackup, name}}));
+    EXPECT_EQ(ReadText(name), answer == cmYes ? "new old" : "old");
+    EXPECT_TRUE(fs::is_directory(dir / "a.BAK"));
+    EXPECT_EQ(Listing(dir), (std::vector<std::string>{"a.BAK", "a.txt"}));
+  }
 }
 
 TEST(FileEditorSave, ReadOnlyTargetWithoutBackupsAsksFirst) {
@@ -100,8 +108,8 @@ TEST(FileEditorSave, ReadOnlyTargetWithoutBackupsAsksFirst) {
     EXPECT_EQ(prompt.Asked, (std::vector<TPromptLog::TRequest>{{epReadOnly, name}}));
     EXPECT_EQ(ReadText(name), c.Saved ? "new old" : "old");
     EXPECT_EQ(ed->Text.Modified, !c.Saved);
-    // Yes gives the owner write permission; No leaves the file as it was.
-    EXPECT_EQ(ReadOnly(name), !c.Saved);
+    // Yes writes the file but does not make it writable.
+    EXPECT_TRUE(ReadOnly(name));
     EXPECT_EQ(Listing(dir), std::vector<std::string>{"ro.txt"});
   }
 }
@@ -313,6 +321,97 @@ TEST(FileEditorSave, AFileChangedOnDiskIsAskedAbout) {
       EXPECT_TRUE(prompt.Asked.empty());
     }
   }
+}
+
+namespace {
+struct timespec StatusTime(const std::string& name) {
+  struct stat st {};
+  ::stat(name.c_str(), &st);
+  return st.st_ctim;
+}
+
+// Waits until a change made now gets a status time later than Name's (the clock that
+// stamps them ticks in milliseconds), so that a change cannot hide in the same tick.
+void WaitForTheClock(const TTempDir& dir, const std::string& name) {
+  const struct timespec then = StatusTime(name);
+  for (;;) {
+    WriteText(dir / "probe", "");
+    const struct timespec now = StatusTime(dir / "probe");
+    if (now.tv_sec != then.tv_sec || now.tv_nsec != then.tv_nsec) break;
+  }
+  fs::remove(dir / "probe");
+}
+}  // namespace
+
+// Whatever part of the identity another program changed, F2 asks first; a file only
+// read asks nothing.
+TEST(FileEditorSave, EveryPartOfTheIdentityCounts) {
+  struct TCase {
+    const char* Change;
+    std::function<void(const std::string&)> Make;
+    bool Asked;
+  };
+  // The same size and the old modification time put back, as `touch -d` does.
+  const auto keepTimes = [](const std::string& name, const std::function<void()>& change) {
+    struct stat st {};
+    ::stat(name.c_str(), &st);
+    change();
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ::utimensat(AT_FDCWD, name.c_str(), times, 0);
+  };
+  const TCase cases[] = {
+      {"size", [](auto& name) { WriteText(name, "longer"); }, true},
+      {"mtime",
+       [](auto& name) {
+         const struct timespec times[2] = {{0, UTIME_OMIT}, {12345, 678}};
+         ::utimensat(AT_FDCWD, name.c_str(), times, 0);
+       },
+       true},
+      {"bytes, same size and mtime",
+       [&](auto& name) { keepTimes(name, [&] { WriteText(name, "MINE"); }); }, true},
+      {"ctime only", [](auto& name) { ::chmod(name.c_str(), 0600); }, true},
+      {"inode, same size and mtime",
+       [&](auto& name) {
+         keepTimes(name, [&] {
+           WriteText(name + ".new", "MINE");
+           fs::rename(name + ".new", name);
+         });
+       },
+       true},
+      {"read only", [](auto& name) { (void)ReadText(name); }, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Change);
+    TTempDir dir;
+    TOptionsGuard options(0);
+    const std::string name = dir / "a.txt";
+    WriteText(name, "mine");
+    ::chmod(name.c_str(), 0644);
+    auto ed = Edited(name, "new ");
+    WaitForTheClock(dir, name);
+    c.Make(name);
+    TPromptLog prompt;
+    prompt.Answers = {cmNo};
+    EXPECT_EQ(ed->Save(), !c.Asked);
+    EXPECT_EQ(prompt.Codes(), c.Asked ? std::vector<int>{epChangedOnDisk} : std::vector<int>{});
+  }
+}
+
+// A save that was refused touched the file itself (the backup link): the next one
+// does not take that for another program's change.
+TEST(FileEditorSave, ARefusedSaveLeavesTheFileThisTextsOwn) {
+  TTempDir dir;
+  TOptionsGuard options(goBackupFiles);
+  const std::string name = dir / "a.txt";
+  WriteText(name, "mine");
+  fs::create_directory(dir / "a.BAK");  // no backup can be put there
+  auto ed = Edited(name, "new ");
+  WaitForTheClock(dir, name);
+  TPromptLog prompt;
+  prompt.Answers = {cmNo, cmNo};
+  EXPECT_FALSE(ed->Save());
+  EXPECT_FALSE(ed->Save());
+  EXPECT_EQ(prompt.Codes(), (std::vector<int>{epNoBackup, epNoBackup}));
 }
 
 TEST(FileEditorSave, SaveAsToAnotherNameAsksNothingAboutTheOldFile) {
