@@ -17,11 +17,6 @@ std::unique_ptr<THunspellDictionary> LoadFirst(const std::vector<std::string>& f
   return nullptr;
 }
 
-// A lone dash, or a run of them, is punctuation to hunspell.
-bool HasRealLetter(std::string_view word) {
-  return std::any_of(word.begin(), word.end(), [](char c) { return c != '-'; });
-}
-
 }  // namespace
 
 std::vector<std::string> DictionaryFolders(const char* variable) {
@@ -67,7 +62,7 @@ std::string LanguageText(uint32_t options) {
 }
 
 bool BasicDictionariesKnow(uint32_t options, std::string_view word) {
-  if (!HasRealLetter(word)) return false;
+  if (!HasLetter(word)) return false;
   for (THunspellDictionary* d : DictionariesInUse(options))
     if (d->Knows(word)) return true;
   return false;
@@ -75,7 +70,7 @@ bool BasicDictionariesKnow(uint32_t options, std::string_view word) {
 
 std::vector<std::string> SuggestionsFor(uint32_t options, std::string_view word) {
   std::vector<std::string> out;
-  if (!HasRealLetter(word)) return out;
+  if (!HasLetter(word)) return out;
   std::vector<THunspellDictionary*> used = DictionariesInUse(options);
   // A word of Latin letters alone is more likely English: its dictionary
   // comes first.

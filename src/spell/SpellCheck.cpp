@@ -13,12 +13,12 @@
 
 namespace {
 
-// Shows the token S..E selected (or, with spoNoSelect, only the cursor at
+// Shows the word S..E selected (or, with spoNoSelect, only the cursor at
 // its start) and its line in the middle of the window. Centring puts the
 // cursor at the right edge when the line is scrolled sideways, so the
-// token's end is brought in first: otherwise a word far to the right would
+// word's end is brought in first: otherwise a word far to the right would
 // show only its first letter.
-void ShowToken(TTextEditor& editor, int32_t s, int32_t e) {
+void ShowWord(TTextEditor& editor, int32_t s, int32_t e) {
   editor.LockUpdates();
   editor.Text.SetBlock(s, e, false);
   editor.KeepCursorVisible(true);
@@ -32,9 +32,9 @@ bool Found(const TSpellDictionary& skipList, const std::string& key, const std::
          BasicDictionariesKnow(EditorState.SpellOptions, w);
 }
 
-// Replaces the token S..E; false when the text did not fit.
-bool ReplaceToken(TTextEditor& editor, int32_t s, int32_t e, const std::string& key,
-                  const std::string& newText) {
+// Replaces the word S..E; false when the text did not fit.
+bool ReplaceWord(TTextEditor& editor, int32_t s, int32_t e, const std::string& key,
+                 const std::string& newText) {
   EditorState.SearchText = key.substr(0, SearchTextMax);
   EditorState.ReplaceText = newText.substr(0, SearchTextMax);
   EditorState.SearchOptions = (EditorState.SearchOptions | soDoReplace) & ~soPromptReplace;
@@ -76,12 +76,16 @@ void CheckSpelling(TTextEditor& editor, const TSpellAsk& ask) {
     std::string token;
     token.reserve(static_cast<size_t>(e - s));
     for (int32_t i = s; i < e; ++i) token += static_cast<char>(text.CharAt(i));
-    const std::string w = TrimWord(token);
+    // The punctuation and quotes around the word stay out of all that follows.
+    const TWordSpan span = WordSpan(token);
+    const std::string w = token.substr(span.Start, span.End - span.Start);
     if (SkipWord(EditorState.SpellOptions, w)) continue;
     const std::string key = DictionaryKey(w);
     if (Found(skipList, key, w)) continue;
 
-    ShowToken(editor, s, e);
+    const int32_t wordStart = s + static_cast<int32_t>(span.Start);
+    const int32_t wordEnd = s + static_cast<int32_t>(span.End);
+    ShowWord(editor, wordStart, wordEnd);
     TSpellAnswer answer;
     if (EditorState.SpellOptions & spoAutoAdd)
       answer.Outcome = TSpellOutcome::Add;
@@ -103,8 +107,8 @@ void CheckSpelling(TTextEditor& editor, const TSpellAsk& ask) {
         break;
       case TSpellOutcome::Replace:
         // The replacement itself is checked next; a replacement that did
-        // not fit leaves the token, and the walk goes on behind it.
-        if (ReplaceToken(editor, s, e, key, answer.NewText)) p = s;
+        // not fit leaves the word, and the walk goes on behind its token.
+        if (ReplaceWord(editor, wordStart, wordEnd, key, answer.NewText)) p = wordStart;
         break;
     }
     if (stop) break;

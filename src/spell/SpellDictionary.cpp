@@ -10,6 +10,8 @@ std::string DictionaryKey(std::string_view word) {
       c = static_cast<char>(u + 32);
     else if (u >= 144 && u <= 159)
       c = static_cast<char>(u + 80);
+    else if (u == 240)
+      c = static_cast<char>(241);
   }
   return key;
 }

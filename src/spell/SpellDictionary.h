@@ -12,7 +12,8 @@
 constexpr uint32_t idSpellDictionary = 7000;
 
 // The word with the Cyrillic capitals of code page 866 made small (А..П to
-// а..п, Р..Я to р..я); everything else, Ё and Latin letters included, stays.
+// а..п, Р..Я to р..я, Ё to ё); everything else, Latin letters included,
+// stays.
 std::string DictionaryKey(std::string_view word);
 
 class TSpellDictionary : public TSortedCollection<TSpellWord, std::string_view> {

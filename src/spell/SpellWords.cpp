@@ -6,35 +6,29 @@
 
 namespace {
 uint8_t At(std::string_view w, size_t i) { return static_cast<uint8_t>(w[i]); }
-bool IsQuoteOrOpening(uint8_t c) { return c == '"' || c == '('; }
-bool IsQuoteOrClosing(uint8_t c) { return c == '"' || c == ')'; }
+// What may stand at either end of a word.
+bool EndsAWord(uint8_t c) { return IsAlphabetic(c) || (c >= '0' && c <= '9') || c == '\''; }
 }  // namespace
 
-bool IsLetter(uint8_t c) {
-  return c == '-' || IsLatinLetter(c) || (c >= 128 && c <= 175) || (c >= 224 && c <= 239);
+bool IsAlphabetic(uint8_t c) {
+  return IsLatinLetter(c) || (c >= 128 && c <= 175) || (c >= 224 && c <= 241);
 }
 
-bool IsPunctuation(uint8_t c) {
-  return c == '!' || c == ',' || c == '.' || c == ':' || c == ';' || c == '?';
+TWordSpan WordSpan(std::string_view token) {
+  size_t start = 0, end = token.size();
+  while (start < end && !EndsAWord(At(token, start))) ++start;
+  while (end > start && !EndsAWord(At(token, end - 1))) --end;
+  return {start, end};
 }
 
-std::string TrimWord(std::string_view w) {
-  size_t p = std::string_view::npos;
-  bool anyLetter = false;
-  for (size_t i = 0; i < w.size(); ++i) {
-    const uint8_t c = At(w, i);
-    if (IsLetter(c)) {
-      if (p != std::string_view::npos) return std::string(w);
-      anyLetter = true;
-    } else if (p == std::string_view::npos && IsPunctuation(c)) {
-      p = i;
-    }
-  }
-  if (!anyLetter) return std::string(w);
-  if (p != std::string_view::npos) w = w.substr(0, p);
-  if (!w.empty() && IsQuoteOrOpening(At(w, 0))) w.remove_prefix(1);
-  if (!w.empty() && IsQuoteOrClosing(At(w, w.size() - 1))) w.remove_suffix(1);
-  return std::string(w);
+std::string TrimWord(std::string_view token) {
+  const TWordSpan span = WordSpan(token);
+  return std::string(token.substr(span.Start, span.End - span.Start));
+}
+
+bool HasLetter(std::string_view w) {
+  return std::any_of(w.begin(), w.end(),
+                     [](char c) { return IsAlphabetic(static_cast<uint8_t>(c)); });
 }
 
 bool HasNonLetter(std::string_view w) {
@@ -53,7 +47,7 @@ bool HasLatinLetter(std::string_view w) {
 }
 
 bool SkipWord(uint32_t options, std::string_view w) {
-  return ((options & spoSkipNumbers) && HasNonLetter(w)) ||
+  return !HasLetter(w) || ((options & spoSkipNumbers) && HasNonLetter(w)) ||
          ((options & spoSkipCapitals) && HasInnerCapital(w)) ||
          ((options & spoSkipAliens) && HasLatinLetter(w));
 }

@@ -52,7 +52,9 @@ TEST(BasicDictionaries, WordsThroughTheWholeLookup) {
       {"Слово", all, false, true},
       {"СЛОВО", all & ~spoSkipCapitals, false, true},
       {"СЛОВО", all, false, false},  // skipped by the capitals rule either way
-      {"ёлка", all & ~spoSkipNumbers, false, true},
+      {"ёлка", all, false, true},    // ё is a letter like any other
+      {"Ёлка", all, false, true},
+      {"вёсело", all, true, true},
       {"(Москва),", all, false, true},  // the bare word goes to hunspell...
       {"москва", all, true, true},      // ...as it stands, not in key form
       {"приветт", all, true, true},     // misspelt
@@ -60,8 +62,8 @@ TEST(BasicDictionaries, WordsThroughTheWholeLookup) {
       {"hello", latin & ~spoBasicOnly, false, true},
       {"приветт", all & ~spoBasicOnly, true, true},
       {"квазарище", all, false, false, "Квазарище"},  // only in the user dictionary
-      {"-", all, true, true},
-      {"-", all & ~spoBasicOnly, true, true},
+      {"-", all, false, false},                       // no letter: no word
+      {"-", 0, false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Offered(c.Word, c.Options, true, c.UserWord), c.OfferedWith)

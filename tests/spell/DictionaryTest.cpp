@@ -28,8 +28,9 @@ TEST(DictionaryKey, LowersCyrillicCapitalsOnly) {
   } cases[] = {
       {Cp866("Слово"), Cp866("слово")},
       {Cp866("АПРЯ"), Cp866("апря")},  // both halves of the alphabet
-      {Cp866("Ёлка"), Cp866("Ёлка")},  // Ё keeps its case
-      {"Word", "Word"},                // Latin letters keep theirs
+      {Cp866("Ёлка"), Cp866("ёлка")},
+      {Cp866("ЁЁё"), Cp866("ёёё")},
+      {"Word", "Word"},  // Latin letters keep theirs
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(DictionaryKey(c.Word), c.Key) << c.Word;

@@ -55,16 +55,16 @@ TEST(CheckSpelling, CutsTokensAndAppliesTheSkipRules) {
   EXPECT_EQ(AskedIn("one\ttwo three", latin), (Words{"three"}));
   EXPECT_EQ(AskedIn("word, (other), \"third\". last", latin),
             (Words{"word", "other", "third", "last"}));
-  EXPECT_EQ(AskedIn("i.e. x - y", latin), (Words{"x", "-", "y"}));
-  EXPECT_EQ(AskedIn("i.e. x2", 0), (Words{"i.e.", "x2"}));
+  EXPECT_EQ(AskedIn("i.e. x - y -- 1990 (!)", latin), (Words{"x", "y"}));
+  EXPECT_EQ(AskedIn("i.e. x2", 0), (Words{"i.e", "x2"}));
   EXPECT_EQ(AskedIn("  \r\n \n"), Words{});
-  // Default options: capitals, Latin letters and ё skip; a capitalised word is checked.
+  // Default options: capitals and Latin letters skip; a capitalised word is checked.
   EXPECT_EQ(AskedIn(Cp866("СССР слoво ёлка Слово"), 60 & ~spoSkipAliens),
-            (Words{Cp866("слoво"), Cp866("Слово")}));
-  EXPECT_EQ(AskedIn(Cp866("СССР слoво ёлка Слово word")), (Words{Cp866("Слово")}));
+            (Words{Cp866("слoво"), Cp866("ёлка"), Cp866("Слово")}));
+  EXPECT_EQ(AskedIn(Cp866("СССР слoво ёлка Слово word")), (Words{Cp866("ёлка"), Cp866("Слово")}));
 }
 
-TEST(CheckSpelling, SelectsTheWholeTokenAndPassesTheCount) {
+TEST(CheckSpelling, SelectsTheWordAndPassesTheCount) {
   TSpellFixture f(Cp866("(Слово), слово"));
   EditorState.SpellOptions = 0;
   TScriptedAsk ask;
@@ -73,7 +73,7 @@ TEST(CheckSpelling, SelectsTheWholeTokenAndPassesTheCount) {
   CheckSpelling(*f.Editor, ask.Ask());
   // The small form is the same key: asked once, then known.
   EXPECT_EQ(ask.Asked, (Words{Cp866("Слово")}));
-  EXPECT_EQ(ask.Selected, (Words{Cp866("(Слово),")}));
+  EXPECT_EQ(ask.Selected, (Words{Cp866("Слово")}));
   EXPECT_EQ(ask.Counts, (std::vector<int>{0}));
 }
 
@@ -149,7 +149,7 @@ TEST(CheckSpelling, CancelStopsAndSavesOnlyWhenWordsWereAdded) {
   }
 }
 
-TEST(CheckSpelling, ReplaceChangesTheTokenAndChecksTheReplacement) {
+TEST(CheckSpelling, ReplaceChangesTheWordAndChecksTheReplacement) {
   TSpellFixture f("teh, cat");
   EditorState.SpellOptions = 0;
   EditorState.SearchOptions = soPromptReplace;
@@ -157,15 +157,15 @@ TEST(CheckSpelling, ReplaceChangesTheTokenAndChecksTheReplacement) {
   ask.Editor = f.Editor;
   ask.Answers = {{TSpellOutcome::Replace, "the"}, {TSpellOutcome::Add, {}}};
   CheckSpelling(*f.Editor, ask.Ask());
-  // The whole token went, its comma too; the replacement was asked next.
-  EXPECT_EQ(f.Editor->Text.String(), "the cat");
+  // The comma stays; the replacement was asked next.
+  EXPECT_EQ(f.Editor->Text.String(), "the, cat");
   EXPECT_EQ(ask.Asked, (Words{"teh", "the", "cat"}));
   EXPECT_EQ(EditorState.SearchText, "teh");
   EXPECT_EQ(EditorState.ReplaceText, "the");
   EXPECT_EQ(EditorState.SearchOptions, soDoReplace);
 }
 
-TEST(CheckSpelling, NoSelectLeavesTheWordUnselectedAndReplaceTakesTheToken) {
+TEST(CheckSpelling, NoSelectLeavesTheWordUnselectedAndReplaceTakesTheWord) {
   TSpellFixture f("ok teh, cat");
   EditorState.SpellOptions = spoNoSelect;
   TScriptedAsk ask;
@@ -177,8 +177,51 @@ TEST(CheckSpelling, NoSelectLeavesTheWordUnselectedAndReplaceTakesTheToken) {
     return ask.Ask()(w, count);
   });
   EXPECT_EQ(ask.Selected, (Words{"", "", "", ""}));
-  EXPECT_EQ(cursors, (std::vector<int32_t>{0, 3, 3, 7}));  // at each word's start
-  EXPECT_EQ(f.Editor->Text.String(), "ok the cat");        // the comma went with the token
+  EXPECT_EQ(cursors, (std::vector<int32_t>{0, 3, 3, 8}));  // at each word's start
+  EXPECT_EQ(f.Editor->Text.String(), "ok the, cat");
+}
+
+// What the check looks up in a token, and what Replace leaves of it.
+TEST(CheckSpelling, RussianTokensAreLookedUpAndReplacedWithoutTheirPunctuation) {
+  struct TCase {
+    const char* Token;
+    uint32_t Options;
+    const char* LookedUp;  // "" when the token is passed over
+    const char* NewWord;
+    const char* Left;
+  } cases[] = {
+      {"вёсело", 60, "вёсело", "весело", "весело"},
+      {"Ёлка", 60, "Ёлка", "Ель", "Ель"},
+      {"-", 60, "", "", "-"},
+      {"-", 0, "", "", "-"},
+      // Code page 866 has no dash of its own: two hyphens or a box line stand in.
+      {"--", 0, "", "", "--"},
+      {"\xC4", 0, "", "", "\xC4"},  // the box line, in its code page 866 byte
+      {"5-й", 60, "", "", "5-й"},
+      {"5-й", 0, "5-й", "5-я", "5-я"},
+      {"(слово),", 60, "слово", "дело", "(дело),"},
+      {"грип!\"", 60, "грип", "грипп", "грипп!\""},
+      // Nor has it guillemets: the quotes a code page 866 text uses.
+      {"<<Привет>>", 60, "Привет", "Пока", "<<Пока>>"},
+      {"\"Привет\".", 60, "Привет", "Пока", "\"Пока\"."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Token);
+    TSpellFixture f(Cp866(c.Token));
+    EditorState.SpellOptions = c.Options;
+    TScriptedAsk ask;
+    ask.Editor = f.Editor;
+    ask.Answers = {{TSpellOutcome::Replace, Cp866(c.NewWord)}, {TSpellOutcome::Add, {}}};
+    CheckSpelling(*f.Editor, ask.Ask());
+    if (*c.LookedUp) {
+      ASSERT_FALSE(ask.Asked.empty());
+      EXPECT_EQ(ask.Asked.front(), Cp866(c.LookedUp));
+      EXPECT_EQ(ask.Selected.front(), Cp866(c.LookedUp));  // the word alone is selected
+    } else {
+      EXPECT_EQ(ask.Asked, Words{});
+    }
+    EXPECT_EQ(f.Editor->Text.String(), Cp866(c.Left));
+  }
 }
 
 TEST(CheckSpelling, ReplacementThatDoesNotFitLeavesTheToken) {

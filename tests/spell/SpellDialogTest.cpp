@@ -5,6 +5,7 @@
 #include "editor/EditorCommands.h"
 #include "editor/EditorState.h"
 #include "spell/HunspellFixture.h"
+#include "spell/SpellCheck.h"
 #include "spell/SpellDialog.h"
 #include "spell/SpellFixture.h"
 #include "spell/SpellOptions.h"
@@ -93,6 +94,25 @@ TEST(SpellDialog, OffersSuggestionsAndTheChosenOneReplaces) {
   // Enter in the list takes the first suggestion, which is focused.
   f.App.Driver.Press("Tab Down Enter Alt-R");
   EXPECT_EQ(RunSpellDialog(Cp866("кафа"), 0).NewText, Cp866("кафе"));
+}
+
+// Enter in the drop-down takes the suggestion into the field and leaves the
+// dialog open; Replace then changes the word and keeps the signs after it.
+TEST(SpellDialog, EnterOnASuggestionTakesItAndTheCheckGoesOn) {
+  TSpellFixture f(Cp866("грип!\" вот"));
+  const std::string folder = f.Path + "dicts";
+  WriteHunspellDictionary(folder, "ru_RU", "SET UTF-8\nTRY п\n", "2\nгрипп\nвот\n");
+  LoadBasicDictionaries({folder});
+  std::string afterEnter;
+  f.App.Driver.Press("Tab Down Enter").Then([&] {
+    f.App.App->Flush();
+    afterEnter = f.App.Driver.Screen();
+  });
+  f.App.Driver.Press("Alt-R");
+  CheckSpelling(*f.Editor, RunSpellDialog);
+  EXPECT_NE(afterEnter.find("Not found in dictionary грипп"), std::string::npos) << afterEnter;
+  EXPECT_EQ(f.Editor->Text.String(), Cp866("грипп!\" вот"));
+  EXPECT_FALSE(f.App.Driver.Pending());
 }
 
 TEST(SpellDialog, NoArrowWithoutSuggestions) {

@@ -6,16 +6,28 @@
 
 namespace {
 
-TEST(TrimWord, CutsPunctuationAndQuotes) {
+TEST(TrimWord, CutsWhatIsNoLetterDigitOrApostropheAtEitherEnd) {
   struct Case {
     std::string Token, Word;
   } cases[] = {
-      {"word,", "word"},      {"(word),", "word"}, {"\"word\".", "word"}, {"word!?", "word"},
-      {"\"word", "word"},     {"e.g.", "e.g."},  // a letter after the first full stop: kept whole
-      {"1,5", "1,5"},                            // no letter at all: kept whole
-      {"...", "..."},         {"-", "-"},        // the hyphen is a letter
-      {"((word))", "(word)"},                    // one quote or parenthesis at each end
-      {"word)x", "word)x"},   {"a\tb.", "a\tb"},
+      {"word,", "word"},
+      {"(word),", "word"},
+      {"\"word\".", "word"},
+      {"word!?", "word"},
+      {"\"word", "word"},
+      {"((word))", "word"},
+      {"<<word>>", "word"},
+      {"e.g.", "e.g"},  // inner signs stay
+      {"word)x", "word)x"},
+      {"a\tb.", "a\tb"},
+      {"-word-", "word"},  // a hyphen only inside
+      {"well-known", "well-known"},
+      {"'tis", "'tis"},
+      {"1,5", "1,5"},
+      {"(5-\xE9),", "5-\xE9"},  // 5-й
+      {"...", ""},
+      {"-", ""},
+      {"\xC4", ""},  // a box line used as a dash
   };
   for (const Case& c : cases) EXPECT_EQ(TrimWord(c.Token), c.Word) << c.Token;
 }
@@ -30,25 +42,30 @@ TEST(SkipWord, FollowsTheOptionBits) {
       {Cp866("Слово"), defaults, false},  // capital first letter is checked
       {Cp866("СССР"), defaults, true},    // inner capitals
       {Cp866("СССР"), spoSkipNumbers, false},
+      {Cp866("ЕЛЁНКА"), defaults, true},
       {Cp866("слoво"), defaults, true},  // a Latin o inside
       {Cp866("слoво"), spoSkipCapitals, false},
-      {Cp866("ёлка"), defaults, true},  // ё is no letter
-      {Cp866("ёлка"), spoSkipCapitals | spoSkipAliens, false},
-      {"e.g.", defaults, true},
+      {Cp866("ёлка"), defaults, false},  // ё is a letter
+      {Cp866("Ёлка"), defaults, false},
+      {"e.g", defaults, true},
       {"a\tb", spoSkipNumbers, true},  // a tab is no letter
       {"a\tb", 0, false},
-      {"-", defaults, false},
       {"x2", spoSkipAliens, true},
       {"x2", spoSkipCapitals, false},
+      // Without a letter there is no word, whatever the options.
+      {"-", 0, true},
+      {"--", 0, true},
+      {"1990", 0, true},
+      {"", 0, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(SkipWord(c.Options, c.Word), c.Skipped) << c.Word << " options " << c.Options;
 }
 
-TEST(LetterChars, CoverTheCyrillicRangesButNotYo) {
+TEST(LetterChars, CoverTheCyrillicRangesWithYo) {
   for (int c = 0; c < 256; ++c) {
     const bool letter = c == '-' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                        (c >= 128 && c <= 175) || (c >= 224 && c <= 239);
+                        (c >= 128 && c <= 175) || (c >= 224 && c <= 241);
     EXPECT_EQ(IsLetter(static_cast<uint8_t>(c)), letter) << c;
   }
 }
