@@ -14,6 +14,9 @@ struct TAppState {
   std::string DesktopFileName;
   // True while the start-up reads the desktop file.
   bool LoadingAtStartup = false;
+  // The desktop file failed to read part-way and could not be moved aside: it is not
+  // written over.
+  bool DesktopDamaged = false;
   // The marked day, one for all calendar windows; MarkedDay 0 means none.
   uint16_t MarkedDay = 0;
   uint16_t MarkedMonth = 0;

@@ -9,6 +9,8 @@
 #include "editor/EditorOptions.h"
 #include "editor/EditorState.h"
 #include "editor/GlobalOptions.h"
+#include "sys/FileAttributes.h"
+#include "sys/FileOps.h"
 #include "sys/SafeWriter.h"
 #include "tv/Background.h"
 #include "tv/DeskTop.h"
@@ -93,6 +95,27 @@ void ReplaceViews(TStream& s, TDeskTop& desk) {
   }
   if (front && (front->State & sfVisible)) front->Select();
 }
+// A file that failed to read part-way may hold windows and lists the next save would
+// lose: it goes aside as ".bad" before anything is written over it, and that is said
+// once, at start-up too.
+void KeepDamagedDesktop() {
+  const std::string& name = AppState.DesktopFileName;
+  std::string text =
+      "\x03"
+      "Error reading desktop file";
+  if (!sys::IsRegularFile(name)) {
+    if (!AppState.LoadingAtStartup) MessageBox(text, mfError | mfOKButton);
+    return;
+  }
+  const std::string kept = name + ".bad";
+  if (sys::RenameFile(name, kept)) {
+    text += "\n\x03It was kept as " + kept + ".";
+  } else {
+    AppState.DesktopDamaged = true;
+    text += "\n\x03It is left as it was.";
+  }
+  MessageBox(text, mfError | mfOKButton);
+}
 }  // namespace
 
 void StoreDesktop(TStream& s) {
@@ -128,7 +151,7 @@ bool LoadDesktop(TStream& s) {
 
 void SaveDesktopCommand() {
   // Low memory: nothing is written and nothing shown.
-  if (LowMemory()) return;
+  if (LowMemory() || AppState.DesktopDamaged) return;
   TMemoryStream s;
   StoreDesktop(s);
   // An unregistered view fails the whole save; the old file stays. A file
@@ -159,11 +182,7 @@ void LoadDesktopCommand() {
         mfError | mfOKButton);
   } else {
     LoadDesktop(s);
-    if (!s.Ok() && !AppState.LoadingAtStartup)
-      MessageBox(
-          "\x03"
-          "Error reading desktop file",
-          mfError | mfOKButton);
+    if (!s.Ok()) KeepDamagedDesktop();
   }
   AppState.LoadingAtStartup = false;
   s.Close();

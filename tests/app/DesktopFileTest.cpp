@@ -217,44 +217,43 @@ TEST_F(DesktopTest, BrokenFilesAreReported) {
   badSignature[3] ^= 1;
   // Cut inside the palette: the window is back, the rest is not taken.
   const std::string cut = good.substr(0, good.size() - 100);
+  // A file that fails part-way is kept aside, and that is said at start-up too.
+  const std::string damaged =
+      "\x03"
+      "Error reading desktop file\n\x03It was kept as " +
+      AppState.DesktopFileName + ".bad.";
   struct TCase {
     const char* Name;
     std::optional<std::string> Bytes;  // none: no file
     bool AtStartup;
     std::vector<std::string> Expected;
     size_t Windows;
+    bool Kept;  // moved to ".bad"
   } cases[] = {
       {"missing",
        std::nullopt,
        false,
        {"\x03"
         "Could not open desktop file"},
-       0},
+       0,
+       false},
       {"signature",
        badSignature,
        false,
        {"\x03"
         "Error: Invalid Desktop file."},
-       0},
+       0,
+       false},
       {"short",
        good.substr(0, 10),
        true,
        {"\x03"
         "Error: Invalid Desktop file."},
-       0},
-      {"no options byte",
-       good.substr(0, 22),
-       false,
-       {"\x03"
-        "Error reading desktop file"},
-       0},
-      {"cut",
-       cut,
-       false,
-       {"\x03"
-        "Error reading desktop file"},
-       1},
-      {"cut at start-up", cut, true, {}, 1},
+       0,
+       false},
+      {"no options byte", good.substr(0, 22), false, {damaged}, 0, true},
+      {"cut", cut, false, {damaged}, 1, true},
+      {"cut at start-up", cut, true, {damaged}, 1, true},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -264,6 +263,7 @@ TEST_F(DesktopTest, BrokenFilesAreReported) {
     EditorState.Options.AutoWrap = 0;
     HistoryAdd(100, "kept");
     std::filesystem::remove(AppState.DesktopFileName);
+    std::filesystem::remove(AppState.DesktopFileName + ".bad");
     if (c.Bytes) WriteText(AppState.DesktopFileName, *c.Bytes);
     AppState.LoadingAtStartup = c.AtStartup;
     LoadDesktopCommand();
@@ -274,6 +274,12 @@ TEST_F(DesktopTest, BrokenFilesAreReported) {
     EXPECT_EQ(EditorState.Options.AutoWrap, 0);
     // A read error past the views empties the history lists.
     EXPECT_EQ(HistoryCount(100), c.Windows ? 0 : 1);
+    // The next save writes a new file and leaves the damaged one alone.
+    SaveDesktopCommand();
+    if (c.Kept) {
+      EXPECT_EQ(ReadText(AppState.DesktopFileName + ".bad"), *c.Bytes);
+    }
+    EXPECT_EQ(std::filesystem::exists(AppState.DesktopFileName + ".bad"), c.Kept);
   }
 }
 
@@ -292,8 +298,10 @@ TEST_F(DesktopTest, OversizedFieldsStayInsideTheirBlocks) {
   LoadDesktopCommand();
   EXPECT_EQ(Palette(), std::string(size, '\x4E'));
   EXPECT_EQ(HistoryBytes().size(), 0u);
-  EXPECT_EQ(Messages, std::vector<std::string>{"\x03"
-                                               "Error reading desktop file"});
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].substr(0, 28),
+            "\x03"
+            "Error reading desktop file\n");
 }
 
 struct TUnstorable : TView {
