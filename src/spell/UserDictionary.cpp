@@ -19,6 +19,23 @@ bool Writable(const std::string& name) {
   return sys::CanOpenReadWrite(name) && !sys::IsReadOnly(name);
 }
 
+// What the dictionary file holds: its dictionary (nullptr when it holds none, or
+// cannot be read), and whether more bytes follow it, which a rewrite would lose.
+struct TDictionaryFile {
+  std::unique_ptr<TSpellDictionary> Dictionary;
+  bool Trailing = false;
+  bool Damaged() const { return !Dictionary || Trailing; }
+};
+
+TDictionaryFile ReadDictionaryFile(const std::string& name) {
+  TDictionaryFile file;
+  if (!sys::IsRegularFile(name)) return file;
+  TBufStream s(name, stOpenRead, 4096);
+  file.Dictionary = ReadDictionary(s);
+  file.Trailing = file.Dictionary && s.GetPos() != s.GetSize();
+  return file;
+}
+
 }  // namespace
 
 std::unique_ptr<TSpellDictionary> ReadDictionary(TStream& s) {
@@ -34,31 +51,41 @@ void LoadDictionary() {
   SpellState.Dictionary = std::make_unique<TSpellDictionary>();
   // A read-only file counts as missing, like one that is not there.
   if (!Writable(SpellState.DictionaryFile)) return;
-  std::unique_ptr<TSpellDictionary> loaded;
-  if (sys::IsRegularFile(SpellState.DictionaryFile)) {
-    TBufStream s(SpellState.DictionaryFile, stOpenRead, 4096);
-    loaded = ReadDictionary(s);
+  TDictionaryFile file = ReadDictionaryFile(SpellState.DictionaryFile);
+  SpellState.DictionaryDamaged = file.Damaged();
+  if (file.Trailing) {
+    // The words are good; what follows them is kept aside before a rewrite drops it.
+    MessageBoxF(mfError | mfOKButton,
+                "Dictionary %s is damaged after its words. Saving new words keeps it as %s.bad.",
+                SpellState.DictionaryFile.c_str(), kDictionaryName);
+  } else if (!file.Dictionary) {
+    MessageBoxF(mfError | mfOKButton,
+                "Dictionary %s is damaged and is not used. Saving new words keeps it as %s.bad.",
+                SpellState.DictionaryFile.c_str(), kDictionaryName);
   }
-  if (loaded) {
-    SpellState.Dictionary = std::move(loaded);
-    return;
-  }
-  SpellState.DictionaryDamaged = true;
-  MessageBoxF(mfError | mfOKButton,
-              "Dictionary %s is damaged and is not used. Saving new words keeps it as %s.bad.",
-              SpellState.DictionaryFile.c_str(), kDictionaryName);
+  if (file.Dictionary) SpellState.Dictionary = std::move(file.Dictionary);
 }
 
 bool SaveDictionary() {
   if (!SpellState.Dictionary || SpellState.DictionaryFile.empty()) return false;
   if (sys::FileExists(SpellState.DictionaryFile) && !Writable(SpellState.DictionaryFile))
     return false;
+  // Another run on the same settings may have added words since this one read the
+  // file: the file is read again and its words kept beside this run's.
+  TDictionaryFile now = ReadDictionaryFile(SpellState.DictionaryFile);
+  if (now.Dictionary)
+    for (const TSpellWord* w : *now.Dictionary) SpellState.Dictionary->Add(w->Word, w->Value);
   TMemoryStream bytes;
   bytes.Put(SpellState.Dictionary.get());
   if (!bytes.Ok()) return false;
-  if (SpellState.DictionaryDamaged && sys::IsRegularFile(SpellState.DictionaryFile)) {
+  if (sys::IsRegularFile(SpellState.DictionaryFile) &&
+      (SpellState.DictionaryDamaged || now.Damaged())) {
     if (!sys::RenameFile(SpellState.DictionaryFile, SpellState.DictionaryFile + ".bad"))
       return false;
+    // Damage done since the file was read has not been told yet.
+    if (!SpellState.DictionaryDamaged)
+      MessageBoxF(mfError | mfOKButton, "Dictionary %s was damaged; it is kept as %s.bad.",
+                  SpellState.DictionaryFile.c_str(), kDictionaryName);
   }
   SpellState.DictionaryDamaged = false;
   return sys::WriteFileSafely(SpellState.DictionaryFile, {sys::TByteSpan(bytes.Bytes())}).Ok();

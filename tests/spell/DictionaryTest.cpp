@@ -141,6 +141,58 @@ TEST(UserDictionary, DamagedFileIsReportedAndKeptAsideOnSave) {
   }
 }
 
+// Two runs on one settings directory: each save keeps the words the other saved
+// meanwhile.
+TEST(UserDictionary, TwoWritersKeepEachOthersWords) {
+  TSpellDir dir;
+  auto fileWith = [](std::initializer_list<const char*> words) {
+    TSpellDictionary d;
+    for (const char* w : words) d.Add(w);
+    TMemoryStream s;
+    s.Put(&d);
+    return s.Bytes();
+  };
+  WriteBytes(dir.File(), fileWith({"old"}));
+  LoadDictionary();                                     // this run reads "old"
+  WriteBytes(dir.File(), fileWith({"old", "theirs"}));  // the other run saves
+  SpellState.Dictionary->Add("mine");
+  ASSERT_TRUE(SaveDictionary());
+  ResetDictionary();
+  LoadDictionary();
+  EXPECT_EQ(Words(*SpellState.Dictionary), "mine=0 old=0 theirs=0 ");
+  EXPECT_EQ(dir.Messages, "");
+}
+
+// Bytes after a good dictionary: its words are used, and the file goes aside whole
+// before the rewrite, whether the bytes were there at the start or came later.
+TEST(UserDictionary, BytesAfterTheWordsAreKeptAside) {
+  TSpellDictionary good;
+  good.Add("one");
+  TMemoryStream s;
+  {
+    TSpellDir registered;
+    s.Put(&good);
+  }
+  const std::string file = s.Bytes() + "garbage";
+  for (bool atStart : {true, false}) {
+    SCOPED_TRACE(atStart ? "at start" : "since the start");
+    TSpellDir dir;
+    WriteBytes(dir.File(), atStart ? file : s.Bytes());
+    LoadDictionary();
+    EXPECT_EQ(Words(*SpellState.Dictionary), "one=0 ");
+    EXPECT_EQ(dir.Messages.find("damaged") != std::string::npos, atStart);
+    if (!atStart) WriteBytes(dir.File(), file);
+    dir.Messages.clear();
+    SpellState.Dictionary->Add("new");
+    ASSERT_TRUE(SaveDictionary());
+    EXPECT_EQ(ReadBytes(dir.File() + ".bad"), file);
+    EXPECT_EQ(dir.Messages.find("damaged") != std::string::npos, !atStart);
+    ResetDictionary();
+    LoadDictionary();
+    EXPECT_EQ(Words(*SpellState.Dictionary), "new=0 one=0 ");
+  }
+}
+
 TEST(UserDictionary, EntriesOutOfOrderOrDuplicatedAreSortedOnLoad) {
   TSpellDir dir;
   auto entry = [](std::string w) {
