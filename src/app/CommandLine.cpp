@@ -7,10 +7,10 @@ const TCommandLineOption Options[] = {
     {"--version", "", false, [](TCommandLine& line, std::string_view) { line.Version = true; }},
     {"--text", "", true,
      [](TCommandLine& line, std::string_view form) {
-       if (form == "auto")
-         line.DetectTextForms = true;
-       else
-         line.Error = "quarnpad: unknown text form '" + std::string(form) + "' (only --text=auto)";
+       line.TextChosen = true;
+       if (!TakeTextOption(line, form))
+         line.Error = "quarnpad: unknown text form '" + std::string(form) +
+                      "' (--text=auto, --text=bytes or --text=utf-8)";
      }},
 };
 
@@ -34,6 +34,13 @@ const TCommandLineOption* Find(std::string_view arg, std::span<const TCommandLin
 }  // namespace
 
 std::span<const TCommandLineOption> CommandLineOptions() { return Options; }
+
+bool TakeTextOption(TCommandLine& line, std::string_view value) {
+  if (value != "auto" && value != "bytes" && value != "utf-8") return false;
+  line.DetectTextForms = value != "bytes";
+  line.NewTextsUtf8 = value == "utf-8";
+  return true;
+}
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& args,
                               std::span<const TCommandLineOption> options) {

@@ -9,12 +9,18 @@
 struct TCommandLine {
   bool Help = false;
   bool Version = false;
-  bool DetectTextForms = false;  // --text=auto
+  // --text=auto (the default), --text=bytes, --text=utf-8.
+  bool DetectTextForms = true;
+  bool NewTextsUtf8 = false;
+  bool TextChosen = false;  // a --text option was given
   std::vector<std::string> Files;
   // Set for an argument that looks like an option but is none; the run then
   // ends with status 2 before anything is touched.
   std::string Error;
 };
+
+// Applies a --text value (also that of QUARNPAD_TEXT) to Line: false for none known.
+bool TakeTextOption(TCommandLine& line, std::string_view value);
 
 struct TCommandLineOption {
   std::string_view Long;   // "--help"

@@ -42,8 +42,11 @@ void ReportFailure(const char* what, const std::vector<std::string>& copies) {
 
 int QuarnMain(int argc, char** argv) {
   // Everything is read before the terminal or any file is touched.
-  const TCommandLine line =
+  TCommandLine line =
       ParseCommandLine(std::vector<std::string>(argv + 1, argv + std::max(argc, 1)));
+  // The option wins over the environment; a value neither knows is not used.
+  if (const char* text = std::getenv("QUARNPAD_TEXT"); text && !line.TextChosen)
+    TakeTextOption(line, text);
   if (!line.Error.empty()) {
     std::fprintf(stderr, "%s\n%s", Printable(line.Error).c_str(), UsageLine().c_str());
     return 2;
@@ -58,9 +61,8 @@ int QuarnMain(int argc, char** argv) {
   }
   const std::vector<std::string>& args = line.Files;
   DetectTextForms = line.DetectTextForms;
-  if (const char* text = std::getenv("QUARNPAD_TEXT"); text && !std::strcmp(text, "auto"))
-    DetectTextForms = true;
   std::vector<std::string> copies;
+  NewTextForm = line.NewTextsUtf8 ? tfUtf8 | tfStandIns | tfLf : tfAsIs;
   try {
     TCursesDriver driver;
     // A hang-up, a termination signal or a lost terminal: the modified texts

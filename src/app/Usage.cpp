@@ -16,7 +16,7 @@ const std::vector<std::pair<std::string, std::string>>& MostUsedKeys() {
   return keys;
 }
 
-std::string UsageLine() { return "usage: quarnpad [--text=auto] [--] [FILE]...\n"; }
+std::string UsageLine() { return "usage: quarnpad [--text=auto|bytes|utf-8] [--] [FILE]...\n"; }
 
 std::string UsageText(const std::string& settingsDir) {
   std::string text =
@@ -24,9 +24,12 @@ std::string UsageText(const std::string& settingsDir) {
       "Edits the files, each in its own window; a missing file is created empty.\n"
       "A name with * or ?, or ending in /, opens the Open dialog on that pattern.\n"
       "\n"
-      "  --text=auto  edit LF and UTF-8 texts as CP866 lines and save them back in\n"
-      "               their own form (also QUARNPAD_TEXT=auto); without it every\n"
-      "               byte of a file is kept as it is\n"
+      "  --text=auto  (the default) edit LF, UTF-8, KOI8-R, Windows-1251 and\n"
+      "               ISO-8859-5 texts as CP866 lines and save them back in their\n"
+      "               own form\n"
+      "  --text=bytes keep every byte of a file as it is\n"
+      "  --text=utf-8 as auto, and new and empty files are UTF-8 with LF ends\n"
+      "               (QUARNPAD_TEXT=auto, bytes or utf-8 does the same)\n"
       "  -h, --help   show this text\n"
       "  --version    show the version\n"
       "  --           the arguments after it are file names, even those starting with -\n"

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 
 // Request codes; the info pointer each one takes is noted beside it. A file
 // name is passed as a std::string* (epSaveAs writes the chosen name into it).
@@ -23,6 +24,12 @@ constexpr int epFileExists = 13;      // file name
 constexpr int epNoBackup = 14;        // file name
 constexpr int epChangedOnDisk = 15;   // file name
 constexpr int epTooLarge = 16;        // file name
+constexpr int epReplaceUnheld = 17;   // TUnheldInfo: a UTF-8 file CP866 cannot hold
+
+struct TUnheldInfo {
+  std::string FileName;
+  size_t Count = 0;  // the characters CP866 lacks
+};
 
 // Returns cmOK, cmCancel, cmYes or cmNo.
 using TEditorPrompt = std::function<uint16_t(int request, void* info)>;

@@ -96,6 +96,14 @@ uint16_t StdEditorPrompt(int request, void* info) {
           mfInformation | mfYesButton | mfNoButton);
     case epTooLarge:
       return MessageBox(Centred + "File " + NameOf(info) + " is larger than 512 MiB.", mfErrorBox);
+    case epReplaceUnheld: {
+      const auto* unheld = static_cast<const TUnheldInfo*>(info);
+      if (!unheld) return cmCancel;
+      return MessageBox(Centred + "File " + unheld->FileName + " holds " +
+                            std::to_string(unheld->Count) +
+                            " characters that code page 866 lacks. Edit it with them replaced?",
+                        mfInformation | mfYesButton | mfNoButton);
+    }
     default:
       return cmCancel;
   }

@@ -60,7 +60,7 @@ const std::string& TTextEditWindow::GetTitle(int16_t) const {
   else if (!Editor || Editor->FileName.empty())
     ShownTitle = "Untitled";
   else
-    ShownTitle = Editor->FileName.substr(0, 80) + TextFormSuffix(Editor->TextForm());
+    ShownTitle = Editor->FileName.substr(0, 80) + Editor->FormSuffix();
   if (Editor && !Editor->RecoveredCopy.empty()) ShownTitle += " (recovered)";
   return ShownTitle;
 }

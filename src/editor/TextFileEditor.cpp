@@ -32,6 +32,8 @@ TTextFileEditor::TTextFileEditor(const TRect& bounds, TScrollBar* hScrollBar,
     FileName = sys::FullPath(fileName);
     FormOnLoad = DetectTextForms ? DetectForm : tfAsIs;
     if (Usable) FileValid = LoadFile();
+  } else {
+    SetTextForm(NewTextForm);
   }
 }
 
@@ -40,7 +42,7 @@ TTextFileEditor::TTextFileEditor(TStream& s) : TTextEditor(s) {
   TakeFileBuffer();
   FileName = sys::StoredName(s.ReadStr());
   // The stored form, when the file still has it.
-  FormOnLoad = TextForm();
+  FormOnLoad = KnownForm(TextForm());
   FileValid = s.Ok() && Usable && LoadFile();
   int32_t start = s.ReadInt32();
   int32_t end = s.ReadInt32();
@@ -108,29 +110,63 @@ bool TTextFileEditor::LoadFile() {
     return false;
   }
   Text.SetTextLength(static_cast<int32_t>(length));
+  // A text with characters replaced is not the file's any more.
+  if (ReplacedChars > 0) Text.Modified = true;
   RememberDiskFile();
   return true;
 }
 
 bool TTextFileEditor::TakeLoadForm(size_t& length) {
-  const std::string_view file(Text.Tail(static_cast<int32_t>(length)), length);
-  uint8_t form = tfAsIs;
-  if (FormOnLoad == DetectForm)
-    form = DetectTextForm(file);
-  else if (PassesTextForm(file, FormOnLoad))
-    form = FormOnLoad;
-  SetTextForm(form);
+  std::string_view file(Text.Tail(static_cast<int32_t>(length)), length);
+  MixedLineEnds = false;
+  ReplacedChars = 0;
+  uint8_t form = FormOnLoad;
+  std::string replaced;
+  if (FormOnLoad == DetectForm) {
+    const TFormGuess guess = GuessTextForm(file);
+    MixedLineEnds = guess.MixedLineEnds;
+    form = guess.Form;
+    if (guess.Unheld > 0) {
+      TUnheldInfo info{FileName, guess.Unheld};
+      if (AskEditorPrompt(epReplaceUnheld, &info) == cmYes) {
+        replaced = ReplaceUnheldUtf8(file, ReplacedChars);
+        file = replaced;
+        form = GuessTextForm(file).Form;
+      }
+    }
+  }
+  if (form != tfAsIs && !FormRoundTrips(file, form)) form = tfAsIs;
   // A reload keeps the form the file got now.
   FormOnLoad = form;
-  if (form == tfAsIs) return true;
+  SetTextForm(form);
+  if (form == tfAsIs) {
+    ReplacedChars = 0;
+    return true;
+  }
+  if (!IsUtf8Form(form)) {
+    // Built in the buffer itself: a large LF file needs no second copy.
+    const size_t textLength = EightBitTextLength(file, form);
+    if (textLength > static_cast<size_t>(MaxBufferSize)) return false;
+    Text.SetTextLength(static_cast<int32_t>(length));
+    if (!Text.SetSize(RoundToUnit(static_cast<int64_t>(textLength)))) return false;
+    DecodeEightBitInPlace(Text.Tail(0), length, textLength, form);
+    length = textLength;
+    return true;
+  }
   std::string text;
-  if (!DecodeTextForm(file, form, text)) return false;
+  DecodeTextForm(file, form, text);
   if (text.size() > static_cast<size_t>(MaxBufferSize) ||
       !Text.SetSize(RoundToUnit(static_cast<int64_t>(text.size()))))
     return false;
   std::memcpy(Text.Tail(static_cast<int32_t>(text.size())), text.data(), text.size());
   length = text.size();
   return true;
+}
+
+std::string TTextFileEditor::FormSuffix() const {
+  std::string suffix = TextFormSuffix(TextForm(), ReplacedChars);
+  if (MixedLineEnds) suffix += " (mixed line ends)";
+  return suffix;
 }
 
 bool TTextFileEditor::Valid(uint16_t command) {

@@ -53,6 +53,9 @@ class TTextFileEditor : public TTextEditor {
   // on a text just loaded.
   void TranslateText();
 
+  // The window title's mark for the text's form and for what its load found.
+  std::string FormSuffix() const;
+
   std::string FileName;  // full path; empty for an untitled text
   // The emergency copy this text was recovered from, removed once the text is saved.
   std::string RecoveredCopy;
@@ -80,5 +83,9 @@ class TTextFileEditor : public TTextEditor {
   uint8_t FormOnLoad = tfAsIs;
 
   bool FileValid = true;
+  // What the last load found: both kinds of line end; characters replaced because
+  // CP866 could not hold them.
+  bool MixedLineEnds = false;
+  size_t ReplacedChars = 0;
   sys::TFileIdentity DiskIdentity;  // of the file as loaded or last saved
 };

@@ -1,103 +1,204 @@
 #include "editor/TextForm.h"
 
 #include <array>
+#include <cstring>
+
+#include "editor/CodePageGuess.h"
+#include "tv/term/Cp866.h"
 
 bool DetectTextForms = false;
+uint8_t NewTextForm = tfAsIs;
 
 namespace {
 
-// The characters of CP866 codes 128 to 255 (codes below 128 are ASCII).
-constexpr char16_t Cp866High[128] = {
-    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, 0x0418, 0x0419, 0x041A, 0x041B,
-    0x041C, 0x041D, 0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
-    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F, 0x0430, 0x0431, 0x0432, 0x0433,
-    0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557,
-    0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559,
-    0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
-    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B,
-    0x044C, 0x044D, 0x044E, 0x044F, 0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E,
-    0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,
-};
-
 constexpr char32_t HighestCp866Char = 0x25A0;
 
-// CP866 code of each character up to HighestCp866Char; 0 where CP866 has none.
+// CP866 code of each character up to HighestCp866Char that codes 80h to FFh hold; 0
+// where CP866 has none.
 const std::array<uint8_t, HighestCp866Char + 1>& Cp866Codes() {
   static const auto codes = [] {
     std::array<uint8_t, HighestCp866Char + 1> table{};
-    for (int i = 0; i < 128; ++i) table[Cp866High[i]] = static_cast<uint8_t>(0x80 + i);
+    for (int b = 0x80; b < 256; ++b)
+      table[Cp866ToUnicode(static_cast<uint8_t>(b))] = static_cast<uint8_t>(b);
     return table;
   }();
   return codes;
 }
 
-bool IsContinuation(uint8_t b) { return (b & 0xC0) == 0x80; }
+int Cp866Code(char32_t c) { return c <= HighestCp866Char ? Cp866Codes()[c] : 0; }
 
-// Reads one UTF-8 character of two or three bytes at Text[I] (moving I past it); false
-// for anything malformed. Longer characters lie beyond CP866 anyway.
+// Reads one UTF-8 character of two to four bytes at Text[I] (moving I past it); false
+// for anything malformed.
 bool ReadMultiByte(std::string_view text, std::size_t& i, char32_t& c) {
-  const auto at = [&](std::size_t k) { return static_cast<uint8_t>(text[k]); };
-  const uint8_t lead = at(i);
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    if (i + 1 >= text.size() || !IsContinuation(at(i + 1))) return false;
-    c = (char32_t{lead} & 0x1F) << 6 | (at(i + 1) & 0x3F);
-    i += 2;
-    return true;
-  }
-  if (lead >= 0xE0 && lead <= 0xEF) {
-    if (i + 2 >= text.size() || !IsContinuation(at(i + 1)) || !IsContinuation(at(i + 2)))
-      return false;
-    c = (char32_t{lead} & 0x0F) << 12 | char32_t{at(i + 1) & 0x3Fu} << 6 | (at(i + 2) & 0x3F);
-    // Overlong forms and surrogates are not UTF-8.
-    if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    i += 3;
-    return true;
-  }
-  return false;
+  const int n = DecodeUtf8(text.substr(i), c);
+  if (n <= 1) return false;
+  i += static_cast<size_t>(n);
+  return true;
 }
 
-// True when Text is UTF-8 whose every character CP866 has; MultiByte tells whether it
-// holds one beyond ASCII.
-bool IsCp866Utf8(std::string_view text, bool& multiByte) {
-  multiByte = false;
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
+
+// How a UTF-8 text's characters beyond ASCII can be held.
+struct TUtf8Scan {
+  bool Valid = true;
+  bool MultiByte = false;
+  bool Plain = true;     // each is a CP866 character
+  bool StandIns = true;  // each is a CP866 character that is no stand-in, or a stand-in's
+  size_t Lacking = 0;    // the characters CP866 lacks
+};
+
+TUtf8Scan ScanUtf8(std::string_view text) {
+  TUtf8Scan scan;
   for (std::size_t i = 0; i < text.size();) {
     if (static_cast<uint8_t>(text[i]) < 0x80) {
       ++i;
       continue;
     }
     char32_t c = 0;
-    if (!ReadMultiByte(text, i, c) || c > HighestCp866Char || Cp866Codes()[c] == 0) return false;
-    multiByte = true;
+    if (!ReadMultiByte(text, i, c)) {
+      scan.Valid = false;
+      return scan;
+    }
+    scan.MultiByte = true;
+    if (const int code = Cp866Code(c); code != 0) {
+      if (IsStandIn(TCodePage::Win1251, static_cast<uint8_t>(code))) scan.StandIns = false;
+    } else {
+      scan.Plain = false;
+      ++scan.Lacking;
+      if (StandInCode(TCodePage::Win1251, c) < 0) scan.StandIns = false;
+    }
   }
-  return true;
+  return scan;
 }
 
-void AppendUtf8(std::string& out, uint8_t code) {
+void AppendChar(std::string& out, uint8_t code, uint8_t form) {
   if (code < 0x80) {
     out += static_cast<char>(code);
     return;
   }
-  const char32_t c = Cp866High[code - 0x80];
-  if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+  switch (FormEncoding(form)) {
+    case tfUtf8:
+    case tfUtf8Bom:
+      if (form & tfStandIns) {
+        if (const char32_t c = StandInChar(TCodePage::Win1251, code); c != 0) {
+          AppendUtf8(out, c);
+          return;
+        }
+      }
+      AppendUtf8(out, Cp866ToUnicode(code));
+      return;
+    case tfKoi8r:
+      out += static_cast<char>(FromCp866(TCodePage::Koi8r)[code]);
+      return;
+    case tfWin1251:
+      out += static_cast<char>(FromCp866(TCodePage::Win1251)[code]);
+      return;
+    case tfIso88595:
+      out += static_cast<char>(FromCp866(TCodePage::Iso88595)[code]);
+      return;
+    default:
+      out += static_cast<char>(code);
   }
-  out += static_cast<char>(0x80 | (c & 0x3F));
+}
+
+uint8_t EightBitForm(TCodePage page) {
+  switch (page) {
+    case TCodePage::Koi8r:
+      return tfKoi8r;
+    case TCodePage::Win1251:
+      return tfWin1251;
+    case TCodePage::Iso88595:
+      return tfIso88595;
+    case TCodePage::Cp866:
+      break;
+  }
+  return tfAsIs;
+}
+
+const TByteMap* EightBitMap(uint8_t form) {
+  switch (FormEncoding(form)) {
+    case tfKoi8r:
+      return &ToCp866(TCodePage::Koi8r);
+    case tfWin1251:
+      return &ToCp866(TCodePage::Win1251);
+    case tfIso88595:
+      return &ToCp866(TCodePage::Iso88595);
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace
 
+TCodePage FormStandIns(uint8_t form) {
+  switch (FormEncoding(form)) {
+    case tfUtf8:
+    case tfUtf8Bom:
+      return form & tfStandIns ? TCodePage::Win1251 : TCodePage::Cp866;
+    case tfKoi8r:
+      return TCodePage::Koi8r;
+    case tfWin1251:
+      return TCodePage::Win1251;
+    case tfIso88595:
+      return TCodePage::Iso88595;
+    default:
+      return TCodePage::Cp866;
+  }
+}
+
+uint8_t KnownForm(uint8_t form) {
+  form &= tfFormMask;
+  if (FormEncoding(form) > tfIso88595) return tfAsIs;
+  // Only a UTF-8 text holds stand-ins by choice.
+  if ((form & tfStandIns) && !IsUtf8Form(form)) form &= static_cast<uint8_t>(~tfStandIns);
+  return form;
+}
+
+TFormGuess GuessTextForm(std::string_view file) {
+  TFormGuess guess;
+  if (file.empty()) {
+    guess.Form = NewTextForm;
+    return guess;
+  }
+  // Binary data is no text of any code page.
+  if (std::memchr(file.data(), 0, file.size())) return guess;
+  const bool hasCr = file.find('\r') != std::string_view::npos;
+  uint8_t lineEnds = tfAsIs;
+  if (const size_t lf = file.find('\n'); lf != std::string_view::npos) {
+    if (!hasCr) {
+      lineEnds = tfLf;
+    } else if (file.find("\r\n") != std::string_view::npos) {
+      for (size_t at = lf; at != std::string_view::npos; at = file.find('\n', at + 1)) {
+        if (at == 0 || file[at - 1] != '\r') {
+          guess.MixedLineEnds = true;
+          break;
+        }
+      }
+    }
+  }
+  uint8_t encoding = tfAsIs;
+  const bool bom = file.substr(0, Bom.size()) == Bom;
+  const TUtf8Scan scan = ScanUtf8(bom ? file.substr(Bom.size()) : file);
+  if (scan.Valid && (scan.MultiByte || bom)) {
+    const uint8_t utf8 = bom ? tfUtf8Bom : tfUtf8;
+    // Stand-ins also for a text whose characters CP866 all has, so that those it lacks
+    // can be typed, unless it holds the stand-ins' own characters.
+    if (scan.StandIns)
+      encoding = utf8 | tfStandIns;
+    else if (scan.Plain)
+      encoding = utf8;
+    else
+      guess.Unheld = scan.Lacking;
+  } else if (!scan.Valid) {
+    encoding = EightBitForm(GuessCodePage(file));
+  }
+  if (guess.Unheld == 0) guess.Form = encoding | lineEnds;
+  return guess;
+}
+
 uint8_t DetectTextForm(std::string_view file) {
-  uint8_t form = tfAsIs;
-  if (file.find('\n') != std::string_view::npos && file.find('\r') == std::string_view::npos)
-    form |= tfLf;
-  // Plain ASCII is UTF-8 too, but only a text with more than ASCII is taken for one.
-  if (bool multiByte = false; IsCp866Utf8(file, multiByte) && multiByte) form |= tfUtf8;
-  return form != tfAsIs && PassesTextForm(file, form) ? form : tfAsIs;
+  const uint8_t form = GuessTextForm(file).Form;
+  return FormRoundTrips(file, form) ? form : tfAsIs;
 }
 
 bool PassesTextForm(std::string_view file, uint8_t form) {
@@ -108,22 +209,70 @@ bool PassesTextForm(std::string_view file, uint8_t form) {
   return back == file;
 }
 
+bool FormRoundTrips(std::string_view file, uint8_t form) {
+  form = KnownForm(form);
+  if ((form & tfLf) && file.find('\r') != std::string_view::npos) return false;
+  if (!IsUtf8Form(form)) return true;
+  if (FormEncoding(form) == tfUtf8Bom) {
+    if (file.substr(0, Bom.size()) != Bom) return false;
+    file.remove_prefix(Bom.size());
+  }
+  const TUtf8Scan scan = ScanUtf8(file);
+  return scan.Valid && ((form & tfStandIns) ? scan.StandIns : scan.Plain);
+}
+
+size_t EightBitTextLength(std::string_view file, uint8_t form) {
+  if (!(form & tfLf)) return file.size();
+  size_t lines = 0;
+  for (const char *p = file.data(), *end = p + file.size();
+       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))); ++p)
+    ++lines;
+  return file.size() + lines;
+}
+
+void DecodeEightBitInPlace(char* blockEnd, size_t fileLength, size_t textLength, uint8_t form) {
+  form = KnownForm(form);
+  const TByteMap* map = EightBitMap(form);
+  // Each LF grows by one byte, so writing never overtakes the bytes still to be read.
+  char* w = blockEnd - textLength;
+  for (const char* r = blockEnd - fileLength; r < blockEnd; ++r) {
+    const auto b = static_cast<uint8_t>(*r);
+    if (b == '\n' && (form & tfLf)) {
+      *w++ = '\r';
+      *w++ = '\n';
+    } else {
+      *w++ = static_cast<char>(map ? (*map)[b] : b);
+    }
+  }
+}
+
 bool DecodeTextForm(std::string_view file, uint8_t form, std::string& text) {
   text.clear();
-  // A UTF-8 text whose Cyrillic was edited away is ASCII now, and still UTF-8.
-  if (bool multiByte = false; (form & tfUtf8) && !IsCp866Utf8(file, multiByte)) return false;
+  form = KnownForm(form);
+  const TByteMap* map = EightBitMap(form);
+  if (IsUtf8Form(form)) {
+    if (FormEncoding(form) == tfUtf8Bom) {
+      if (file.substr(0, Bom.size()) != Bom) return false;
+      file.remove_prefix(Bom.size());
+    }
+    // A UTF-8 text whose Cyrillic was edited away is ASCII now, and still UTF-8.
+    const TUtf8Scan scan = ScanUtf8(file);
+    if (!scan.Valid || !((form & tfStandIns) ? scan.StandIns : scan.Plain)) return false;
+  }
   text.reserve(file.size() + file.size() / 16);
   for (std::size_t i = 0; i < file.size();) {
     const uint8_t b = static_cast<uint8_t>(file[i]);
     if (b == '\n' && (form & tfLf)) {
       text += "\r\n";
       ++i;
-    } else if (b >= 0x80 && (form & tfUtf8)) {
+    } else if (b >= 0x80 && IsUtf8Form(form)) {
       char32_t c = 0;
       ReadMultiByte(file, i, c);
-      text += static_cast<char>(Cp866Codes()[c]);
+      int code = Cp866Code(c);
+      if (code == 0) code = StandInCode(TCodePage::Win1251, c);
+      text += static_cast<char>(code);
     } else {
-      text += static_cast<char>(b);
+      text += static_cast<char>(map ? (*map)[b] : b);
       ++i;
     }
   }
@@ -132,9 +281,11 @@ bool DecodeTextForm(std::string_view file, uint8_t form, std::string& text) {
 
 void EncodeTextForm(std::initializer_list<std::string_view> runs, uint8_t form, std::string& file) {
   file.clear();
+  form = KnownForm(form);
   std::size_t size = 0;
   for (std::string_view run : runs) size += run.size();
-  file.reserve(form & tfUtf8 ? size + size / 2 : size);
+  file.reserve(IsUtf8Form(form) ? size + size / 2 + Bom.size() : size);
+  if (FormEncoding(form) == tfUtf8Bom) file += Bom;
   bool afterCr = false;
   for (std::string_view run : runs) {
     for (char ch : run) {
@@ -145,23 +296,85 @@ void EncodeTextForm(std::initializer_list<std::string_view> runs, uint8_t form, 
         if (lfOfPair) continue;
         if (ch == '\r') ch = '\n';
       }
-      if (form & tfUtf8)
-        AppendUtf8(file, static_cast<uint8_t>(ch));
-      else
-        file += ch;
+      AppendChar(file, static_cast<uint8_t>(ch), form);
     }
   }
 }
 
-const char* TextFormSuffix(uint8_t form) {
-  switch (form & tfFormMask) {
-    case tfLf:
-      return " (LF)";
-    case tfUtf8:
-      return " (UTF-8)";
-    case tfLf | tfUtf8:
-      return " (UTF-8, LF)";
-    default:
-      return "";
+std::string ReplaceUnheldUtf8(std::string_view file, size_t& count) {
+  count = 0;
+  std::string out;
+  out.reserve(file.size());
+  for (std::size_t i = 0; i < file.size();) {
+    const std::size_t start = i;
+    char32_t c = 0;
+    if (static_cast<uint8_t>(file[i]) < 0x80 || !ReadMultiByte(file, i, c) || Cp866Code(c)) {
+      if (i == start) ++i;
+      out.append(file.substr(start, i - start));
+      continue;
+    }
+    ++count;
+    switch (c) {
+      case U'«':
+      case U'»':
+      case U'“':
+      case U'”':
+      case U'„':
+        out += '"';
+        break;
+      case U'–':
+      case U'—':
+        out += '-';
+        break;
+      case U'…':
+        out += "...";
+        break;
+      case U'’':
+      case U'‘':
+        out += '\'';
+        break;
+      case U'€':
+        out += "EUR";
+        break;
+      default:
+        out += '?';
+    }
   }
+  return out;
+}
+
+std::string TextFormName(uint8_t form) {
+  form = KnownForm(form);
+  std::string name;
+  switch (FormEncoding(form)) {
+    case tfUtf8:
+      name = "UTF-8";
+      break;
+    case tfUtf8Bom:
+      name = "UTF-8 BOM";
+      break;
+    case tfKoi8r:
+    case tfWin1251:
+    case tfIso88595:
+      name = CodePageName(FormStandIns(form));
+      break;
+    default:
+      name = "CP866";
+  }
+  if (form & tfLf) name += ", LF";
+  return name;
+}
+
+std::string TextFormSuffix(uint8_t form, size_t replaced) {
+  form = KnownForm(form);
+  std::string mark;
+  if (form == tfLf)
+    mark = "LF";
+  else if (form != tfAsIs)
+    mark = TextFormName(form);
+  if (replaced > 0) {
+    if (!mark.empty()) mark += ", ";
+    mark += std::to_string(replaced) + " replaced";
+  }
+  return mark.empty() ? std::string() : " (" + mark + ")";
 }

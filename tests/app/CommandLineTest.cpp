@@ -11,15 +11,18 @@ TEST(CommandLine, OptionsFilesAndErrors) {
     std::vector<std::string> Files;
     bool Help, Version, Detect;
     std::string Error;
+    bool NewUtf8 = false;
   };
   const TCase cases[] = {
-      {{"a", "b"}, {"a", "b"}, false, false, false, ""},
-      {{"-h", "a"}, {"a"}, true, false, false, ""},
-      {{"--help"}, {}, true, false, false, ""},
-      {{"--version"}, {}, false, true, false, ""},
+      {{"a", "b"}, {"a", "b"}, false, false, true, ""},
+      {{"-h", "a"}, {"a"}, true, false, true, ""},
+      {{"--help"}, {}, true, false, true, ""},
+      {{"--version"}, {}, false, true, true, ""},
       {{"--text=auto", "a"}, {"a"}, false, false, true, ""},
-      {{"-", "a"}, {"-", "a"}, false, false, false, ""},
-      {{"--", "-x", "--help", "--"}, {"-x", "--help", "--"}, false, false, false, ""},
+      {{"--text=bytes", "a"}, {"a"}, false, false, false, ""},
+      {{"--text=utf-8", "a"}, {"a"}, false, false, true, "", true},
+      {{"-", "a"}, {"-", "a"}, false, false, true, ""},
+      {{"--", "-x", "--help", "--"}, {"-x", "--help", "--"}, false, false, true, ""},
       {{"a", "--bogus", "b"}, {"a"}, false, false, false, "quarnpad: unknown option '--bogus'"},
       {{"-x"}, {}, false, false, false, "quarnpad: unknown option '-x'"},
       {{"--help=x"}, {}, false, false, false, "quarnpad: unknown option '--help=x'"},
@@ -29,7 +32,7 @@ TEST(CommandLine, OptionsFilesAndErrors) {
        false,
        false,
        false,
-       "quarnpad: unknown text form 'lf' (only --text=auto)"},
+       "quarnpad: unknown text form 'lf' (--text=auto, --text=bytes or --text=utf-8)"},
       {{"--versions"}, {}, false, false, false, "quarnpad: unknown option '--versions'"},
   };
   for (const TCase& c : cases) {
@@ -41,6 +44,7 @@ TEST(CommandLine, OptionsFilesAndErrors) {
     EXPECT_EQ(line.Help, c.Help);
     EXPECT_EQ(line.Version, c.Version);
     EXPECT_EQ(line.DetectTextForms, c.Detect);
+    EXPECT_EQ(line.NewTextsUtf8, c.NewUtf8);
   }
 }
 

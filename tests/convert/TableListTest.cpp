@@ -40,7 +40,7 @@ TEST(TableList, ConversionLoadsTheFilesOwnBytesWhateverTheWindowsForm) {
   WriteText(f.Dir / "u.txt", "\xD0\xB0\n");
   TTextEditWindow* source = OpenWindow(f.Dir / "u.txt");
   ASSERT_NE(source, nullptr);
-  EXPECT_EQ(source->Editor->TextForm(), tfUtf8 | tfLf);
+  EXPECT_EQ(source->Editor->TextForm(), tfUtf8 | tfStandIns | tfLf);
   ConvertActiveFile(Identity());
   f.Run();
   auto* result = dynamic_cast<TTextEditWindow*>(f.Program.App->DeskTop->Current);

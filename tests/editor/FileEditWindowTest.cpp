@@ -317,7 +317,7 @@ TEST(FileEditWindow, StoredFormComesBackWhileTheFileStillHasIt) {
   s.Seek(0);
   auto back = s.Get<TTextEditWindow>();
   ASSERT_TRUE(back && back->Editor);
-  EXPECT_EQ(back->Editor->TextForm(), tfUtf8 | tfLf);
+  EXPECT_EQ(back->Editor->TextForm(), tfUtf8 | tfStandIns | tfLf);
   EXPECT_EQ(back->Editor->Text.String(), "\xA0\r\n");
 
   // Its Cyrillic edited away, the file is plain ASCII with LF: that is still UTF-8 and
@@ -326,7 +326,7 @@ TEST(FileEditWindow, StoredFormComesBackWhileTheFileStillHasIt) {
   s.Seek(0);
   back = s.Get<TTextEditWindow>();
   ASSERT_TRUE(back && back->Editor);
-  EXPECT_EQ(back->Editor->TextForm(), tfUtf8 | tfLf);
+  EXPECT_EQ(back->Editor->TextForm(), tfUtf8 | tfStandIns | tfLf);
   EXPECT_EQ(back->Editor->Text.String(), "a\r\n");
 
   // A file that no longer passes the form's round trip comes back as it is.
