@@ -13,6 +13,7 @@
 #include "editor/EditorCommandTable.h"
 #include "editor/EditorOptions.h"
 #include "editor/EditorState.h"
+#include "editor/SystemClipboard.h"
 #include "editor/TextEditWindow.h"
 #include "tv/dialogs/ChDirDialog.h"
 
@@ -40,6 +41,8 @@ const TAppCommand Commands[] = {
     {cmExit, [](TQuarnApp& app, TEvent&) { app.ExitSequence(); }, Always},
     {cmCtrlEC, ShowClipWindow, Always},
     {cmHelpWindow, [](TQuarnApp&, TEvent&) { HelpCommand(); }, Always},
+    // Ctrl-Del clears from anywhere; Ctrl-Q E comes up from an editor.
+    {cmClearOS2Clip, [](TQuarnApp&, TEvent&) { ClearSystemClipboard(); }, Always},
     {cmConvert, [](TQuarnApp&, TEvent&) { ConvertCommand(); }, Always},
     {cmCalculator, [](TQuarnApp&, TEvent&) { CalculatorCommand(); }, Always},
     {cmCalendar, [](TQuarnApp&, TEvent&) { CalendarCommand(); }, Always},

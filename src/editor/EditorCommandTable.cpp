@@ -16,7 +16,7 @@ using Keys = const TCommandKeys&;
 
 // When a command is enabled.
 TCommandState Always(const TTextEditor&) { return TCommandState::Enabled; }
-// The Help buttons and the system clipboard items: always dimmed.
+// The Help buttons: always dimmed.
 TCommandState Never(const TTextEditor&) { return TCommandState::Disabled; }
 TCommandState If(bool enabled) {
   return enabled ? TCommandState::Enabled : TCommandState::Disabled;
@@ -92,10 +92,10 @@ const TEditorCommand EditorCommands[] = {
     // Saving every text is the application's; an active editor enables it.
     {cmSaveAll, Direct, nullptr, Always},
 
-    // Taken, to no effect: there is no system clipboard to clear.
-    {cmClearOS2Clip, Direct, [](TTextEditor&, Keys) {}, Never},
-    {cmCopyToOS2Clip, Direct, nullptr, Never},
-    {cmPasteFromOS2Clip, Direct, nullptr, Never},
+    // The system clipboard; clearing it needs no editor and is the application's.
+    {cmCopyToOS2Clip, Direct, [](TTextEditor& e, Keys) { e.CopyToSystemClipboard(); }, WithBlock},
+    {cmPasteFromOS2Clip, Direct, [](TTextEditor& e, Keys) { e.PasteFromSystemClipboard(); },
+     Always},
     // The Help buttons of the editor's dialogs.
     {cmGotoLineHelp, Direct, nullptr, Never},
     {cmEditorOptionsHelp, Direct, nullptr, Never},

@@ -106,6 +106,10 @@ class TTextEditor : public TView, public TEditorFlags, public TEditTextClient {
   bool CopyToClipboard();
   void CutToClipboard();
   void PasteFromClipboard();
+  // The system clipboard (SystemClipboard.cpp): the block goes out as UTF-8,
+  // and the desktop's text comes in as a paste does.
+  void CopyToSystemClipboard();
+  void PasteFromSystemClipboard();
 
   // Drawing.
   void DrawRows(int32_t row, int32_t count, int32_t lineOffset);

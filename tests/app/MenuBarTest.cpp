@@ -102,7 +102,7 @@ TEST_F(MenuTest, DisabledItemIsDimmedCannotBeChosenAndItsHotKeyIsDead) {
   drv.Press("Enter t Down").Then([&] {
     EXPECT_EQ(Cells(TitleX[1], 2, 6), "| Undo");  // still open
   });
-  drv.Press("Esc Esc Shift-Del Alt-Backspace Ctrl-Del");
+  drv.Press("Esc Esc Shift-Del Alt-Backspace F7");
   Run();
   EXPECT_TRUE(app.Commands.empty());
 

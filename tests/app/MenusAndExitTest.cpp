@@ -33,41 +33,25 @@ TEST_F(QuarnAppTest, ScreenShowsMenuBarAndStatusLine) {
 
 TEST_F(QuarnAppTest, EditorCommandsAreDisabledWithoutAnEditor) {
   T.Run();
-  for (uint16_t c : {cmSave,
-                     cmSaveAs,
-                     cmSaveAll,
-                     cmUndo,
-                     cmCut,
-                     cmCopy,
-                     cmPaste,
-                     cmClear,
-                     cmCopyToFile,
-                     cmPasteFromFile,
-                     cmFind,
-                     cmReplace,
-                     cmSearchAgain,
-                     cmGotoLine,
-                     cmSpellCheck,
-                     cmSpellOptions,
-                     cmClearOS2Clip,
-                     cmCopyToOS2Clip,
-                     cmPasteFromOS2Clip,
-                     cmGotoLineHelp})
+  for (uint16_t c :
+       {cmSave, cmSaveAs, cmSaveAll, cmUndo, cmCut, cmCopy, cmPaste, cmClear, cmCopyToFile,
+        cmPasteFromFile, cmFind, cmReplace, cmSearchAgain, cmGotoLine, cmSpellCheck, cmSpellOptions,
+        cmCopyToOS2Clip, cmPasteFromOS2Clip, cmGotoLineHelp})
     EXPECT_FALSE(TView::CommandEnabled(c)) << c;
-  for (uint16_t c : {cmNew, cmOpen, cmChangeDir, cmDosShell, cmExit, cmConvert, cmCalculator,
-                     cmCalendar, cmTile, cmCascade, cmCloseAll, cmResize, cmZoom, cmNext, cmPrev,
-                     cmClose, cmColors, cmEditorOptions, cmMouseOptions})
+  for (uint16_t c : {cmNew,      cmOpen,       cmChangeDir,     cmDosShell,     cmExit,
+                     cmConvert,  cmCalculator, cmCalendar,      cmTile,         cmCascade,
+                     cmCloseAll, cmResize,     cmZoom,          cmNext,         cmPrev,
+                     cmClose,    cmColors,     cmEditorOptions, cmMouseOptions, cmClearOS2Clip})
     EXPECT_TRUE(TView::CommandEnabled(c)) << c;
 }
 
 TEST_F(QuarnAppTest, AFileEditorEnablesItsCommandsButNeverTheDimmedOnes) {
   ASSERT_TRUE(OpenEditor("", true));
   T.Run();
-  for (uint16_t c :
-       {cmSave, cmSaveAs, cmSaveAll, cmFind, cmGotoLine, cmSpellCheck, cmPasteFromFile})
+  for (uint16_t c : {cmSave, cmSaveAs, cmSaveAll, cmFind, cmGotoLine, cmSpellCheck, cmPasteFromFile,
+                     cmPasteFromOS2Clip, cmClearOS2Clip})
     EXPECT_TRUE(TView::CommandEnabled(c)) << c;
-  for (uint16_t c : {cmClearOS2Clip, cmCopyToOS2Clip, cmPasteFromOS2Clip, cmGotoLineHelp,
-                     cmEditorOptionsHelp, cmSpellOptionsHelp, cmGlobalOptionsHelp})
+  for (uint16_t c : {cmGotoLineHelp, cmEditorOptionsHelp, cmSpellOptionsHelp, cmGlobalOptionsHelp})
     EXPECT_FALSE(TView::CommandEnabled(c)) << c;
 }
 

@@ -85,7 +85,7 @@ TEST(Editing, PrefixKeys) {
       {"ab|c", "Ctrl-Q Ctrl-Y", "ab|"},   // Ctrl-letter raised to the letter
       {"ab|c", "Ctrl-Q y", "ab|"},        // small letter lowered
       {"ab|c", "Ctrl-Q E", "ab|c"},
-      {"ab|c", "Ctrl-Q T Ctrl-Q P Ctrl-E C Ctrl-E T Ctrl-E R", "ab|c"},
+      {"ab|c", "Ctrl-Q T Ctrl-E C Ctrl-E T Ctrl-E R", "ab|c"},
   };
   for (const auto& c : cases) Check(c);
 }

@@ -209,14 +209,11 @@ TEST(KeyMap, CommandsEnabledByTheActiveEditor) {
 
 TEST(KeyMap, PassingCommandsAreLeftForTheOwner) {
   TEditorFixture f("ab|c");
-  for (uint16_t c : {cmGlobalOptions, cmCtrlEC, cmCopyToOS2Clip, cmPasteFromOS2Clip, cmSave}) {
+  for (uint16_t c : {cmGlobalOptions, cmCtrlEC, cmClearOS2Clip, cmSave}) {
     TEvent e = TEvent::Command(c);
     f.Editor->HandleEvent(e);
     EXPECT_EQ(e.What, evCommand) << c;
   }
-  TEvent e = TEvent::Command(cmClearOS2Clip);
-  f.Editor->HandleEvent(e);
-  EXPECT_EQ(e.What, evNothing);
 }
 
 }  // namespace

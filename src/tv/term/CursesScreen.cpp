@@ -205,6 +205,7 @@ void TCursesDriver::InitGlyphs(TTerminalCodes& codes) {
 void TCursesDriver::Present(const TScreenBuffer& screen, TPoint cursor, TCursorShape shape) {
   if (!Active || Suspended) return;
   if (EnterPending) EnterScreen();
+  Outgoing += TakeNextFrameBytes();
   const TPoint size = Size();
   const size_t before = Outgoing.size();
   Frame.Write(screen, size.X, size.Y, Outgoing);

@@ -1,6 +1,10 @@
 // The terminal as the framework sees it: a size, a stream of events and a
 // screen to present. CursesDriver serves people, HeadlessDriver the tests.
 #pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "tv/term/Event.h"
 #include "tv/term/ScreenBuffer.h"
 
@@ -28,4 +32,16 @@ class TDriver {
   virtual bool Monochrome() const { return false; }
   // Milliseconds since an arbitrary start; the framework's clock for double clicks.
   virtual uint64_t NowMs() const = 0;
+
+  // Bytes for the terminal itself (a clipboard sequence) that go out with the
+  // next frame, in its write and ahead of its cells, so no other output can
+  // split them.
+  void SendWithNextFrame(std::string_view bytes) { NextFrameBytes += bytes; }
+
+ protected:
+  // What SendWithNextFrame queued; Present takes it.
+  std::string TakeNextFrameBytes() { return std::exchange(NextFrameBytes, {}); }
+
+ private:
+  std::string NextFrameBytes;
 };

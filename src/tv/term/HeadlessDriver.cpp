@@ -60,6 +60,7 @@ void THeadlessDriver::Present(const TScreenBuffer& screen, TPoint cursor, TCurso
   Cursor = cursor;
   Shape = shape;
   ++Presents;
+  FrameBytes += TakeNextFrameBytes();
 }
 
 THeadlessDriver& THeadlessDriver::Post(const TEvent& event) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "tv/term/Driver.h"
 
@@ -62,6 +63,8 @@ class THeadlessDriver : public TDriver {
   int PresentCount() const { return Presents; }
   int SuspendCount() const { return Suspends; }
   int ResumeCount() const { return Resumes; }
+  // The bytes queued with SendWithNextFrame that frames have taken out.
+  std::string TakeFrameBytes() { return std::exchange(FrameBytes, {}); }
 
   // GetEvent calls in a row with nothing to deliver before THeadlessStall.
   static constexpr int StallLimit = 2000;
@@ -87,4 +90,5 @@ class THeadlessDriver : public TDriver {
   TPoint Cursor;
   TCursorShape Shape = TCursorShape::Hidden;
   int Bells = 0, Presents = 0, Suspends = 0, Resumes = 0;
+  std::string FrameBytes;
 };

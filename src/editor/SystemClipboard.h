@@ -1,0 +1,27 @@
+// The system clipboard as the editors reach it: a block goes out as UTF-8
+// through the terminal (OSC 52) and the desktop's clipboard tool, and the
+// desktop's clipboard comes in through its tool. The commands themselves are
+// TTextEditor::CopyToSystemClipboard and PasteFromSystemClipboard.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The block as other programs take it: UTF-8 with LF line ends (a CR LF and a
+// lone CR each become LF). A window in a form converts by its form.
+std::string SystemClipboardText(std::string_view block, uint8_t form);
+
+// The sequence that puts the block on the terminal's clipboard; nullopt when
+// the block is too large for it.
+std::optional<std::string> SystemClipboardSequence(std::string_view block, uint8_t form);
+
+// Text from the clipboard (UTF-8) as the buffer holds it: LF line ends become
+// CR LF, and a character code page 866 lacks is replaced as the file forms
+// replace it (« » “ ” „ as ", – — as -, … as ..., ’ ‘ as ', € as EUR, any
+// other, or a byte that is no UTF-8, as ?). Replaced counts the characters.
+std::string SystemClipboardToBuffer(std::string_view text, int& replaced);
+
+// Empties the terminal's and the desktop's clipboards.
+void ClearSystemClipboard();
