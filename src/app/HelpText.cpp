@@ -279,6 +279,17 @@ std::vector<std::string> HelpLines(const TMenu& menuBar, const std::vector<TStat
     }
     AddRows(lines, twoKey);
   }
+
+  lines.push_back("");
+  lines.push_back("The system clipboard: the last three items of the Edit menu");
+  for (const char* line : {
+           "  Ctrl-Q T copies the block as UTF-8 through the terminal (OSC 52; inside",
+           "  tmux with set-clipboard on) and through wl-copy, xclip or xsel.",
+           "  Ctrl-Q P pastes the text of wl-paste, xclip or xsel; without them use",
+           "  the terminal's own paste key (Shift-Ins or Ctrl-Shift-V).",
+           "  Ctrl-Del or Ctrl-Q E empties it.",
+       })
+    lines.push_back(line);
   AddGadgetKeys(lines);
   return lines;
 }
