@@ -11,6 +11,8 @@ constexpr std::string_view PasteEnd = "\x1b[201~";
 // A sequence longer than this is no key: it is dropped rather than waited for.
 constexpr size_t MaxSequence = 256;
 
+bool InRange(uint8_t b, uint8_t low, uint8_t high) { return b >= low && b <= high; }
+
 uint8_t Byte(std::string_view in, size_t i) { return static_cast<uint8_t>(in[i]); }
 
 // The Latin key of a Cyrillic letter typed in the Russian layout, so that
@@ -59,6 +61,7 @@ void TInputParser::Flush() {
   size_t pos = 0;
   while (pos < Buffer.size()) pos += DecodeOne(std::string_view(Buffer).substr(pos));
   Buffer.clear();
+  Skip = TSkip::None;
   Final = false;
 }
 
@@ -76,6 +79,7 @@ size_t TInputParser::TakeDropped() {
 }
 
 size_t TInputParser::DecodeOne(std::string_view in) {
+  if (Skip != TSkip::None) return SkipOverlong(in);
   if (Pasting) return DecodePaste(in);
   const uint8_t b = Byte(in, 0);
   if (b == Esc) return DecodeEscape(in);
@@ -85,6 +89,32 @@ size_t TInputParser::DecodeOne(std::string_view in) {
     return 1;
   }
   return DecodeText(in, 0);
+}
+
+size_t TInputParser::SkipOverlong(std::string_view in) {
+  const uint8_t b = Byte(in, 0);
+  bool more = false;
+  switch (Skip) {
+    case TSkip::CsiParams:
+      more = InRange(b, 0x30, 0x3F);
+      if (InRange(b, 0x20, 0x2F)) {
+        Skip = TSkip::CsiIntermediates;
+        return 1;
+      }
+      break;
+    case TSkip::CsiIntermediates:
+      more = InRange(b, 0x20, 0x2F);
+      break;
+    case TSkip::Ss3:
+      more = InRange(b, '0', '9') || b == ';';
+      break;
+    case TSkip::None:
+      break;
+  }
+  if (more) return 1;
+  Skip = TSkip::None;
+  if (InRange(b, 0x40, 0x7E)) return 1;  // its final byte
+  return DecodeOne(in);                  // not part of it: decoded anew
 }
 
 size_t TInputParser::DecodeText(std::string_view in, uint16_t shift) {
@@ -178,18 +208,17 @@ size_t TInputParser::DecodeCsi(std::string_view in, uint16_t extraShift) {
     return i + 4;
   }
   const size_t paramStart = i;
-  while (i < in.size() && Byte(in, i) >= 0x30 && Byte(in, i) <= 0x3F) ++i;
+  while (i < in.size() && InRange(Byte(in, i), 0x30, 0x3F))
+    if (++i > MaxSequence) return Overlong(TSkip::CsiParams, i);
   const size_t paramEnd = i;
   // rxvt's shifted keys end in '$', which is an intermediate byte elsewhere.
   if (i < in.size() && in[i] == '$' && paramEnd > paramStart && in[paramStart] <= '9') {
     OnCsi(0, ParseParams(in.substr(paramStart, paramEnd - paramStart)), false, '$', extraShift);
     return i + 1;
   }
-  while (i < in.size() && Byte(in, i) >= 0x20 && Byte(in, i) <= 0x2F) ++i;
-  if (i >= in.size()) {
-    if (Final || in.size() > MaxSequence) return in.size();
-    return 0;
-  }
+  while (i < in.size() && InRange(Byte(in, i), 0x20, 0x2F))
+    if (++i > MaxSequence) return Overlong(TSkip::CsiIntermediates, i);
+  if (i >= in.size()) return Final ? in.size() : 0;
   const uint8_t f = Byte(in, i);
   if (f < 0x40 || f > 0x7E) return i;  // broken off: drop it, decode the byte anew
   std::string_view params = in.substr(paramStart, paramEnd - paramStart);
@@ -206,11 +235,9 @@ size_t TInputParser::DecodeCsi(std::string_view in, uint16_t extraShift) {
 size_t TInputParser::DecodeSs3(std::string_view in, uint16_t extraShift) {
   // in starts with ESC O
   size_t i = 2;
-  while (i < in.size() && ((in[i] >= '0' && in[i] <= '9') || in[i] == ';')) ++i;
-  if (i >= in.size()) {
-    if (Final || in.size() > MaxSequence) return in.size();
-    return 0;
-  }
+  while (i < in.size() && ((in[i] >= '0' && in[i] <= '9') || in[i] == ';'))
+    if (++i > MaxSequence) return Overlong(TSkip::Ss3, i);
+  if (i >= in.size()) return Final ? in.size() : 0;
   const uint8_t f = Byte(in, i);
   if (f < 0x40 || f > 0x7E) return i;
   OnSs3(ParseParams(in.substr(2, i - 2)), static_cast<char>(f), extraShift);

@@ -22,8 +22,9 @@ class TInputParser {
   bool Next(TEvent& event);
   bool HasEvents() const { return !Events.empty(); }
 
-  // Bytes wait for more: an incomplete sequence or character.
-  bool Pending() const { return !Buffer.empty(); }
+  // Bytes wait for more: an incomplete sequence or character, or the rest of an
+  // overlong sequence that is being dropped.
+  bool Pending() const { return !Buffer.empty() || Skip != TSkip::None; }
   // The pending input is a lone ESC, which Flush turns into kbEsc.
   bool EscPending() const { return !Pasting && Buffer == "\x1b"; }
   // No more bytes are coming soon: a lone ESC becomes kbEsc, ESC with one
@@ -65,8 +66,19 @@ class TInputParser {
 
   void Push(const TEvent& event) { Events.push_back(event); }
 
+  // A sequence longer than any key is dropped as soon as it is known to be; the
+  // bytes that still continue it are dropped one by one, up to its final byte, so
+  // that the outcome does not depend on where the reads split it.
+  enum class TSkip : uint8_t { None, CsiParams, CsiIntermediates, Ss3 };
+  size_t Overlong(TSkip phase, size_t consumed) {
+    Skip = phase;
+    return consumed;
+  }
+  size_t SkipOverlong(std::string_view in);
+
   std::string Buffer;
   std::deque<TEvent> Events;
+  TSkip Skip = TSkip::None;
   bool Final = false;
   bool Pasting = false;
   bool PasteAfterCr = false;

@@ -262,10 +262,79 @@ TEST(InputParser, UnknownSequencesAreSwallowedWhole) {
   EXPECT_EQ(KeysOf("\x1b[1;\x1b[B"), (std::vector<TKey>{{kbDown, 0}}));
   // A cut-off sequence at the timeout is dropped, not typed.
   EXPECT_EQ(KeysOf("\x1b[1;5"), std::vector<TKey>{});
-  // An endless parameter run does not hold the parser.
+  // An endless parameter run does not hold the parser: it holds no bytes, and the
+  // escape delay ends it, so that the next key comes through.
   TInputParser parser;
   parser.Feed("\x1b[" + std::string(300, '1'));
+  parser.Flush();
   EXPECT_FALSE(parser.Pending());
+  parser.Feed("z");
+  TEvent e;
+  ASSERT_TRUE(parser.Next(e));
+  EXPECT_EQ(e.KeyDown.KeyCode, 'z');
+}
+
+namespace {
+// Every event with what tells it apart.
+std::vector<std::string> EventsOf(TInputParser& parser) {
+  std::vector<std::string> out;
+  TEvent e;
+  while (parser.Next(e)) {
+    char text[64];
+    if (e.What == evKeyDown)
+      snprintf(text, sizeof text, "key %04X %04X", e.KeyDown.KeyCode, e.KeyDown.ControlKeyState);
+    else
+      snprintf(text, sizeof text, "mouse %X %X %d,%d", e.What, e.Mouse.Buttons, e.Mouse.Where.X,
+               e.Mouse.Where.Y);
+    out.push_back(text);
+  }
+  return out;
+}
+
+// The bytes fed in the pieces cut at Cuts, then flushed.
+std::vector<std::string> Decoded(std::string_view bytes, std::vector<size_t> cuts) {
+  TInputParser parser;
+  std::vector<std::string> events;
+  size_t from = 0;
+  cuts.push_back(bytes.size());
+  for (size_t cut : cuts) {
+    parser.Feed(bytes.substr(from, cut - from));
+    for (std::string& e : EventsOf(parser)) events.push_back(std::move(e));
+    from = cut;
+  }
+  parser.Flush();
+  for (std::string& e : EventsOf(parser)) events.push_back(std::move(e));
+  return events;
+}
+}  // namespace
+
+// However the reads cut the bytes, the events are the same: whole, split in two at
+// every offset, and one byte at a time.
+TEST(InputParser, EventsDoNotDependOnHowReadsSplit) {
+  const std::string hashes(255, '#');
+  const std::string inputs[] = {
+      "\x1b[" + hashes + "j",                                 // intermediates past the limit
+      "\x1b[" + std::string(254, '#') + "jx",                 // just within it
+      "\x1b[" + std::string(300, '1') + "Az",                 // parameters past the limit
+      "\x1b[" + std::string(260, '1') + "#" + hashes + "~q",  // both
+      "\x1b[" + std::string(270, '1') + "\x1b[Bz",            // broken off by a key
+      "\x1bO" + std::string(270, ';') + "Pz",                 // SS3 past the limit
+      "\x1b\x1b[" + std::string(280, '2') + "~z",             // Alt prefix
+      "a\x1b[1;5C\x1bOP\xd0\x96\x1b[<0;10;5M\x1b[<0;10;5mb",  // keys, UTF-8, mouse
+      "\x1b[200~pasted\r\ntext \x1b[" + std::string(300, '1') + "\x1b[201~\x1b[A",
+  };
+  for (const std::string& bytes : inputs) {
+    SCOPED_TRACE(testing::PrintToString(bytes.substr(0, 40)));
+    const std::vector<std::string> whole = Decoded(bytes, {});
+    for (size_t cut = 1; cut < bytes.size(); ++cut) {
+      ASSERT_EQ(Decoded(bytes, {cut}), whole) << "cut at " << cut;
+    }
+    std::vector<size_t> everyByte;
+    for (size_t cut = 1; cut < bytes.size(); ++cut) everyByte.push_back(cut);
+    EXPECT_EQ(Decoded(bytes, everyByte), whole);
+  }
+  // What the limit drops is the whole overlong sequence, and nothing after it.
+  EXPECT_EQ(Decoded("\x1b[" + hashes + "jx", {}), Decoded("x", {}));
 }
 
 TEST(InputParser, MissingCharactersAreDroppedAndReported) {
