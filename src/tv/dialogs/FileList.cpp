@@ -1,10 +1,10 @@
 #include "tv/dialogs/FileList.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "sys/Wildcard.h"
 #include "tv/Group.h"
+#include "tv/term/Cp866.h"
 
 TFileList::TFileList(const TRect& bounds, TScrollBar* scrollBar)
     : TListViewer(bounds, 2, nullptr, scrollBar) {
@@ -58,16 +58,17 @@ void TFileList::SelectItem(int item) {
 
 void TFileList::HandleEvent(TEvent& event) {
   // A letter (capitals too: Shift may come with them) jumps to the next
-  // entry that begins with it.
+  // entry that begins with it; a Cyrillic one too, as names are shown in
+  // code page 866, rather than passing on to a button on its key.
   if (event.What == evKeyDown &&
       (event.KeyDown.ControlKeyState & (kbCtrlShift | kbAltShift)) == 0) {
     uint8_t c = event.KeyDown.CharCode();
-    if (c > ' ' && c < 0x7F && Range > 0) {
-      int lower = std::tolower(c);
+    if (c > ' ' && c != 0x7F && Range > 0) {
+      const uint8_t lower = Cp866ToLower(c);
       for (int step = 1; step <= Range; ++step) {
         int i = (Focused + step) % Range;
-        if (std::tolower(static_cast<unsigned char>(Entries[static_cast<size_t>(i)].Name[0])) ==
-            lower) {
+        const std::string& name = Entries[static_cast<size_t>(i)].Name;
+        if (!name.empty() && Cp866ToLower(static_cast<uint8_t>(name[0])) == lower) {
           FocusItem(i);
           break;
         }

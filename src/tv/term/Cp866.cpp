@@ -144,3 +144,11 @@ std::string Utf8ToCp866(std::string_view text, size_t* lost) {
   if (lost) *lost = missing;
   return out;
 }
+
+uint8_t Cp866ToLower(uint8_t byte) {
+  if ((byte >= 'A' && byte <= 'Z') || (byte >= 0x80 && byte <= 0x8F))  // А..П
+    return static_cast<uint8_t>(byte + 0x20);
+  if (byte >= 0x90 && byte <= 0x9F) return static_cast<uint8_t>(byte + 0x50);  // Р..Я
+  if (byte >= 0xF0 && byte <= 0xF7) return static_cast<uint8_t>(byte | 1);     // Ё Є Ї Ў
+  return byte;
+}

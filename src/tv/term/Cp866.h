@@ -21,6 +21,9 @@ void AppendUtf8(std::string& out, char32_t cp);
 // UTF-8 (overlong, surrogate, stray continuation byte).
 int DecodeUtf8(std::string_view text, char32_t& cp);
 
+// The small letter of a capital, Latin or Cyrillic; any other byte as is.
+uint8_t Cp866ToLower(uint8_t byte);
+
 std::string Cp866ToUtf8(std::string_view bytes);
 // Characters that code page 866 lacks and broken UTF-8 bytes are dropped and
 // counted in *lost.

@@ -129,7 +129,8 @@ TEST_F(FileDialogTest, LettersJumpInTheListAlsoWithShift) {
     uint16_t shift;
     int focused;
   };
-  const Case cases[] = {{'s', 0, 1}, {'B', kbShift, 3}, {'a', 0, 2}, {'x', 0, 2}};
+  // A Cyrillic letter (и, on the B key) is a name's letter here, not a button's.
+  const Case cases[] = {{'s', 0, 1}, {'B', kbShift, 3}, {'a', 0, 2}, {'x', 0, 2}, {0xA8, 0, 2}};
   for (const Case& c : cases) {
     TEvent e = TEvent::Key(c.code, c.shift);
     list->HandleEvent(e);
