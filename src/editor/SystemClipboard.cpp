@@ -7,33 +7,21 @@
 #include "sys/DesktopClipboard.h"
 #include "tv/Program.h"
 #include "tv/dialogs/MessageBox.h"
+#include "tv/term/CodePages.h"
 #include "tv/term/Cp866.h"
 #include "tv/term/Osc52.h"
 
 namespace {
 
-// What stands for a character code page 866 lacks.
-std::string_view ReplacementOf(char32_t c) {
-  switch (c) {
-    case U'«':
-    case U'»':
-    case U'“':
-    case U'”':
-    case U'„':
-      return "\"";
-    case U'–':
-    case U'—':
-      return "-";
-    case U'…':
-      return "...";
-    case U'’':
-    case U'‘':
-      return "'";
-    case U'€':
-      return "EUR";
-    default:
-      return "?";
-  }
+// The stand-in for a character code page 866 lacks, or what replaces it, as
+// the file forms replace it.
+std::string Replacement(char32_t c) {
+  std::string utf8;
+  AppendUtf8(utf8, c);
+  std::size_t count = 0;
+  std::string replaced = ReplaceUnheldUtf8(utf8, count);
+  // A character code page 866 has but this window shows otherwise.
+  return count > 0 ? replaced : "?";
 }
 
 void SendToTerminal(const std::string& sequence) {
@@ -43,9 +31,24 @@ void SendToTerminal(const std::string& sequence) {
 }  // namespace
 
 std::string SystemClipboardText(std::string_view block, uint8_t form) {
+  const TCodePage page = FormStandIns(form);
   std::string text;
-  // The window's own line ends and code page give way to UTF-8 with LF.
-  EncodeTextForm({block}, static_cast<uint8_t>(form | tfUtf8 | tfLf), text);
+  text.reserve(block.size() + block.size() / 2);
+  bool afterCr = false;
+  for (char ch : block) {
+    const auto code = static_cast<uint8_t>(ch);
+    const bool lfOfPair = afterCr && code == '\n';
+    afterCr = code == '\r';
+    if (lfOfPair) continue;
+    if (code == '\r') {
+      text += '\n';
+      continue;
+    }
+    // A stand-in is the character it stands for; control codes stay codes.
+    char32_t c = page == TCodePage::Cp866 ? 0 : StandInChar(page, code);
+    if (c == 0) c = code < 0x80 ? code : Cp866ToUnicode(code);
+    AppendUtf8(text, c);
+  }
   return text;
 }
 
@@ -53,7 +56,8 @@ std::optional<std::string> SystemClipboardSequence(std::string_view block, uint8
   return Osc52Sequence(SystemClipboardText(block, form));
 }
 
-std::string SystemClipboardToBuffer(std::string_view text, int& replaced) {
+std::string SystemClipboardToBuffer(std::string_view text, uint8_t form, int& replaced) {
+  const TCodePage page = FormStandIns(form);
   replaced = 0;
   std::string out;
   out.reserve(text.size() + text.size() / 16);
@@ -72,9 +76,15 @@ std::string SystemClipboardToBuffer(std::string_view text, int& replaced) {
       out += '\n';
       continue;
     }
-    const int code = c == 0 ? -1 : UnicodeToCp866(c);
+    int code = c == 0 ? -1 : UnicodeToCp866(c);
+    if (page != TCodePage::Cp866) {
+      // In a window whose form has stand-ins, a stand-in code shows another
+      // character, and the characters it stands for come in as their codes.
+      if (code >= 0 && IsStandIn(page, static_cast<uint8_t>(code))) code = -1;
+      if (code < 0) code = StandInCode(page, c);
+    }
     if (code < 0) {
-      out += ReplacementOf(c);
+      out += Replacement(c);
       ++replaced;
     } else {
       out += static_cast<char>(code);
@@ -123,7 +133,7 @@ void TTextEditor::PasteFromSystemClipboard() {
   }
   if (text.empty()) return;  // nothing to paste: the block stays
   int replaced = 0;
-  const std::string buffer = SystemClipboardToBuffer(text, replaced);
+  const std::string buffer = SystemClipboardToBuffer(text, TextForm(), replaced);
   LockUpdates();
   const bool pasted =
       Text.InsertChars(buffer.data(), static_cast<int32_t>(buffer.size()), IsClipboard());

@@ -11,6 +11,7 @@
 #include "editor/SystemClipboard.h"
 #include "sys/StandInTools.h"
 #include "tv/FrameworkState.h"
+#include "tv/term/CodePages.h"
 #include "tv/term/Osc52.h"
 
 namespace {
@@ -69,9 +70,40 @@ TEST(SystemClipboard, PastedTextIsConvertedAndReplacementsCounted) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
     int replaced = -1;
-    EXPECT_EQ(SystemClipboardToBuffer(c.Utf8, replaced), c.Buffer);
+    EXPECT_EQ(SystemClipboardToBuffer(c.Utf8, tfAsIs, replaced), c.Buffer);
     EXPECT_EQ(replaced, c.Replaced);
   }
+}
+
+// A window whose form has stand-ins takes the characters they stand for and
+// gives them back; what its code page lacks is replaced.
+TEST(SystemClipboard, AWindowInAFormKeepsItsStandIns) {
+  struct TCase {
+    const char* What;
+    uint8_t Form;
+    std::string Utf8;
+    int Replaced;
+  } cases[] = {
+      {"Windows-1251", tfWin1251 | tfLf, "«Да» — №1 … €\n", 0},
+      {"UTF-8 with stand-ins", tfUtf8 | tfStandIns, "«Да» — №1 … €\n", 0},
+      {"a box character Windows-1251 lacks", tfWin1251, "╔═╗ «", 3},
+      {"KOI8-R has box characters, not the quotes", tfKoi8r, "╔═╗ «Да»", 2},
+      {"UTF-8 without stand-ins", tfUtf8, "«Да»", 2},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    int replaced = -1;
+    const std::string buffer = SystemClipboardToBuffer(c.Utf8, c.Form, replaced);
+    EXPECT_EQ(replaced, c.Replaced);
+    if (c.Replaced == 0) {
+      EXPECT_EQ(SystemClipboardText(buffer, c.Form), c.Utf8);
+    }
+  }
+  int replaced = -1;
+  const std::string held = SystemClipboardToBuffer("«", tfWin1251, replaced);
+  EXPECT_EQ(held, std::string(1, static_cast<char>(StandInCode(TCodePage::Win1251, U'«'))));
+  EXPECT_NE(SystemClipboardText(held, tfAsIs), "«") << "without a form the code is itself";
+  EXPECT_EQ(SystemClipboardToBuffer("╔═╗ «", tfWin1251, replaced), "??? " + held);
 }
 
 // An editor with stand-in tools under X and the message boxes it shows.
