@@ -131,7 +131,10 @@ void TTextEditor::PasteFromSystemClipboard() {
       MessageBox("The system clipboard could not be read.", mfError | mfOKButton);
       return;
   }
-  if (text.empty()) return;  // nothing to paste: the block stays
+  if (text.empty()) {  // nothing to paste: the block stays
+    MessageBox("The system clipboard holds no text.", mfInformation | mfOKButton);
+    return;
+  }
   int replaced = 0;
   const std::string buffer = SystemClipboardToBuffer(text, TextForm(), replaced);
   LockUpdates();

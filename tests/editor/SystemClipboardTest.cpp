@@ -182,10 +182,11 @@ TEST(SystemClipboard, PasteFailuresLeaveTheText) {
   ASSERT_EQ(f.Messages.size(), 2u);
   EXPECT_EQ(f.Messages[1], "The system clipboard did not answer in time.");
 
-  // An empty clipboard pastes nothing (a block would stay).
+  // An empty clipboard pastes nothing (a block would stay), and says so.
   f.Tools.Add("xclip", "exit 1");
   f.Keys("Ctrl-Q P");
-  EXPECT_EQ(f.Messages.size(), 2u);
+  ASSERT_EQ(f.Messages.size(), 3u);
+  EXPECT_EQ(f.Messages[2], "The system clipboard holds no text.");
   EXPECT_EQ(f.Shown(), "ab|c");
   EXPECT_FALSE(f.Editor->Text.Modified);
 }
