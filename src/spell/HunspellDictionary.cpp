@@ -9,6 +9,8 @@
 #include <fstream>
 #include <hunspell.hxx>
 #include <iterator>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -47,6 +49,47 @@ bool PlausibleWordCount(const std::string& name, off_t size) {
     if (count > size) return false;
   }
   return digits > 0 && count > 0;
+}
+
+// The tables of an .aff file announce their length on their first line, and
+// hunspell makes room for that many entries first: a count far beyond the
+// file's lines asks for gigabytes, and such a file is refused. A table merely
+// cut short is hunspell's to take.
+bool PlausibleTableCounts(std::string_view aff) {
+  constexpr long long MostEntries = 1'000'000;
+  const auto lines =
+      std::max(MostEntries, static_cast<long long>(std::count(aff.begin(), aff.end(), '\n')) + 1);
+  for (size_t at = 0; at < aff.size();) {
+    size_t end = aff.find('\n', at);
+    if (end == std::string_view::npos) end = aff.size();
+    std::string_view line = aff.substr(at, end - at);
+    at = end + 1;
+    std::vector<std::string_view> fields;
+    for (size_t i = 0; i < line.size();) {
+      while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+      const size_t start = i;
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+      if (i > start) fields.push_back(line.substr(start, i - start));
+    }
+    if (fields.empty()) continue;
+    // "PFX flag cross count" and "SFX ..."; the other tables are "NAME count".
+    size_t countField = 1;
+    if (fields[0] == "PFX" || fields[0] == "SFX")
+      countField = 3;
+    else if (fields[0] != "REP" && fields[0] != "MAP" && fields[0] != "PHONE" &&
+             fields[0] != "BREAK" && fields[0] != "ICONV" && fields[0] != "OCONV" &&
+             fields[0] != "AF" && fields[0] != "AM" && fields[0] != "COMPOUNDRULE" &&
+             fields[0] != "CHECKCOMPOUNDPATTERN")
+      continue;
+    if (fields.size() <= countField) continue;
+    long long count = 0;
+    for (char c : fields[countField]) {
+      if (!std::isdigit(static_cast<unsigned char>(c))) break;
+      count = count * 10 + (c - '0');
+      if (count > lines) return false;
+    }
+  }
+  return true;
 }
 
 // The whole file, which is known to be a regular file of bounded size.
@@ -136,6 +179,7 @@ std::unique_ptr<THunspellDictionary> THunspellDictionary::Load(const std::string
   if (!affText || !dicText) return nullptr;
   if (affText->find('\0') != std::string::npos || dicText->find('\0') != std::string::npos)
     return nullptr;
+  if (!PlausibleTableCounts(*affText)) return nullptr;
   const std::string declared = AffEncoding(*affText);
   TCharsetConverter check("UTF-8", IconvName(declared));
   if (!check.Ok() || !check.Convert(*affText) || !check.Convert(*dicText)) return nullptr;

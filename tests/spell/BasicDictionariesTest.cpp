@@ -174,6 +174,10 @@ TEST(BasicDictionaries, FilesThatAreNoDictionaryAreNotUsed) {
       {"empty .aff", "", "1\ncat\n", true},
       {"binary .aff", "SET UTF-8\nSFX \xFF\x00 Y 99999\nPFX"s, "1\nкот\n", false},
       {"rules cut short", "SET UTF-8\nSFX A Y 99999\nSFX A 0 x\nPFX\n", "1\nкот/A\n", true},
+      // hunspell would first make room for all the entries announced.
+      {"table beyond any file", "SET UTF-8\nSFX S Y 1444444444444\nSFX S 0 s .\n", "1\nкот\n",
+       false},
+      {"REP beyond any file", "SET UTF-8\nREP 99999999999\n", "1\nкот\n", false},
       {"short count", good, "1\nкот\nпёс\nx/ab\n", true},
       // Files hunspell's suggestions crash on: not text in their encoding.
       {"broken UTF-8 in TRY", "SET UTF-8\nTRY abc\xF6g\xB9\xA7 a e\n", "1\nwX\n", false},
