@@ -62,8 +62,11 @@ for my $line (@rows) {
     my ($f, $b, $flags) = $cells[$i] =~ m{^(\d+)/(\d+)(.*)$};
     $cells[$i] = $flags =~ /\+r/ ? "$f/-+r" : "-/$b";
   }
+  # A masked part is all one: a figure of another width changes nothing.
   if (exists $mask{$row} && length $text > $mask{$row}) {
-    substr($text, $mask{$row}) =~ s/[^ ]/#/g;
+    my $from = $mask{$row};
+    substr($text, $from) = '#' x (length($text) - $from);
+    $cells[$_] = '#' for grep { $_ >= $from } 0 .. $#cells;
   }
   my @runs;
   for my $c (@cells) {
