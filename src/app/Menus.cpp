@@ -14,7 +14,8 @@ TMenu FileMenu() {
 
 // The key labels of Copy to... and Paste from... only remind of editor keys.
 TMenu EditMenu() {
-  return NewMenu(NewItem("~U~ndo", "", kbAltBack, cmUndo), NewLine(),
+  return NewMenu(NewItem("~U~ndo", "", kbAltBack, cmUndo),
+                 NewItem("~R~edo", "Alt-R", kbAltR, cmRedo), NewLine(),
                  NewItem("Cu~t~", "Shift+Del", kbShiftDel, cmCut),
                  NewItem("~C~opy to local ClipBoard", "Ctrl+Ins", kbCtrlIns, cmCopy),
                  NewItem("~P~aste from local ClipBoard", "Shift+Ins", kbShiftIns, cmPaste),

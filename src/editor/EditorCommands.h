@@ -10,6 +10,7 @@
 constexpr uint16_t cmSave = 32;
 constexpr uint16_t cmSaveAs = 33;
 constexpr uint16_t cmSaveAll = 34;
+constexpr uint16_t cmRedo = 27;
 constexpr uint16_t cmFind = 82;
 constexpr uint16_t cmReplace = 83;
 constexpr uint16_t cmSearchAgain = 84;

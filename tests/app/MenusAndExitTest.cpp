@@ -33,10 +33,26 @@ TEST_F(QuarnAppTest, ScreenShowsMenuBarAndStatusLine) {
 
 TEST_F(QuarnAppTest, EditorCommandsAreDisabledWithoutAnEditor) {
   T.Run();
-  for (uint16_t c :
-       {cmSave, cmSaveAs, cmSaveAll, cmUndo, cmCut, cmCopy, cmPaste, cmClear, cmCopyToFile,
-        cmPasteFromFile, cmFind, cmReplace, cmSearchAgain, cmGotoLine, cmSpellCheck, cmSpellOptions,
-        cmCopyToOS2Clip, cmPasteFromOS2Clip, cmGotoLineHelp})
+  for (uint16_t c : {cmSave,
+                     cmSaveAs,
+                     cmSaveAll,
+                     cmUndo,
+                     cmRedo,
+                     cmCut,
+                     cmCopy,
+                     cmPaste,
+                     cmClear,
+                     cmCopyToFile,
+                     cmPasteFromFile,
+                     cmFind,
+                     cmReplace,
+                     cmSearchAgain,
+                     cmGotoLine,
+                     cmSpellCheck,
+                     cmSpellOptions,
+                     cmCopyToOS2Clip,
+                     cmPasteFromOS2Clip,
+                     cmGotoLineHelp})
     EXPECT_FALSE(TView::CommandEnabled(c)) << c;
   for (uint16_t c : {cmNew,      cmOpen,       cmChangeDir,     cmDosShell,     cmExit,
                      cmConvert,  cmCalculator, cmCalendar,      cmTile,         cmCascade,
