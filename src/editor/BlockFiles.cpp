@@ -92,7 +92,9 @@ void TTextEditor::PasteFromFile() {
     }
   }
   LockUpdates();
+  Text.BeginStep();
   Text.InsertChars(data.data(), static_cast<int32_t>(data.size()), true);
+  Text.EndStep();
   KeepCursorVisible(false);
   UnlockUpdates();
 }

@@ -17,10 +17,15 @@ bool TTextEditor::CopyToClipboard() {
 }
 
 void TTextEditor::CutToClipboard() {
-  if (CopyToClipboard()) Text.DeleteBlock();
+  if (!CopyToClipboard()) return;
+  Text.BeginStep();
+  Text.DeleteBlock();
+  Text.EndStep();
 }
 
 void TTextEditor::PasteFromClipboard() {
-  if (EditorState.Clipboard && EditorState.Clipboard != this)
-    InsertFromEditor(EditorState.Clipboard);
+  if (!EditorState.Clipboard || EditorState.Clipboard == this) return;
+  Text.BeginStep();
+  InsertFromEditor(EditorState.Clipboard);
+  Text.EndStep();
 }

@@ -74,11 +74,21 @@ void TEditHistory::EndGroup(const TBlockState& after) {
 }
 
 void TEditHistory::Record(int32_t at, std::string_view removed, int32_t inserted,
-                          const TBlockState& before, const TBlockState& after) {
+                          const TBlockState& before, const TBlockState& after, bool join) {
   const auto removedLength = static_cast<int32_t>(removed.size());
   if (removedLength == 0 && inserted == 0) return;
   DropUndone();
   const TEdit edit{at, removedLength, inserted};
+  if (Depth == 0 && join && !Done.empty()) {
+    TStep step = std::move(Done.back());
+    Done.pop_back();
+    Total -= step.Cost();
+    step.Edits.push_back(edit);
+    step.Bytes.append(removed);
+    step.After = after;
+    Add(std::move(step));
+    return;
+  }
   if (Depth == 0) {
     if (sizeof(TStep) + sizeof(TEdit) + removed.size() > Limit) {
       StepOver(SpanOf({edit}), NextState++);
@@ -101,6 +111,7 @@ void TEditHistory::Record(int32_t at, std::string_view removed, int32_t inserted
   }
   Pending.Edits.push_back(edit);
   Pending.Bytes.append(removed);
+  NotePeak(Pending.Edits.capacity() * sizeof(TEdit) + Pending.Bytes.capacity());
   if (Pending.Cost() > Limit) {
     PendingSpan = SpanOf(Pending.Edits);
     PendingOverflow = true;
@@ -117,6 +128,7 @@ void TEditHistory::Add(TStep step) {
   }
   Total += step.Cost();
   Done.push_back(std::move(step));
+  NotePeak();
   KeepWithin();
 }
 
@@ -186,6 +198,7 @@ bool TEditHistory::Undo(TGapBuffer& text, TBlockState& block) {
   if (peak > INT32_MAX || !text.Resize(static_cast<int32_t>(peak))) return false;
 
   std::string back(static_cast<size_t>(inserted), '\0');
+  NotePeak(back.size());
   size_t from = s.Bytes.size(), to = back.size();
   for (auto e = s.Edits.rbegin(); e != s.Edits.rend(); ++e) {
     from -= static_cast<size_t>(e->Removed);
@@ -212,6 +225,22 @@ bool TEditHistory::Undo(TGapBuffer& text, TBlockState& block) {
   return true;
 }
 
+void TEditHistory::AddUndone(int32_t at, int32_t removed, std::string inserted,
+                             const TBlockState& before, const TBlockState& after) {
+  TStep step;
+  step.Edits.push_back({at, removed, static_cast<int32_t>(inserted.size())});
+  step.Bytes = std::move(inserted);
+  step.Before = before;
+  step.After = after;
+  step.State = NextState++;
+  DropUndone();
+  if (step.Cost() > Limit) return;
+  Total += step.Cost();
+  Undone.push_back(std::move(step));
+  NotePeak();
+  KeepWithin();
+}
+
 bool TEditHistory::Redo(TGapBuffer& text, TBlockState& block) {
   if (Undone.empty()) return false;
   TStep& s = Undone.back();
@@ -225,6 +254,7 @@ bool TEditHistory::Redo(TGapBuffer& text, TBlockState& block) {
   if (peak > INT32_MAX || !text.Resize(static_cast<int32_t>(peak))) return false;
 
   std::string back(static_cast<size_t>(removed), '\0');
+  NotePeak(back.size());
   size_t from = 0, to = 0;
   for (const TEdit& e : s.Edits) {
     text.MoveGap(e.At);

@@ -14,6 +14,7 @@
 // The text's states are numbered, so that the state the text was saved in
 // is known again when undo or redo comes back to it.
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -38,13 +39,16 @@ class TEditHistory {
 
   bool CanUndo() const { return !Done.empty(); }
   bool CanRedo() const { return !Undone.empty(); }
-  // The bytes the history holds, its steps' lists counted in.
+  // The bytes the history holds, its steps' lists counted in; and the most
+  // it held at any time, with what its lists had reserved while they grew.
   size_t Bytes() const { return Total + PendingCost(); }
+  size_t PeakBytes() const { return Peak; }
 
   // A new text: nothing to undo or redo, and the text counts as saved.
   void Clear();
   void MarkSaved() { SavedState = State(); }
   bool AtSavedState() const { return SavedState == State(); }
+  void ForgetSaved() { SavedState = UINT64_MAX; }
 
   // Recording. Changes between BeginGroup and EndGroup form one step
   // (groups nest; the outermost counts); a change outside a group is a
@@ -56,14 +60,24 @@ class TEditHistory {
   // redone over it.
   void Changing() { DropUndone(); }
   // `removed`: the bytes the edit took away at `at`; `inserted`: how many it
-  // put there.
+  // put there. With `join` the edit becomes part of the newest step, when
+  // there is one (a change that merely follows up the one before).
   void Record(int32_t at, std::string_view removed, int32_t inserted, const TBlockState& before,
-              const TBlockState& after);
+              const TBlockState& after, bool join = false);
 
   // Undoes the newest step in `text` (or redoes the last undone one) and
   // gives the block as it was before (after) that step. False when there is
   // none or the text would not fit; the text is then unchanged.
   bool Undo(TGapBuffer& text, TBlockState& block);
+  // A step that was undone elsewhere (the open undo run, undone in place):
+  // it replaced `removed` bytes at `at` by `inserted`, which the text no
+  // longer holds; it is the next to redo.
+  void AddUndone(int32_t at, int32_t removed, std::string inserted, const TBlockState& before,
+                 const TBlockState& after);
+  // The newest step leaves the block so (outside a group).
+  void AmendAfter(const TBlockState& after) {
+    if (Depth == 0 && !Done.empty()) Done.back().After = after;
+  }
   bool Redo(TGapBuffer& text, TBlockState& block);
 
  private:
@@ -98,12 +112,14 @@ class TEditHistory {
   // `state` names the text with the change.
   void StepOver(TSpan span, uint64_t state);
   void KeepWithin();
+  void NotePeak(size_t extra = 0) { Peak = std::max(Peak, Total + extra); }
 
   size_t Limit;
   std::deque<TStep> Done;     // oldest first
   std::vector<TStep> Undone;  // the next to redo last
   size_t Total = 0;           // the cost of Done and Undone
-  uint64_t BaseState = 0;     // the state before the oldest kept step
+  size_t Peak = 0;
+  uint64_t BaseState = 0;  // the state before the oldest kept step
   uint64_t SavedState = 0;
   uint64_t NextState = 1;
   int Depth = 0;

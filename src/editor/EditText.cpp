@@ -6,6 +6,7 @@
 
 void TEditText::SetTextLength(int32_t length) {
   Buffer.SetTextLength(length);
+  Steps.Clear();
   Start = End = Cursor = 0;
   Point = {};
   KnownLine = KnownLineOffset = 0;
@@ -17,17 +18,6 @@ void TEditText::SetTextLength(int32_t length) {
 void TEditText::SetText(std::string_view text) {
   Buffer.SetText(text);
   SetTextLength(Buffer.TextLength());
-}
-
-void TEditText::Translate(const uint8_t* map) {
-  if (TextLength() == 0) return;
-  // With the whole text behind the gap the text can start over on it, as on
-  // a text just loaded.
-  Buffer.MoveGap(0);
-  Buffer.Translate(map);
-  const bool modified = Modified;
-  SetTextLength(TextLength());
-  Modified = modified;
 }
 
 std::string_view TEditText::BlockSpan() {
@@ -52,7 +42,7 @@ bool TEditText::InvariantsHold(std::string* why) const {
   if (!(0 <= Start && Start <= End && End <= length))
     return fail("0 <= BlockStart <= BlockEnd <= TextLength");
   if (Cursor != Start && Cursor != End) return fail("the cursor is at one end of the block");
-  if (CanUndo() && Buffer.GapOffset() != Cursor) return fail("an open undo run lies at the cursor");
+  if (RunOpen() && Buffer.GapOffset() != Cursor) return fail("an open undo run lies at the cursor");
   // The counting checks cost the whole text; they run on small texts only,
   // so that a debug build stays usable on large files.
   if (length <= (1 << 16)) {

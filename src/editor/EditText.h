@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/EditHistory.h"
 #include "editor/GapBuffer.h"
 #include "editor/Units.h"
 
@@ -79,8 +80,8 @@ class TEditText {
   void SetTextLength(int32_t length);
   // Puts `text` in as the whole text, as a loader does.
   void SetText(std::string_view text);
-  // Maps every byte through `map` and starts over on the result, keeping the
-  // modified flag.
+  // Maps every byte through `map`, as one step; the cursor goes to the start
+  // and the modified flag stays as it was.
   void Translate(const uint8_t* map);
 
   // The text's state.
@@ -91,7 +92,13 @@ class TEditText {
   int32_t LineCount() const { return Buffer.LineCount(); }
   int32_t UndoDeleted() const { return Buffer.UndoDeleted(); }
   int32_t UndoInserted() const { return Buffer.UndoInserted(); }
-  bool CanUndo() const { return UndoDeleted() != 0 || UndoInserted() != 0; }
+  // An undo run is open: changes at the cursor since it last moved.
+  bool RunOpen() const { return UndoDeleted() != 0 || UndoInserted() != 0; }
+  bool CanUndo() const { return RunOpen() || Steps.CanUndo(); }
+  bool CanRedo() const { return Steps.CanRedo(); }
+  // The history of steps (EditHistory.h); the clipboard's (UndoEnabled off)
+  // stays empty.
+  const TEditHistory& History() const { return Steps; }
   int32_t CursorOffset() const { return Cursor; }
   int32_t BlockStart() const { return Start; }
   int32_t BlockEnd() const { return End; }
@@ -166,7 +173,22 @@ class TEditText {
   void BreakLine(uint8_t mode, bool autoIndent);
   // Removes the blanks at the end of the cursor's line.
   void TrimTrailingBlanks(uint8_t mode);
-  void Undo();
+  // Undoes the open undo run as the one-run undo always did (its deleted
+  // characters come back as the block, the cursor at their end), or else
+  // the newest step, putting back the block it found; true when it was a
+  // step.
+  bool Undo();
+  // Does again the step undone last, leaving the block it left.
+  void Redo();
+  // The changes between BeginStep and EndStep are undone as one step; the
+  // pairs nest.
+  void BeginStep();
+  void EndStep();
+  // The text as it is now is the text as saved: undo and redo coming back
+  // here clear the modified flag.
+  void MarkSaved();
+  // The text differs from anything saved, whatever undo and redo do.
+  void ForgetSaved() { Steps.ForgetSaved(); }
   // Makes the character at the cursor the block, so that what is typed
   // next replaces it (overwrite mode); the undo run goes on.
   void SelectCharAtCursor();
@@ -208,6 +230,14 @@ class TEditText {
   bool BlockMarking = false;
 
  private:
+  TBlockState BlockState() const;
+  // Hands the open undo run to the history as a step (with `join`, as part
+  // of the newest step), and ends it.
+  void CloseRun(bool join = false);
+  // Takes the block after undo or redo changed the text anywhere.
+  void TakeHistoryBlock(const TBlockState& block);
+  void UndoRun();
+
   // The column of the block's start when a change replaces the block by
   // `length` characters of `text` within the cursor's line, known from the
   // cursor's column; -1 when the change may touch the line's start or break.
@@ -224,4 +254,11 @@ class TEditText {
   // The wrap's memory: [WrapLineStart, WrapWordTo) held word characters only.
   int32_t WrapLineStart = -1;
   int32_t WrapWordTo = -1;
+  TEditHistory Steps;
+  // The block when the open undo run began; RunBeforeKept: it is set for the
+  // run that the next change opens (the block selected on the way).
+  TBlockState RunBefore;
+  bool RunBeforeKept = false;
+  // The open run is being undone in place: that change is not recorded.
+  bool UndoingRun = false;
 };

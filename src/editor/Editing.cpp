@@ -31,7 +31,12 @@ TTextChange TEditText::InsertBlock(const char* source, int32_t offset, int32_t l
   }
   // A run recorded with undo cannot continue without it: the counters would
   // no longer describe the buffer.
-  if (!allowUndo) Buffer.EndUndoRun();
+  if (!allowUndo) {
+    if (UndoingRun)
+      Buffer.EndUndoRun();
+    else
+      CloseRun();
+  }
 
   const int32_t inserted = UndoInserted();
   int32_t d = 0;
@@ -53,6 +58,21 @@ TTextChange TEditText::InsertBlock(const char* source, int32_t offset, int32_t l
     if (Client) Client->BlockMoved(true);
     return {false, 0, 0};
   }
+
+  // The history hears of the change before it is made: a change without an
+  // undo run is a step of its own, with the characters it removes.
+  std::string removed;
+  TBlockState before;
+  if (UndoEnabled && !UndoingRun) {
+    Steps.Changing();
+    if (!allowUndo) {
+      removed = String(Start, End);
+      before = BlockState();
+    } else if (!RunOpen() && !RunBeforeKept) {
+      RunBefore = BlockState();
+    }
+  }
+  RunBeforeKept = false;
 
   int32_t sl = CountLineBreaksIn(Start, End);
   // A change within the cursor's line keeps its start; the column is
@@ -86,6 +106,8 @@ TTextChange TEditText::InsertBlock(const char* source, int32_t offset, int32_t l
   if (!selectNew) Start = Cursor;
   End = Cursor;
   if (!Client || !Client->KeepsUnmodified()) Modified = true;
+  if (UndoEnabled && !allowUndo && !UndoingRun)
+    Steps.Record(Cursor - length, removed, length, before, BlockState());
   ResizeBuffer(TextLength() + UndoDeleted());
   CheckInvariants();
   const TTextChange change{true, sl, nl};
@@ -127,26 +149,39 @@ void TEditText::DeleteSpan(int32_t from, int32_t to, bool blockFirst) {
     DeleteBlock();
     return;
   }
+  // The spans are selected on the way; an undo goes back to the cursor.
+  const TBlockState before = BlockState();
+  const bool fresh = !RunOpen();
   SetBlock(Cursor, to, true);
   DeleteBlock();
   SetBlock(from, Cursor, false);
   DeleteBlock();
+  if (fresh) RunBefore = before;
 }
 
 void TEditText::TrimTrailingBlanks(uint8_t mode) {
+  const TBlockState before = BlockState();
   int32_t c = Cursor;
   int32_t e = LineEndOf(c);
   int32_t s = CursorLineStart();
   int32_t q = e;
   while (q > s && CharAt(PrevCharOf(q)) == ' ') q = PrevCharOf(q);
-  if (q < e) {
+  const bool trimmed = q < e;
+  if (trimmed) {
+    // A run open at the cursor is a step of its own, which the blanks join:
+    // one undo brings back both.
+    CloseRun();
     SetBlock(q, e, true);
     DeleteBlock();
+    RunBefore = before;
+    CloseRun(true);
   }
   MoveCursor(c < Cursor ? c : Cursor, mode);
+  if (trimmed && UndoEnabled) Steps.AmendAfter(BlockState());
 }
 
 void TEditText::BreakLine(uint8_t mode, bool autoIndent) {
+  BeginStep();
   int32_t s = LineStartOf(Cursor);
   int32_t i = s;
   TrimTrailingBlanks(mode);
@@ -162,15 +197,14 @@ void TEditText::BreakLine(uint8_t mode, bool autoIndent) {
   MoveCursor(MoveByLines(Cursor, -1), mode);
   TrimTrailingBlanks(mode);
   MoveCursor(c - (t - TextLength()), mode);
+  EndStep();
 }
 
-void TEditText::Undo() {
-  if (!CanUndo()) return;
-  // An open run lies at the gap, which lies at the cursor.
-  Start = Cursor - UndoInserted();
-  End = Cursor;
-  const int32_t k = UndoDeleted();
-  InsertBlock(Buffer.UndoBytes(), 0, k, false, true);
+void TEditText::SelectCharAtCursor() {
+  // The character is selected only on the way to its replacement.
+  if (!RunOpen()) {
+    RunBefore = BlockState();
+    RunBeforeKept = true;
+  }
+  End = NextCharOf(Cursor);
 }
-
-void TEditText::SelectCharAtCursor() { End = NextCharOf(Cursor); }

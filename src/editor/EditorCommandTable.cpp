@@ -23,6 +23,7 @@ TCommandState If(bool enabled) {
 }
 TCommandState WithBlock(const TTextEditor& e) { return If(e.Text.HasBlock()); }
 TCommandState WithUndo(const TTextEditor& e) { return If(e.Text.CanUndo()); }
+TCommandState WithRedo(const TTextEditor& e) { return If(e.Text.CanRedo()); }
 // The clipboard editor leaves the clipboard's own commands as they are: it
 // would cut into and paste from itself.
 TCommandState WithBlockOutsideClipboard(const TTextEditor& e) {
@@ -54,6 +55,24 @@ void ToggleAutoWrap(TTextEditor& e, Keys) {
   e.RequestUpdate(upCursor | upView);
 }
 
+// A whole step undone or redone leaves the text as it was, blanks and all.
+// The open run undone ends as after any editing command: the blank rule,
+// or in a text back as saved its movement alone, drops the block it gives
+// back unless the block is being extended.
+void Undo(TTextEditor& e, Keys k) {
+  if (e.Text.Undo()) return;
+  if (e.Text.Modified)
+    e.Text.TrimTrailingBlanks(k.Mode);
+  else
+    e.Text.MoveCursor(e.Text.CursorOffset(), k.Mode);
+}
+
+void Clear(TTextEditor& e, Keys) {
+  e.Text.BeginStep();
+  e.Text.DeleteBlock();
+  e.Text.EndStep();
+}
+
 void BreakLine(TTextEditor& e, Keys k) {
   // A pasted line break keeps the pasted indentation as it is.
   const bool indent = e.AutoIndent;
@@ -67,8 +86,9 @@ const TEditorCommand EditorCommands[] = {
     {cmCut, Editing, [](TTextEditor& e, Keys) { e.CutToClipboard(); }, WithBlockOutsideClipboard},
     {cmCopy, Editing, [](TTextEditor& e, Keys) { e.CopyToClipboard(); }, WithBlockOutsideClipboard},
     {cmPaste, Editing, [](TTextEditor& e, Keys) { e.PasteFromClipboard(); }, WithClipboardBlock},
-    {cmUndo, Editing, [](TTextEditor& e, Keys) { e.Text.Undo(); }, WithUndo},
-    {cmClear, Editing, [](TTextEditor& e, Keys) { e.Text.DeleteBlock(); }, WithBlock},
+    {cmUndo, EditingKeepsBlanks, Undo, WithUndo},
+    {cmRedo, EditingKeepsBlanks, [](TTextEditor& e, Keys) { e.Text.Redo(); }, WithRedo},
+    {cmClear, Editing, Clear, WithBlock},
 
     // The dialogs.
     {cmFind, Direct, [](TTextEditor& e, Keys) { e.Find(); }, Always},

@@ -35,14 +35,14 @@ void TEditText::SetBlock(int32_t newStart, int32_t newEnd, bool cursorAtStart) {
   const bool blockChanged =
       (newStart != Start || newEnd != End) && (HasBlock() || newStart != newEnd);
   if (p != Cursor) {
+    // The undo run ends with the movement.
+    CloseRun();
     // The gap stays: the next change moves it to the cursor.
     Point.Line = LineOf(p);
     Cursor = p;
     KnownLine = Point.Line;
     KnownLineOffset = LineStartOf(p);
     Point.Column = ColumnOf(KnownLineOffset, p);
-    // The undo run ends with the movement.
-    Buffer.EndUndoRun();
     ResizeBuffer(TextLength());
   }
   Start = newStart;

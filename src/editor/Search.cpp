@@ -46,6 +46,8 @@ void TTextEditor::RepeatSearch() {
   // whole run draws once, at its end.
   const bool silent = doReplace && all && !prompt;
   if (silent) LockUpdates();
+  // A Replace all is undone as a whole.
+  if (doReplace && all) Text.BeginStep();
   uint16_t answer;
   do {
     // A long replace-all stops at once for a hang-up, between two replacements.
@@ -71,6 +73,7 @@ void TTextEditor::RepeatSearch() {
       }
     }
   } while (answer != cmCancel && all);
+  if (doReplace && all) Text.EndStep();
   if (silent) UnlockUpdates();
 }
 

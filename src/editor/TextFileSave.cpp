@@ -55,6 +55,7 @@ void TTextFileEditor::TakeRecoveredText(const std::string& copy, const std::stri
   FileName = original;
   RecoveredCopy = copy;
   Text.Modified = true;
+  Text.ForgetSaved();
   // The identity kept is the copy's: an existing original differs from it.
   if (FileName.empty() || !sys::FileExists(FileName)) DiskIdentity = sys::TFileIdentity();
   if (Owner) Message(Owner, evBroadcast, cmTitleChanged, nullptr);
@@ -89,6 +90,7 @@ bool TTextFileEditor::SaveFile() {
     return false;
   }
   RememberDiskFile();
+  Text.MarkSaved();
   Text.Modified = false;
   if (!RecoveredCopy.empty()) {
     // The text is safe again: its copy has done its work.

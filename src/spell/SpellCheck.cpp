@@ -61,6 +61,8 @@ void CheckSpelling(TTextEditor& editor, const TSpellAsk& ask) {
   TSpellDictionary skipList;
   bool added = false;
   text.SetBlock(0, 0, false);
+  // Everything one check replaces is undone as one step.
+  text.BeginStep();
 
   int32_t p = 0;
   while (p < text.TextLength()) {
@@ -113,6 +115,7 @@ void CheckSpelling(TTextEditor& editor, const TSpellAsk& ask) {
     }
     if (stop) break;
   }
+  text.EndStep();
 
   if (added) SaveDictionary();
 }

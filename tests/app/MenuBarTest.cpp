@@ -97,12 +97,13 @@ TEST_F(MenuTest, PastedTextDrivesNoMenu) {
 TEST_F(MenuTest, DisabledItemIsDimmedCannotBeChosenAndItsHotKeyIsDead) {
   drv.Press("Alt-E").Then([&] {
     EXPECT_EQ(drv.Attr(TitleX[1] + 2, 2), AppAttr(6));  // Undo, highlighted and disabled
-    EXPECT_EQ(drv.Attr(TitleX[1] + 2, 4), AppAttr(3));  // Cut
+    EXPECT_EQ(drv.Attr(TitleX[1] + 2, 3), AppAttr(3));  // Redo
+    EXPECT_EQ(drv.Attr(TitleX[1] + 2, 5), AppAttr(3));  // Cut
   });
-  drv.Press("Enter t Down").Then([&] {
+  drv.Press("Enter t Down Down").Then([&] {
     EXPECT_EQ(Cells(TitleX[1], 2, 6), "| Undo");  // still open
   });
-  drv.Press("Esc Esc Shift-Del Alt-Backspace F7");
+  drv.Press("Esc Esc Shift-Del Alt-Backspace Alt-R F7");
   Run();
   EXPECT_TRUE(app.Commands.empty());
 
@@ -110,7 +111,7 @@ TEST_F(MenuTest, DisabledItemIsDimmedCannotBeChosenAndItsHotKeyIsDead) {
   drv.Wait(100).Then([&] { app.Flush(); });
   Run();
   // Cut is highlighted again (the box remembers its item) and no longer dimmed.
-  drv.Press("Alt-E").Then([&] { EXPECT_EQ(drv.Attr(TitleX[1] + 2, 4), AppAttr(5)); });
+  drv.Press("Alt-E").Then([&] { EXPECT_EQ(drv.Attr(TitleX[1] + 2, 5), AppAttr(5)); });
   drv.Press("Esc Esc Shift-Del");
   Run();
   EXPECT_EQ(app.Commands, std::vector<uint16_t>{cmCut});

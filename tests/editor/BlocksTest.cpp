@@ -54,10 +54,10 @@ TEST(Clipboard, CopyCutPaste) {
   EXPECT_EQ(f.Shown(), "one twoone|");
   f.Keys("Shift-Left Shift-Left Shift-Ins");  // in place of the block
   EXPECT_EQ(f.Shown(), "one twooone|");
-  // What the paste replaced comes back; the step after the command drops
-  // the block it selects.
+  // What the paste replaced comes back, selected as it was.
   f.Keys("Ctrl-U");
-  EXPECT_EQ(f.Shown(), "one twoone|");
+  EXPECT_EQ(f.Shown(), "one twoo[|ne]");
+  f.Keys("End");
   f.Keys("Home Shift-End Shift-Del");
   EXPECT_EQ(f.Shown(), "|");
   // Each copy replaces the clipboard's block; its other text stays.
@@ -191,9 +191,10 @@ TEST(Blocks, RandomSequenceAgainstAString) {
                    static_cast<size_t>(m.BlockEnd - m.BlockStart));
       m.BlockEnd = m.Cursor = m.BlockStart;
     } else {
+      // The open run only: older steps are the history's test.
       bool had = ed.Text.UndoDeleted() != 0 || ed.Text.UndoInserted() != 0;
-      ed.Text.Undo();
       if (had) {
+        ed.Text.Undo();
         ASSERT_EQ(ed.Text.String(), m.RunStart) << "undo at step " << step;
         m.Text = m.RunStart;
         m.BlockStart = ed.Text.BlockStart(), m.BlockEnd = ed.Text.BlockEnd(),

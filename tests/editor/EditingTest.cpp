@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
+#include "editor/EditorCommands.h"
 #include "editor/EditorPrompt.h"
 #include "editor/EditorState.h"
 
@@ -18,6 +19,7 @@ struct TKeyCase {
 void Check(const TKeyCase& c, bool autoIndent = false) {
   TEditorFixture f(c.Before);
   f.Editor->Text.Modified = c.Modified;
+  if (c.Modified) f.Editor->Text.ForgetSaved();
   f.Editor->AutoIndent = autoIndent;
   std::string_view keys = c.Keys;
   if (keys.starts_with("type:"))
@@ -90,20 +92,93 @@ TEST(Editing, PrefixKeys) {
   for (const auto& c : cases) Check(c);
 }
 
-TEST(Editing, TypingAndUndo) {
+TEST(Editing, Typing) {
   const TKeyCase cases[] = {
       {"|", "type:abc", "abc|"},
       {"x|", "type:abc", "xabc|"},
-      // Two Backspaces after three letters, then undo: the whole run goes.
-      {"x|", "a b c Backspace Backspace Ctrl-U", "x|"},
-      // Three Del at one place, undo: they come back in order, cursor after.
-      {"|abcd", "Del Del Del Ctrl-U", "abc|d"},
-      // Undo after a click elsewhere / after a movement changes nothing.
-      {"ab|c", "x Left Right Ctrl-U", "abx|c"},
-      {"ab|", "Enter Ctrl-U", "ab\r\n|"},
       {"ab|", "Tab", "ab\t|"},
   };
   for (const auto& c : cases) Check(c);
+}
+
+// Keys as in the program, where the Edit menu turns Alt-Backspace and
+// Alt-R into Undo and Redo.
+void PressWithMenuKeys(TEditorFixture& f, std::string_view keys) {
+  while (!keys.empty()) {
+    const size_t end = std::min(keys.find(' '), keys.size());
+    const std::string_view key = keys.substr(0, end);
+    if (key == "Alt-R" || key == "Alt-Backspace")
+      f.App.Driver.Post(TEvent::Command(key == "Alt-R" ? cmRedo : cmUndo));
+    else
+      f.App.Driver.Press(key);
+    keys.remove_prefix(std::min(end + 1, keys.size()));
+  }
+  f.App.Run();
+}
+
+// The first undo takes back the changes since the cursor last moved; the
+// next ones the steps before, each putting the block back as it was.
+TEST(Editing, UndoAndRedo) {
+  struct TUndoCase {
+    const char* Before;
+    const char* Keys;
+    const char* After;
+    bool Modified;  // after the keys; the text starts as saved
+  } cases[] = {
+      // Two Backspaces after three letters, then undo: the whole run goes.
+      {"x|", "a b c Backspace Backspace Ctrl-U", "x|", false},
+      // Three Del at one place, undo: they come back in order, cursor after.
+      {"|abcd", "Del Del Del Ctrl-U", "abc|d", false},
+      {"|abcd", "Del Del Del Shift-Ctrl-U", "[abc|]d", false},
+      // After a movement or a line break, undo reaches the step before.
+      {"ab|c", "x Left Right Ctrl-U", "ab|c", false},
+      {"ab|", "Enter Ctrl-U", "ab|", false},
+      {"a|b", "Enter Enter Ctrl-U", "a\r\n|b", true},
+      {"|abc", "1 Right 2 Right 3 Ctrl-U", "1a2b|c", true},
+      {"|abc", "1 Right 2 Right 3 Ctrl-U Ctrl-U", "1a|bc", true},
+      {"|abc", "1 Right 2 Right 3 Ctrl-U Ctrl-U Ctrl-U", "|abc", false},
+      {"|abc", "1 Right 2 Right 3 Ctrl-U Ctrl-U Ctrl-U Ctrl-U", "|abc", false},
+      {"|abc", "1 Right 2 Right 3 Alt-Backspace Alt-Backspace", "1a|bc", true},
+      // A block replaced by typing comes back selected where it was.
+      {"|one two", "Shift-Right Shift-Right Shift-Right x Right Ctrl-U", "[one|] two", false},
+      // Redo goes forward again, with the block the step left.
+      {"ab|c", "x Left Right Ctrl-U Alt-R", "abx|c", true},
+      {"|abc", "1 Right 2 Right 3 Ctrl-U Ctrl-U Ctrl-U Alt-R Alt-R Alt-R", "1a2b3|c", true},
+      {"|abc", "1 Right 2 Right 3 Ctrl-U Ctrl-U Alt-R", "1a2|bc", true},
+      {"|abc", "1 Right Ctrl-U Alt-R Alt-R", "1|abc", true},
+      // Any change empties what could be redone.
+      {"|abc", "1 Right 2 Ctrl-U Ctrl-U x Alt-R", "x|abc", true},
+      {"|abc", "1 Right 2 Ctrl-U Ctrl-U Right Del Alt-R", "a|c", true},
+      // Del before trailing blanks takes them too; one undo brings back both.
+      {"a|bc  ", "Del Ctrl-U", "a|bc  ", false},
+      {"a|bc  ", "Del Ctrl-U Alt-R", "a|c", true},
+  };
+  for (const auto& c : cases) {
+    TEditorFixture f(c.Before);
+    PressWithMenuKeys(f, c.Keys);
+    EXPECT_EQ(f.Shown(), c.After) << c.Before << " + " << c.Keys;
+    EXPECT_EQ(f.Editor->Text.Modified, c.Modified) << c.Before << " + " << c.Keys;
+    std::string why;
+    EXPECT_TRUE(f.Editor->Text.InvariantsHold(&why)) << why;
+  }
+}
+
+TEST(Editing, TheModifiedMarkFollowsUndoAndRedoAcrossASave) {
+  TEditorFixture f("|abc");
+  f.Keys("1 Right 2");
+  f.Editor->Text.MarkSaved();
+  f.Editor->Text.Modified = false;
+  f.Keys("Right 3 Ctrl-U");
+  EXPECT_EQ(f.Shown(), "1a2b|c");
+  EXPECT_FALSE(f.Editor->Text.Modified);
+  f.Keys("Ctrl-U");
+  EXPECT_EQ(f.Shown(), "1a|bc");
+  EXPECT_TRUE(f.Editor->Text.Modified);
+  PressWithMenuKeys(f, "Alt-R");
+  EXPECT_FALSE(f.Editor->Text.Modified);
+  PressWithMenuKeys(f, "Alt-R");
+  EXPECT_EQ(f.Shown(), "1a2b3|c");
+  EXPECT_TRUE(f.Editor->Text.Modified);
 }
 
 TEST(Editing, UndoRestoresAReplacedWord) {
@@ -137,13 +212,6 @@ TEST(Editing, TrailingBlankRule) {
       {"ab\t|", "Left", "ab|\t", true},
   };
   for (const auto& c : cases) Check(c);
-}
-
-TEST(Editing, DelBeforeBlanksEndsTheUndoRun) {
-  TEditorFixture f("a|bc  ");
-  f.Editor->Text.Modified = true;
-  f.Keys("Del Ctrl-U");
-  EXPECT_EQ(f.Shown(), "a|c");
 }
 
 TEST(Editing, AutoIndent) {
