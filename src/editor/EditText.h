@@ -143,7 +143,8 @@ class TEditText {
   // The start of the cursor's line, from the line cache when it holds it.
   int32_t CursorLineStart() const;
   // The start of `line`, walked to from the remembered line (the last line
-  // when `line` lies beyond it); RememberLine also remembers it.
+  // when `line` lies beyond it); RememberLine, for a line of the text, also
+  // remembers it.
   int32_t LineStartNear(int32_t line) const {
     return MoveByLines(KnownLineOffset, line - KnownLine);
   }
@@ -169,7 +170,8 @@ class TEditText {
   // block when there is one and `blockFirst`.
   void DeleteSpan(int32_t from, int32_t to, bool blockFirst);
   // A line break at the cursor; with `autoIndent` the new line takes the
-  // indentation of the cursor's line.
+  // indentation of the cursor's line. The mode of this and of the trim is
+  // the keys' (0 or selExtend), never selLines.
   void BreakLine(uint8_t mode, bool autoIndent);
   // Removes the blanks at the end of the cursor's line.
   void TrimTrailingBlanks(uint8_t mode);
