@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-void TEditText::SetTextLength(int32_t length) {
+void TEditText::SetTextLength(TOffset length) {
   Buffer.SetTextLength(length);
   Steps.Clear();
   Start = End = Cursor = 0;
@@ -24,7 +24,7 @@ std::string_view TEditText::BlockSpan() {
   return {Buffer.Span(Start, End), static_cast<size_t>(End - Start)};
 }
 
-int32_t TEditText::RememberLine(int32_t line) {
+TOffset TEditText::RememberLine(TLineCount line) {
   if (KnownLine != line) {
     KnownLineOffset = MoveByLines(KnownLineOffset, line - KnownLine);
     KnownLine = line;

@@ -33,8 +33,8 @@ constexpr uint8_t selLines = 2;   // the block is widened to whole lines
 // characters it removed and among those it inserted.
 struct TTextChange {
   bool Done = true;
-  int32_t LinesRemoved = 0;
-  int32_t LinesAdded = 0;
+  TLineCount LinesRemoved = 0;
+  TLineCount LinesAdded = 0;
 };
 
 // What a text tells the view that shows it.
@@ -63,21 +63,21 @@ class TEditText {
   void SetClient(TEditTextClient* client) { Client = client; }
 
   // Memory (GapBuffer.h). A failure never ends the program.
-  bool Allocate(int32_t size) { return Buffer.Allocate(size); }
+  bool Allocate(TOffset size) { return Buffer.Allocate(size); }
   void Free() { Buffer.Free(); }
   bool Allocated() const { return Buffer.Allocated(); }
   void SetGrowthRule(TGrowthRule rule) { Buffer.SetGrowthRule(rule); }
-  bool SetSize(int32_t size) { return Buffer.SetSize(size); }
+  bool SetSize(TOffset size) { return Buffer.SetSize(size); }
   // True when a text of newSize characters (undo characters counted in)
   // fits, after the growth rule resized the buffer; without a rule the
   // buffer never grows.
-  bool ResizeBuffer(int32_t newSize) { return Buffer.Resize(newSize); }
+  bool ResizeBuffer(TOffset newSize) { return Buffer.Resize(newSize); }
   // The last n bytes of the buffer, for a loader to fill before SetTextLength.
-  char* Tail(int32_t n) { return Buffer.Tail(n); }
+  char* Tail(TOffset n) { return Buffer.Tail(n); }
 
   // Takes the last `length` bytes of the buffer as the whole text and starts
   // over on it: no block, the cursor at the start, no undo run, unmodified.
-  void SetTextLength(int32_t length);
+  void SetTextLength(TOffset length);
   // Puts `text` in as the whole text, as a loader does.
   void SetText(std::string_view text);
   // Maps every byte through `map`, as one step; the cursor goes to the start
@@ -86,12 +86,12 @@ class TEditText {
 
   // The text's state.
   const TGapBuffer& Gap() const { return Buffer; }
-  int32_t BufferSize() const { return Buffer.BufferSize(); }
-  int32_t TextLength() const { return Buffer.TextLength(); }
-  int32_t GapLength() const { return Buffer.GapLength(); }
-  int32_t LineCount() const { return Buffer.LineCount(); }
-  int32_t UndoDeleted() const { return Buffer.UndoDeleted(); }
-  int32_t UndoInserted() const { return Buffer.UndoInserted(); }
+  TOffset BufferSize() const { return Buffer.BufferSize(); }
+  TOffset TextLength() const { return Buffer.TextLength(); }
+  TOffset GapLength() const { return Buffer.GapLength(); }
+  TLineCount LineCount() const { return Buffer.LineCount(); }
+  TOffset UndoDeleted() const { return Buffer.UndoDeleted(); }
+  TOffset UndoInserted() const { return Buffer.UndoInserted(); }
   // An undo run is open: changes at the cursor since it last moved.
   bool RunOpen() const { return UndoDeleted() != 0 || UndoInserted() != 0; }
   bool CanUndo() const { return RunOpen() || Steps.CanUndo(); }
@@ -99,58 +99,58 @@ class TEditText {
   // The history of steps (EditHistory.h); the clipboard's (UndoEnabled off)
   // stays empty.
   const TEditHistory& History() const { return Steps; }
-  int32_t CursorOffset() const { return Cursor; }
-  int32_t BlockStart() const { return Start; }
-  int32_t BlockEnd() const { return End; }
+  TOffset CursorOffset() const { return Cursor; }
+  TOffset BlockStart() const { return Start; }
+  TOffset BlockEnd() const { return End; }
   bool HasBlock() const { return Start != End; }
   // The cursor's line and column.
   TTextPoint CursorPoint() const { return Point; }
-  int32_t CachedLine() const { return KnownLine; }
-  int32_t CachedLineOffset() const { return KnownLineOffset; }
+  TLineCount CachedLine() const { return KnownLine; }
+  TOffset CachedLineOffset() const { return KnownLineOffset; }
 
   // The text as one string, and a piece of it.
   std::string String() const { return Buffer.Text(); }
-  std::string String(int32_t from, int32_t to) const { return Buffer.Text(from, to); }
+  std::string String(TOffset from, TOffset to) const { return Buffer.Text(from, to); }
   // Puts the gap at p, which ends the undo run when the gap moves; the
   // next change moves it to the cursor again.
-  void MoveGap(int32_t p) { Buffer.MoveGap(p); }
+  void MoveGap(TOffset p) { Buffer.MoveGap(p); }
   // The block in one piece (a gap inside it moves away first).
   std::string_view BlockSpan();
 
   // Scans: text positions in and out. A CR LF pair that the cursor splits
   // ends its line at the cursor.
-  uint8_t CharAt(int32_t p) const { return Buffer.CharAt(p); }
-  int32_t LineStartOf(int32_t p) const { return Buffer.LineStartOf(p, Cursor); }
-  int32_t LineEndOf(int32_t p) const { return Buffer.LineEndOf(p); }
-  int32_t NextCharOf(int32_t p) const { return Buffer.NextCharOf(p); }
-  int32_t PrevCharOf(int32_t p) const { return Buffer.PrevCharOf(p); }
-  int32_t NextLineOf(int32_t p) const { return Buffer.NextLineOf(p); }
-  int32_t PrevLineOf(int32_t p) const { return Buffer.PrevLineOf(p, Cursor); }
-  int32_t NextWordOf(int32_t p) const { return Buffer.NextWordOf(p); }
-  int32_t PrevWordOf(int32_t p) const { return Buffer.PrevWordOf(p); }
-  int32_t MoveByLines(int32_t p, int32_t count) const {
+  uint8_t CharAt(TOffset p) const { return Buffer.CharAt(p); }
+  TOffset LineStartOf(TOffset p) const { return Buffer.LineStartOf(p, Cursor); }
+  TOffset LineEndOf(TOffset p) const { return Buffer.LineEndOf(p); }
+  TOffset NextCharOf(TOffset p) const { return Buffer.NextCharOf(p); }
+  TOffset PrevCharOf(TOffset p) const { return Buffer.PrevCharOf(p); }
+  TOffset NextLineOf(TOffset p) const { return Buffer.NextLineOf(p); }
+  TOffset PrevLineOf(TOffset p) const { return Buffer.PrevLineOf(p, Cursor); }
+  TOffset NextWordOf(TOffset p) const { return Buffer.NextWordOf(p); }
+  TOffset PrevWordOf(TOffset p) const { return Buffer.PrevWordOf(p); }
+  TOffset MoveByLines(TOffset p, TLineCount count) const {
     return Buffer.MoveByLines(p, count, Cursor);
   }
-  int32_t ColumnOf(int32_t lineStart, int32_t p) const { return Buffer.ColumnOf(lineStart, p); }
-  int32_t OffsetOfColumn(int32_t lineStart, int32_t column) const {
+  TColumn ColumnOf(TOffset lineStart, TOffset p) const { return Buffer.ColumnOf(lineStart, p); }
+  TOffset OffsetOfColumn(TOffset lineStart, TColumn column) const {
     return Buffer.OffsetOfColumn(lineStart, column);
   }
-  int32_t CountLineBreaksIn(int32_t from, int32_t to) const {
+  TLineCount CountLineBreaksIn(TOffset from, TOffset to) const {
     return Buffer.CountLineBreaksIn(from, to);
   }
   // The line of text position p.
-  int32_t LineOf(int32_t p) const;
+  TLineCount LineOf(TOffset p) const;
   // The start of the cursor's line, from the line cache when it holds it.
-  int32_t CursorLineStart() const;
+  TOffset CursorLineStart() const;
   // The start of `line`, walked to from the remembered line (the last line
   // when `line` lies beyond it); RememberLine, for a line of the text, also
   // remembers it.
-  int32_t LineStartNear(int32_t line) const {
+  TOffset LineStartNear(TLineCount line) const {
     return MoveByLines(KnownLineOffset, line - KnownLine);
   }
-  int32_t RememberLine(int32_t line);
+  TOffset RememberLine(TLineCount line);
   // Remembers a line start found elsewhere (a caller that knows it).
-  void RememberLine(int32_t line, int32_t lineStart) {
+  void RememberLine(TLineCount line, TOffset lineStart) {
     KnownLine = line;
     KnownLineOffset = lineStart;
     CheckInvariants();
@@ -160,15 +160,15 @@ class TEditText {
   // source + offset (none for nullptr), at the cursor; with `selectNew` the
   // new characters become the block. A change that does not fit is reported
   // (epNoMemory), drops the block and comes back not Done.
-  TTextChange InsertBlock(const char* source, int32_t offset, int32_t length, bool allowUndo,
+  TTextChange InsertBlock(const char* source, TOffset offset, TOffset length, bool allowUndo,
                           bool selectNew);
-  bool InsertChars(const char* text, int32_t length, bool selectNew);
+  bool InsertChars(const char* text, TOffset length, bool selectNew);
   // Inserts the block of another text.
   bool InsertFrom(TEditText& source, bool selectNew);
   void DeleteBlock();
   // Deletes from..to around the cursor (which lies between them), or the
   // block when there is one and `blockFirst`.
-  void DeleteSpan(int32_t from, int32_t to, bool blockFirst);
+  void DeleteSpan(TOffset from, TOffset to, bool blockFirst);
   // A line break at the cursor; with `autoIndent` the new line takes the
   // indentation of the cursor's line. The mode of this and of the trim is
   // the keys' (0 or selExtend), never selLines.
@@ -196,29 +196,29 @@ class TEditText {
   void SelectCharAtCursor();
 
   // Movements.
-  void SetBlock(int32_t newStart, int32_t newEnd, bool cursorAtStart);
-  void MoveCursor(int32_t p, uint8_t mode);
+  void SetBlock(TOffset newStart, TOffset newEnd, bool cursorAtStart);
+  void MoveCursor(TOffset p, uint8_t mode);
   void BeginBlock();
   void HideBlock();
 
   // The auto wrap's scans, bounded by the line's start or a limit
   // (WrapScans.cpp).
-  int32_t NextWordWithin(int32_t p, int32_t limit) const;
-  int32_t PrevWordWithin(int32_t p, int32_t lineStart) const;
-  bool WordStartsIn(int32_t from, int32_t to) const;
+  TOffset NextWordWithin(TOffset p, TOffset limit) const;
+  TOffset PrevWordWithin(TOffset p, TOffset lineStart) const;
+  bool WordStartsIn(TOffset from, TOffset to) const;
   // The last blank, or the last character but a blank, in [from, to); -1
   // when there is none.
-  int32_t LastBlankIn(int32_t from, int32_t to) const;
-  int32_t LastNonBlankIn(int32_t from, int32_t to) const;
+  TOffset LastBlankIn(TOffset from, TOffset to) const;
+  TOffset LastNonBlankIn(TOffset from, TOffset to) const;
   // Whether [s, c) holds word characters only; remembers it for the next key.
-  bool WordOnlyUpTo(int32_t s, int32_t c);
+  bool WordOnlyUpTo(TOffset s, TOffset c);
   // What the wrap knows of the line's first word now reaches p.
-  void WordOnlyTo(int32_t p) { WrapWordTo = p; }
+  void WordOnlyTo(TOffset p) { WrapWordTo = p; }
 
   // The search's scan: the first occurrence of `text` at or after p, or -1.
   // `exact`: bytes compare exactly, else the Latin letters fold; with
   // `wholeWords` no word character may touch an occurrence.
-  int32_t Find(std::string_view text, int32_t p, bool exact, bool wholeWords) const;
+  TOffset Find(std::string_view text, TOffset from, bool exact, bool wholeWords) const;
 
   // Whether the invariants hold; `why` names the first broken one.
   bool InvariantsHold(std::string* why = nullptr) const;

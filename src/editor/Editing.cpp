@@ -8,8 +8,9 @@
 #include "editor/EditText.h"
 #include "editor/EditorPrompt.h"
 
-TTextChange TEditText::InsertBlock(const char* source, int32_t offset, int32_t length,
+TTextChange TEditText::InsertBlock(const char* source, TOffset offset, TOffset count,
                                    bool allowUndo, bool selectNew) {
+  int32_t length = count;
   BlockMarking = false;
   int32_t l = End - Start;
   if (l == 0 && length <= 0) return {};
@@ -128,10 +129,10 @@ int32_t TEditText::ColumnOfChange(const char* text, int32_t length) const {
   if (Cursor == Start) return Point.Column;
   // From the block's end back to its start: one column a character, unless a tab
   // lies between.
-  return tab ? ColumnOf(KnownLineOffset, Start) : Point.Column - (End - Start);
+  return tab ? ColumnOf(KnownLineOffset, Start) : TColumn(Point.Column - (End - Start));
 }
 
-bool TEditText::InsertChars(const char* text, int32_t length, bool selectNew) {
+bool TEditText::InsertChars(const char* text, TOffset length, bool selectNew) {
   return InsertBlock(text, 0, length, UndoEnabled, selectNew).Done;
 }
 
@@ -144,7 +145,7 @@ bool TEditText::InsertFrom(TEditText& source, bool selectNew) {
 
 void TEditText::DeleteBlock() { InsertChars(nullptr, 0, false); }
 
-void TEditText::DeleteSpan(int32_t from, int32_t to, bool blockFirst) {
+void TEditText::DeleteSpan(TOffset from, TOffset to, bool blockFirst) {
   if (blockFirst && HasBlock()) {
     DeleteBlock();
     return;

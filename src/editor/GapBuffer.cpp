@@ -14,9 +14,9 @@ char EmptyBlock[1];
 
 TGapBuffer::~TGapBuffer() { Free(); }
 
-bool TGapBuffer::Allocate(int32_t size) {
+bool TGapBuffer::Allocate(TOffset bytes) {
   Free();
-  size = std::max(size, 0);
+  const int32_t size = std::max<int32_t>(bytes, 0);
   Data = size == 0 ? EmptyBlock : static_cast<char*>(sys::MapPages(static_cast<size_t>(size)));
   Size = Data ? size : 0;
   SetTextLength(0);
@@ -30,7 +30,7 @@ void TGapBuffer::Free() {
   SetTextLength(0);
 }
 
-bool TGapBuffer::Resize(int32_t need) {
+bool TGapBuffer::Resize(TOffset need) {
   if (need < 0) return false;
   if (!Rule) return need <= Size;
   const int32_t target = Rule(need, Size);
@@ -39,7 +39,7 @@ bool TGapBuffer::Resize(int32_t need) {
   return need <= Size;
 }
 
-bool TGapBuffer::SetSize(int32_t size) {
+bool TGapBuffer::SetSize(TOffset size) {
   if (size == Size) return true;
   if (!Data || size < 0) return false;
   // What lies at the block's end: the undo bytes and the text behind the gap.
@@ -71,8 +71,8 @@ bool TGapBuffer::SetSize(int32_t size) {
   return true;
 }
 
-void TGapBuffer::SetTextLength(int32_t length) {
-  Length = std::clamp(length, 0, Size);
+void TGapBuffer::SetTextLength(TOffset length) {
+  Length = std::clamp<int32_t>(length, 0, Size);
   Gap = 0;
   Changed(0);
   Lines = CountLineBreaks(Data + Size - Length, Length) + 1;
@@ -85,10 +85,10 @@ void TGapBuffer::SetText(std::string_view text) {
   SetTextLength(n);
 }
 
-std::string TGapBuffer::Text(int32_t from, int32_t to) const {
+std::string TGapBuffer::Text(TOffset start, TOffset stop) const {
   std::string s;
-  from = std::clamp(from, 0, Length);
-  to = std::clamp(to, from, Length);
+  const int32_t from = std::clamp<int32_t>(start, 0, Length);
+  const int32_t to = std::clamp<int32_t>(stop, from, Length);
   s.reserve(static_cast<size_t>(to - from));
   if (from < Gap) s.append(Data + from, static_cast<size_t>(std::min(to, Gap) - from));
   if (to > Gap) {
@@ -98,12 +98,12 @@ std::string TGapBuffer::Text(int32_t from, int32_t to) const {
   return s;
 }
 
-const char* TGapBuffer::Span(int32_t from, int32_t to) {
+const char* TGapBuffer::Span(TOffset from, TOffset to) {
   if (from < Gap && Gap < to) MoveGap(Gap - from <= to - Gap ? from : to);
   return Data + BufferIndex(from);
 }
 
-void TGapBuffer::MoveGap(int32_t p) {
+void TGapBuffer::MoveGap(TOffset p) {
   if (p == Gap) return;
   EndUndoRun();
   const int32_t gap = GapLength();
@@ -114,7 +114,7 @@ void TGapBuffer::MoveGap(int32_t p) {
   Gap = p;
 }
 
-void TGapBuffer::DeleteBefore(int32_t n, int32_t keep, bool undo) {
+void TGapBuffer::DeleteBefore(TOffset n, TOffset keep, bool undo) {
   Changed(Gap - n);
   Lines -= CountLineBreaks(Data + Gap - n, n);
   if (undo) {
@@ -128,7 +128,7 @@ void TGapBuffer::DeleteBefore(int32_t n, int32_t keep, bool undo) {
   Length -= n;
 }
 
-void TGapBuffer::DeleteAfter(int32_t n, bool undo) {
+void TGapBuffer::DeleteAfter(TOffset n, bool undo) {
   Changed(Gap);
   Lines -= CountLineBreaks(Data + Gap + GapLength(), n);
   Length -= n;
@@ -136,7 +136,7 @@ void TGapBuffer::DeleteAfter(int32_t n, bool undo) {
   if (undo) KeptBytes += n;
 }
 
-int32_t TGapBuffer::Insert(const char* text, int32_t n, bool undo) {
+TLineCount TGapBuffer::Insert(const char* text, TOffset n, bool undo) {
   if (n <= 0) return 0;
   Changed(Gap);
   std::memcpy(Data + Gap, text, static_cast<size_t>(n));

@@ -84,8 +84,9 @@ void TEditText::TakeHistoryBlock(const TBlockState& block) {
   End = std::clamp(block.End, Start, length);
   Cursor = block.CursorAtStart ? Start : End;
   // The text changed anywhere: the line is counted from the nearer end.
-  Point.Line = Cursor <= length / 2 ? CountLineBreaksIn(0, Cursor)
-                                    : LineCount() - 1 - CountLineBreaksIn(Cursor, length);
+  Point.Line = Cursor <= length / 2
+                   ? CountLineBreaksIn(0, Cursor)
+                   : TLineCount(LineCount() - 1 - CountLineBreaksIn(Cursor, length));
   KnownLine = Point.Line;
   KnownLineOffset = LineStartOf(Cursor);
   Point.Column = ColumnOf(KnownLineOffset, Cursor);

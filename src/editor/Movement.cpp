@@ -6,7 +6,7 @@
 
 #include "editor/EditText.h"
 
-int32_t TEditText::LineOf(int32_t p) const {
+TLineCount TEditText::LineOf(TOffset p) const {
   // Counted from the nearest place whose line is known, so that a jump to
   // either end of a large text costs nothing and any other jump no more
   // than the text it crosses.
@@ -22,15 +22,15 @@ int32_t TEditText::LineOf(int32_t p) const {
                               : nearest->Line - CountLineBreaksIn(p, nearest->Offset);
 }
 
-int32_t TEditText::CursorLineStart() const {
-  const int32_t s = KnownLine == Point.Line ? KnownLineOffset : LineStartOf(Cursor);
+TOffset TEditText::CursorLineStart() const {
+  const int32_t s = KnownLine == Point.Line ? TOffset(KnownLineOffset) : LineStartOf(Cursor);
   assert(s == LineStartOf(Cursor));
   return s;
 }
 
-void TEditText::SetBlock(int32_t newStart, int32_t newEnd, bool cursorAtStart) {
-  newStart = std::clamp(newStart, 0, TextLength());
-  newEnd = std::clamp(newEnd, newStart, TextLength());
+void TEditText::SetBlock(TOffset start, TOffset end, bool cursorAtStart) {
+  const int32_t newStart = std::clamp<int32_t>(start, 0, TextLength());
+  const int32_t newEnd = std::clamp<int32_t>(end, newStart, TextLength());
   int32_t p = cursorAtStart ? newStart : newEnd;
   const bool blockChanged =
       (newStart != Start || newEnd != End) && (HasBlock() || newStart != newEnd);
@@ -51,7 +51,8 @@ void TEditText::SetBlock(int32_t newStart, int32_t newEnd, bool cursorAtStart) {
   if (Client) Client->BlockMoved(blockChanged);
 }
 
-void TEditText::MoveCursor(int32_t p, uint8_t mode) {
+void TEditText::MoveCursor(TOffset to, uint8_t mode) {
+  int32_t p = to;
   int32_t anchor = p;
   if (mode & selExtend) anchor = Cursor == Start ? End : Start;
   if (p < anchor) {

@@ -11,7 +11,7 @@ constexpr char CR = '\r';
 constexpr char LF = '\n';
 }  // namespace
 
-int32_t TGapBuffer::CountLineBreaks(const char* block, int32_t n) {
+TLineCount TGapBuffer::CountLineBreaks(const char* block, TOffset n) {
   int32_t count = 0;
   if (n <= 0 || !block) return 0;
   const char* end = block + n;
@@ -23,11 +23,11 @@ int32_t TGapBuffer::CountLineBreaks(const char* block, int32_t n) {
   return count;
 }
 
-int32_t TGapBuffer::CountLineBreaksIn(int32_t from, int32_t to) const {
+TLineCount TGapBuffer::CountLineBreaksIn(TOffset from, TOffset to) const {
   if (from >= to) return 0;
   int32_t count = 0;
   if (from < Gap) {
-    int32_t stop = std::min(to, Gap);
+    int32_t stop = std::min<int32_t>(to, Gap);
     count += CountLineBreaks(Data + from, stop - from);
     from = stop;
   }
@@ -66,7 +66,7 @@ int32_t FindCRBefore(const char* buf, int32_t cursor, int32_t gap, int32_t p) {
 }
 }  // namespace
 
-int32_t TGapBuffer::LineStartOf(int32_t p, int32_t split) const {
+TOffset TGapBuffer::LineStartOf(TOffset p, TOffset split) const {
   int32_t r = FindCRBefore(Data, Gap, GapLength(), p);
   if (r < 0) return 0;
   int32_t s = r + 1;
@@ -75,41 +75,44 @@ int32_t TGapBuffer::LineStartOf(int32_t p, int32_t split) const {
   return CharAt(s) == LF ? s + 1 : s;
 }
 
-int32_t TGapBuffer::LineEndOf(int32_t p) const { return FindCR(Data, Gap, GapLength(), Length, p); }
+TOffset TGapBuffer::LineEndOf(TOffset p) const { return FindCR(Data, Gap, GapLength(), Length, p); }
 
-int32_t TGapBuffer::NextCharOf(int32_t p) const {
+TOffset TGapBuffer::NextCharOf(TOffset p) const {
   if (p >= Length) return Length;
   int32_t q = p + 1;
   if (q < Length && CharAt(p) == CR && CharAt(q) == LF) return q + 1;
   return q;
 }
 
-int32_t TGapBuffer::PrevCharOf(int32_t p) const {
+TOffset TGapBuffer::PrevCharOf(TOffset p) const {
   if (p <= 1) return 0;
   int32_t q = p - 1;
   if (CharAt(q - 1) == CR && CharAt(q) == LF) return q - 1;
   return q;
 }
 
-int32_t TGapBuffer::NextLineOf(int32_t p) const { return NextCharOf(LineEndOf(p)); }
+TOffset TGapBuffer::NextLineOf(TOffset p) const { return NextCharOf(LineEndOf(p)); }
 
-int32_t TGapBuffer::PrevLineOf(int32_t p, int32_t split) const {
+TOffset TGapBuffer::PrevLineOf(TOffset p, TOffset split) const {
   return LineStartOf(PrevCharOf(p), split);
 }
 
-int32_t TGapBuffer::NextWordOf(int32_t p) const {
+TOffset TGapBuffer::NextWordOf(TOffset at) const {
+  int32_t p = at;
   while (p < Length && IsWordChar(CharAt(p))) p = NextCharOf(p);
   while (p < Length && !IsWordChar(CharAt(p))) p = NextCharOf(p);
   return p;
 }
 
-int32_t TGapBuffer::PrevWordOf(int32_t p) const {
+TOffset TGapBuffer::PrevWordOf(TOffset at) const {
+  int32_t p = at;
   while (p > 0 && !IsWordChar(CharAt(PrevCharOf(p)))) p = PrevCharOf(p);
   while (p > 0 && IsWordChar(CharAt(PrevCharOf(p)))) p = PrevCharOf(p);
   return p;
 }
 
-int32_t TGapBuffer::MoveByLines(int32_t p, int32_t count, int32_t split) const {
+TOffset TGapBuffer::MoveByLines(TOffset p, TLineCount lines, TOffset split) const {
+  int32_t count = lines;
   int32_t i = p;
   int32_t line = LineStartOf(p, split);
   int32_t column = ColumnOf(line, p);
@@ -123,10 +126,11 @@ int32_t TGapBuffer::MoveByLines(int32_t p, int32_t count, int32_t split) const {
       --count;
     }
   }
-  return line != i ? OffsetOfColumn(line, column) : line;
+  return line != i ? OffsetOfColumn(line, column) : TOffset(line);
 }
 
-int32_t TGapBuffer::ColumnOf(int32_t lineStart, int32_t p) const {
+TColumn TGapBuffer::ColumnOf(TOffset from, TOffset p) const {
+  int32_t lineStart = from;
   int32_t column = 0;
   // Between tabs the column grows by one a character; memchr finds the tabs.
   auto walk = [&column](const char* s, int32_t n) {
@@ -144,7 +148,7 @@ int32_t TGapBuffer::ColumnOf(int32_t lineStart, int32_t p) const {
     }
   };
   if (lineStart < Gap) {
-    int32_t stop = std::min(p, Gap);
+    int32_t stop = std::min<int32_t>(p, Gap);
     walk(Data + lineStart, stop - lineStart);
     lineStart = stop;
   }
@@ -152,7 +156,8 @@ int32_t TGapBuffer::ColumnOf(int32_t lineStart, int32_t p) const {
   return column;
 }
 
-int32_t TGapBuffer::ColumnAfter(int32_t column, const char* text, int32_t n) {
+TColumn TGapBuffer::ColumnAfter(TColumn from, const char* text, TOffset n) {
+  int32_t column = from;
   for (int32_t k = 0; k < n; ++k) {
     if (text[k] == '\t') column |= 7;
     ++column;
@@ -160,7 +165,7 @@ int32_t TGapBuffer::ColumnAfter(int32_t column, const char* text, int32_t n) {
   return column;
 }
 
-int32_t TGapBuffer::OffsetOfColumn(int32_t lineStart, int32_t column) const {
+TOffset TGapBuffer::OffsetOfColumn(TOffset lineStart, TColumn column) const {
   int32_t c = 0;
   int32_t p = lineStart;
   while (c < column && p < Length) {

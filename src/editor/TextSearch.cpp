@@ -30,7 +30,8 @@ int32_t FindFrom(const TGapBuffer& b, int32_t p, std::string_view text, bool exa
 }
 }  // namespace
 
-int32_t TEditText::Find(std::string_view text, int32_t p, bool exact, bool wholeWords) const {
+TOffset TEditText::Find(std::string_view text, TOffset from, bool exact, bool wholeWords) const {
+  int32_t p = from;
   if (text.empty() || !Allocated()) return -1;
   const auto length = static_cast<int32_t>(text.size());
   for (;;) {

@@ -20,7 +20,7 @@ void TTextEditor::WrapLine(bool center) {
   // exact place does not matter.
   int32_t w = Text.NextWordWithin(s, limit);
   if (AutoIndent && s < Text.TextLength() && Text.CharAt(s) == ' ')
-    w = std::min(w, Text.CursorOffset());
+    w = std::min<int32_t>(w, Text.CursorOffset());
   // Part of a word is being typed: the break never falls inside it.
   const bool inWord =
       Text.CursorOffset() > s && IsWordChar(Text.CharAt(Text.PrevCharOf(Text.CursorOffset())));

@@ -39,20 +39,22 @@ int32_t LastWhere(const TGapBuffer& b, int32_t from, int32_t to, TTest test) {
 
 }  // namespace
 
-int32_t TEditText::NextWordWithin(int32_t p, int32_t limit) const {
+TOffset TEditText::NextWordWithin(TOffset from, TOffset limit) const {
+  int32_t p = from;
   const int32_t end = std::min(limit, TextLength());
   while (p < end && IsWordChar(CharAt(p))) ++p;
   while (p < end && !IsWordChar(CharAt(p))) p = NextCharOf(p);
   return p;
 }
 
-int32_t TEditText::PrevWordWithin(int32_t p, int32_t lineStart) const {
+TOffset TEditText::PrevWordWithin(TOffset from, TOffset lineStart) const {
+  int32_t p = from;
   while (p > lineStart && !IsWordChar(CharAt(p - 1))) --p;
   while (p > lineStart && IsWordChar(CharAt(p - 1))) --p;
   return p;
 }
 
-bool TEditText::WordStartsIn(int32_t from, int32_t to) const {
+bool TEditText::WordStartsIn(TOffset from, TOffset to) const {
   // A word starts at q when a non-word character stands before it.
   for (int32_t hi = to - 1;;) {
     const int32_t r = LastWhere(Buffer, from - 1, hi, NonWord);
@@ -62,15 +64,15 @@ bool TEditText::WordStartsIn(int32_t from, int32_t to) const {
   }
 }
 
-int32_t TEditText::LastBlankIn(int32_t from, int32_t to) const {
+TOffset TEditText::LastBlankIn(TOffset from, TOffset to) const {
   return LastWhere(Buffer, from, to, [](uint8_t ch) { return ch == ' '; });
 }
 
-int32_t TEditText::LastNonBlankIn(int32_t from, int32_t to) const {
+TOffset TEditText::LastNonBlankIn(TOffset from, TOffset to) const {
   return LastWhere(Buffer, from, to, [](uint8_t ch) { return ch != ' '; });
 }
 
-bool TEditText::WordOnlyUpTo(int32_t s, int32_t c) {
+bool TEditText::WordOnlyUpTo(TOffset s, TOffset c) {
   // What the wrap learnt of the line's first word holds up to the lowest
   // change since.
   const int32_t changed = Buffer.TakeLowestChange();
@@ -78,7 +80,7 @@ bool TEditText::WordOnlyUpTo(int32_t s, int32_t c) {
     WrapLineStart = s;
     WrapWordTo = s;
   }
-  WrapWordTo = std::min({WrapWordTo, changed, c});
+  WrapWordTo = std::min<int32_t>({WrapWordTo, changed, c});
   if (LastWhere(Buffer, WrapWordTo, c, NonWord) >= 0) return false;
   WrapWordTo = c;
   return true;

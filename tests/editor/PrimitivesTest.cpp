@@ -7,7 +7,7 @@
 
 namespace {
 
-using TPrimitive = int32_t (*)(const TGapBuffer&, int32_t);
+using TPrimitive = TOffset (*)(const TGapBuffer&, int32_t);
 constexpr TPrimitive NextCharOf = [](const TGapBuffer& b, int32_t p) { return b.NextCharOf(p); };
 constexpr TPrimitive PrevCharOf = [](const TGapBuffer& b, int32_t p) { return b.PrevCharOf(p); };
 constexpr TPrimitive LineStartOf = [](const TGapBuffer& b, int32_t p) { return b.LineStartOf(p); };

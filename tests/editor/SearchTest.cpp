@@ -370,7 +370,7 @@ TEST(SearchStop, ReplaceAllNoticesASignal) {
         TTextEditor* ed = f.Editor;
         sys::InstallStopHandlers();
         sys::SetStopAction(
-            [ed](int) { std::fprintf(stderr, "stopped at %d bytes\n", ed->Text.TextLength()); });
+            [ed](int) { std::fprintf(stderr, "stopped at %d bytes\n", ed->Text.TextLength().Value); });
         int replaced = 0;
         EditorState.Prompt = [&](int code, void*) -> uint16_t {
           if (code == epConfirmReplace && ++replaced == 3) ::raise(SIGHUP);

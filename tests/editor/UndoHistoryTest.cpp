@@ -107,7 +107,7 @@ TEST(UndoHistory, RandomEditsBlocksMovementsUndosAndRedosMatchEveryState) {
         ed.BeginStep();
         for (int32_t n = below(4); n >= 0; --n) {
           const int32_t p = below(ed.TextLength() + 1);
-          ed.SetBlock(p, std::min(ed.TextLength(), p + below(3)), false);
+          ed.SetBlock(p, std::min<int32_t>(ed.TextLength(), p + below(3)), false);
           ed.InsertChars("xyz", below(4), false);
         }
         ed.EndStep();
