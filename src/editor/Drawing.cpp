@@ -36,11 +36,15 @@ void TTextEditor::FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t widt
   int32_t column = 0;
   int32_t p = lineOffset;
   uint8_t endColor = normal;
-  const int32_t length = Text.TextLength();
+  // The text's state in locals: the cells written could alias it.
+  const TGapBuffer& text = Text.Gap();
+  const auto* data = reinterpret_cast<const uint8_t*>(text.Buffer());
+  const int32_t gap = text.GapOffset(), gapLength = text.GapLength();
+  const int32_t length = text.TextLength();
   const int32_t blockStart = Text.BlockStart(), blockEnd = Text.BlockEnd();
   while (column < width) {
     if (p >= length) break;
-    uint8_t ch = Text.CharAt(p);
+    uint8_t ch = data[p < gap ? p : p + gapLength];
     uint8_t color = (p >= blockStart && p < blockEnd) ? block : normal;
     if (ch == '\r') {
       endColor = color;
