@@ -369,8 +369,9 @@ TEST(SearchStop, ReplaceAllNoticesASignal) {
         TEditorFixture f(std::string(20000, 'a'), 1 << 20);
         TTextEditor* ed = f.Editor;
         sys::InstallStopHandlers();
-        sys::SetStopAction(
-            [ed](int) { std::fprintf(stderr, "stopped at %d bytes\n", ed->Text.TextLength().Value); });
+        sys::SetStopAction([ed](int) {
+          std::fprintf(stderr, "stopped at %d bytes\n", ed->Text.TextLength().Value);
+        });
         int replaced = 0;
         EditorState.Prompt = [&](int code, void*) -> uint16_t {
           if (code == epConfirmReplace && ++replaced == 3) ::raise(SIGHUP);
