@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the key decoder as if a terminal sent them.
 // Nothing may crash or read out of bounds; the events must not depend on how
-// the bytes were cut into reads (whole, or one byte at a time), and once the
+// the bytes were cut into reads (whole, one byte at a time, or in pieces), and once the
 // decoder is flushed outside a paste nothing may stay pending.
 #include <cstdint>
 #include <cstdlib>
@@ -30,17 +30,14 @@ std::vector<TDecoded> Drain(TInputParser& p) {
   return out;
 }
 
-std::vector<TDecoded> Decode(std::string_view bytes, bool byteByByte) {
+// The bytes fed in reads of Step bytes (0: all at once).
+std::vector<TDecoded> Decode(std::string_view bytes, size_t step) {
   TInputParser p;
   std::vector<TDecoded> events;
-  if (byteByByte) {
-    for (size_t i = 0; i < bytes.size(); ++i) {
-      p.Feed(bytes.substr(i, 1));
-      for (const TDecoded& d : Drain(p)) events.push_back(d);
-    }
-  } else {
-    p.Feed(bytes);
-    events = Drain(p);
+  if (step == 0) step = bytes.size() + 1;
+  for (size_t i = 0; i < bytes.size(); i += step) {
+    p.Feed(bytes.substr(i, step));
+    for (const TDecoded& d : Drain(p)) events.push_back(d);
   }
   p.Flush();
   for (const TDecoded& d : Drain(p)) events.push_back(d);
@@ -53,6 +50,9 @@ std::vector<TDecoded> Decode(std::string_view bytes, bool byteByByte) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  if (Decode(bytes, false) != Decode(bytes, true)) std::abort();
+  const std::vector<TDecoded> whole = Decode(bytes, 0);
+  // One byte at a time, and reads of a size the input's first byte picks.
+  if (Decode(bytes, 1) != whole) std::abort();
+  if (size > 0 && Decode(bytes, 2 + data[0] % 64) != whole) std::abort();
   return 0;
 }
