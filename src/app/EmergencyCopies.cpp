@@ -1,6 +1,8 @@
 #include "app/EmergencyCopies.h"
 
 #include <algorithm>
+#include <array>
+#include <new>
 
 #include "app/Files.h"
 #include "editor/EditorState.h"
@@ -38,9 +40,15 @@ std::vector<std::string> WriteEmergencyCopies() {
     if (!editor->Text.Modified) continue;
     // Memory may be short now: a text that cannot be encoded keeps the others' copies.
     try {
-      // In the window's own form of text, as F2 would write it.
+      // In the window's own form of text, as F2 would write it; without the memory
+      // for that, as it is in memory, which is better than none.
       std::string encoded;
-      const auto text = editor->TextRuns(encoded);
+      std::array<sys::TByteSpan, 2> text = {editor->Text.Gap().Before(),
+                                            editor->Text.Gap().After()};
+      try {
+        text = editor->TextRuns(encoded);
+      } catch (const std::bad_alloc&) {
+      }
       std::string name = sys::WriteEmergencyCopy(editor->FileName, sys::ProgramDir(), text);
       if (name.empty()) continue;
       sys::RecordOriginalName(name, editor->FileName);

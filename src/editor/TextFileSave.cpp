@@ -2,6 +2,8 @@
 // name always holds a whole file, the old one becomes the ".BAK" backup
 // (when backups are on) only once the new text is safely on disk, and a
 // failed write leaves the old file and its old backup as they were.
+#include <new>
+
 #include "editor/EditorCommands.h"
 #include "editor/EditorPrompt.h"
 #include "editor/EditorState.h"
@@ -76,7 +78,14 @@ bool TTextFileEditor::SaveFile() {
   options.ConfirmReadOnly = [this] { return AskEditorPrompt(epReadOnly, &FileName) == cmYes; };
   options.ConfirmNoBackup = [this] { return AskEditorPrompt(epNoBackup, &FileName) == cmYes; };
   std::string encoded;
-  const auto text = TextRuns(encoded);
+  std::array<sys::TByteSpan, 2> text;
+  try {
+    text = TextRuns(encoded);
+  } catch (const std::bad_alloc&) {
+    // No room for the text in its file's form: nothing is written, the text stays.
+    AskEditorPrompt(epNoMemory, nullptr);
+    return false;
+  }
   const bool ours = DiskIdentity.Exists && !ChangedOnDisk();
   const sys::TFileResult written = sys::WriteFileSafely(FileName, text, options);
   if (!written) {
