@@ -10,6 +10,10 @@ if [ "$(id -u)" != 0 ] || ! command -v setpriv >/dev/null; then
   exit 0
 fi
 user=65534  # nobody's ids; no account is needed for them
+if ! setpriv --reuid=$user --regid=$user --clear-groups test -x "$E2E_BIN"; then
+  echo "skipped: an ordinary user cannot run $E2E_BIN (a directory above it is closed)"
+  exit 0
+fi
 chmod 755 "$E2E_DIR"
 chmod 1777 "$E2E_WORK"
 chown "$user:$user" "$E2E_HOME"
