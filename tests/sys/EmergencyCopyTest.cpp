@@ -54,6 +54,10 @@ TEST(EmergencyCopy, NamesBesideTheFileElseInTheSettingsDirectory) {
       sys::EmergencyCopiesIn(home),
       (std::vector<std::string>{home + "UNTITLED1.SAV", home + "UNTITLED2.SAV",
                                 home + "UNTITLED3.SAV", home + "b.txt.1.SAV", home + "b.txt.SAV"}));
+  // A copy is written under a temporary name first; none of those is left.
+  for (const char* sub : {"work", "home"})
+    for (const auto& e : fs::directory_iterator(dir / sub))
+      EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
 }
 
 // A name so long that no ".SAV" can follow it still gets a copy: an untitled one.
