@@ -11,9 +11,7 @@ class TColorText : public TStaticText {
   TColorText(const TRect& bounds, std::string text, uint8_t color)
       : TStaticText(bounds, std::move(text)), Color(color) {}
 
-  void Draw() override;
-  // The attribute the text is drawn in.
-  virtual uint8_t GetTextColor() const;
+  uint8_t GetTextColor() const override;
 
   uint8_t Color;
 };

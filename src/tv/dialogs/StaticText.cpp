@@ -52,8 +52,10 @@ TStaticText::TStaticText(const TRect& bounds, std::string text)
 
 TPalette TStaticText::GetPalette() const { return TPalette(kStaticTextPalette, 1); }
 
+uint8_t TStaticText::GetTextColor() const { return static_cast<uint8_t>(GetColor(1)); }
+
 void TStaticText::Draw() {
-  const uint8_t color = static_cast<uint8_t>(GetColor(1));
+  const uint8_t color = GetTextColor();
   std::vector<TTextLine> lines = BreakText(GetText(), Size.X);
   TDrawBuffer b;
   for (int y = 0; y < Size.Y; ++y) {

@@ -22,6 +22,8 @@ class TStaticText : public TView {
   void Draw() override;
   TPalette GetPalette() const override;
   virtual std::string GetText() const { return Text; }
+  // The attribute the text is drawn in: the palette's.
+  virtual uint8_t GetTextColor() const;
   uint32_t StreamType() const override { return 12; }
   void Store(TStream& s) const override;
   void LoadStaticText(TStream& s);
