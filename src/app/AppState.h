@@ -1,5 +1,6 @@
 // What the application keeps for the whole run besides its object, in one
-// place. Reset() brings it back to how a new program finds it.
+// place. Reset() brings it back, and the state of every layer below, to how
+// a new program finds them: a test resets the whole run with this one call.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -22,7 +23,7 @@ struct TAppState {
   uint16_t MarkedMonth = 0;
   uint16_t MarkedYear = 0;
 
-  void Reset() { *this = TAppState(); }
+  void Reset();
 };
 
 extern TAppState AppState;

@@ -14,7 +14,7 @@
 #include "app/Printable.h"
 #include "app/QuarnApp.h"
 #include "app/Usage.h"
-#include "editor/TextForm.h"
+#include "editor/EditorState.h"
 #include "sys/ProgramDir.h"
 #include "sys/StopSignals.h"
 #include "tv/term/CursesDriver.h"
@@ -60,9 +60,9 @@ int QuarnMain(int argc, char** argv) {
     return 0;
   }
   const std::vector<std::string>& args = line.Files;
-  DetectTextForms = line.DetectTextForms;
+  EditorState.DetectTextForms = line.DetectTextForms;
   std::vector<std::string> copies;
-  NewTextForm = line.NewTextsUtf8 ? tfUtf8 | tfStandIns | tfLf : tfAsIs;
+  EditorState.NewTextForm = line.NewTextsUtf8 ? tfUtf8 | tfStandIns | tfLf : tfAsIs;
   try {
     TCursesDriver driver;
     // A hang-up, a termination signal or a lost terminal: the modified texts

@@ -6,6 +6,7 @@
 #include "convert/ConvertState.h"
 #include "convert/TableListDialog.h"
 #include "convert/TableStore.h"
+#include "editor/EditorState.h"
 #include "editor/TextEditWindow.h"
 #include "editor/TextFileEditor.h"
 #include "editor/TextForm.h"

@@ -1,6 +1,7 @@
 // What the character tables and the conversion keep for the whole run: the
 // table store in memory, the map last chosen, and how windows are opened.
-// Reset() brings it back to how a new program finds it.
+// Reset() brings it back, and the editors' state below, to how a new program
+// finds them.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -34,7 +35,7 @@ struct TConvertState {
   uint8_t Table[256] = {};
   TOpenEditorHook OpenEditor;
 
-  void Reset() { *this = TConvertState(); }
+  void Reset();
 };
 
 extern TConvertState ConvertState;

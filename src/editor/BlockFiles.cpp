@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/EditorPrompt.h"
+#include "editor/EditorState.h"
 #include "editor/TextEditor.h"
 #include "sys/FileAttributes.h"
 #include "sys/FileWriter.h"
@@ -83,7 +84,7 @@ void TTextEditor::PasteFromFile() {
     return;
   }
   // The file is taken in its own form, whatever the window's.
-  if (DetectTextForms || TextForm() != tfAsIs) {
+  if (EditorState.DetectTextForms || TextForm() != tfAsIs) {
     const std::string_view file(data.data(), data.size());
     if (uint8_t form = DetectTextForm(file); form != tfAsIs) {
       std::string text;

@@ -1,6 +1,7 @@
 // What all editors share for the whole run, in one place: the clipboard,
 // the options, the search, and what the application installs for them.
-// Reset() brings it back to how a new program finds it.
+// Reset() brings it back, and the framework's state below, to how a new
+// program finds them.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "editor/EditorPrompt.h"
 #include "editor/GlobalOptions.h"
 #include "editor/SearchState.h"
+#include "editor/TextForm.h"
 #include "tv/Commands.h"
 
 class TDialog;
@@ -47,7 +49,29 @@ struct TEditorState {
   std::function<void(TTextEditor&)> SpellCheckHook;
   std::function<void(TTextEditor&)> SpellOptionsHook;
 
-  void Reset() { *this = TEditorState(); }
+  // Whether the files a run opens are examined for their form (TextForm.h;
+  // off with --text=bytes). Off, every file is taken as it is.
+  bool DetectTextForms = false;
+  // The form of a new or empty text: tfAsIs, or with --text=utf-8 UTF-8 with
+  // LF ends.
+  uint8_t NewTextForm = tfAsIs;
+
+  void Reset();
 };
 
 extern TEditorState EditorState;
+
+// Sets DetectTextForms for as long as it lives: a conversion loads its file as it is,
+// whatever the run's option says.
+class TTextFormDetection {
+ public:
+  explicit TTextFormDetection(bool on) : Saved(EditorState.DetectTextForms) {
+    EditorState.DetectTextForms = on;
+  }
+  ~TTextFormDetection() { EditorState.DetectTextForms = Saved; }
+  TTextFormDetection(const TTextFormDetection&) = delete;
+  TTextFormDetection& operator=(const TTextFormDetection&) = delete;
+
+ private:
+  bool Saved;
+};

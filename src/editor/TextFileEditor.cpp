@@ -9,6 +9,7 @@
 #include "editor/EditorCommandTable.h"
 #include "editor/EditorCommands.h"
 #include "editor/EditorPrompt.h"
+#include "editor/EditorState.h"
 #include "sys/FileAttributes.h"
 #include "sys/InputFile.h"
 #include "sys/Paths.h"
@@ -30,10 +31,10 @@ TTextFileEditor::TTextFileEditor(const TRect& bounds, TScrollBar* hScrollBar,
   TakeFileBuffer();
   if (!fileName.empty()) {
     FileName = sys::FullPath(fileName);
-    FormOnLoad = DetectTextForms ? DetectForm : tfAsIs;
+    FormOnLoad = EditorState.DetectTextForms ? DetectForm : tfAsIs;
     if (Usable) FileValid = LoadFile();
   } else {
-    SetTextForm(NewTextForm);
+    SetTextForm(EditorState.NewTextForm);
   }
 }
 

@@ -4,10 +4,8 @@
 #include <cstring>
 
 #include "editor/CodePageGuess.h"
+#include "editor/EditorState.h"
 #include "tv/term/Cp866.h"
-
-bool DetectTextForms = false;
-uint8_t NewTextForm = tfAsIs;
 
 namespace {
 
@@ -157,7 +155,7 @@ uint8_t KnownForm(uint8_t form) {
 TFormGuess GuessTextForm(std::string_view file) {
   TFormGuess guess;
   if (file.empty()) {
-    guess.Form = NewTextForm;
+    guess.Form = EditorState.NewTextForm;
     return guess;
   }
   // Binary data is no text of any code page.

@@ -26,12 +26,6 @@ inline constexpr uint8_t tfUtf8 = 0x02, tfUtf8Bom = 0x04, tfKoi8r = 0x06, tfWin1
 inline constexpr uint8_t tfStandIns = 0x10;
 inline constexpr uint8_t tfFormMask = tfLf | tfEncodingMask | tfStandIns;
 
-// Whether the files a run opens are examined for their form (off with --text=bytes).
-// Off, every file is taken as it is.
-extern bool DetectTextForms;
-// The form of a new or empty text: tfAsIs, or with --text=utf-8 UTF-8 with LF ends.
-extern uint8_t NewTextForm;
-
 inline uint8_t FormEncoding(uint8_t form) { return form & tfEncodingMask; }
 inline bool IsUtf8Form(uint8_t form) {
   return FormEncoding(form) == tfUtf8 || FormEncoding(form) == tfUtf8Bom;
@@ -52,8 +46,9 @@ struct TFormGuess {
 
 // The form File seems to be in: an encoding where one fits (a BOM, valid UTF-8 with more
 // than ASCII, or an 8-bit code page the detector finds) and tfLf when File holds an LF
-// and no CR; tfAsIs for a file holding NUL. An empty file gets NewTextForm. The guess
-// still has to pass PassesTextForm; DetectTextForm gives a form that did.
+// and no CR; tfAsIs for a file holding NUL. An empty file gets the run's NewTextForm
+// (EditorState.h). The guess still has to pass PassesTextForm; DetectTextForm gives a form that
+// did.
 TFormGuess GuessTextForm(std::string_view file);
 uint8_t DetectTextForm(std::string_view file);
 
@@ -85,15 +80,3 @@ std::string ReplaceUnheldUtf8(std::string_view file, size_t& count);
 std::string TextFormSuffix(uint8_t form, size_t replaced = 0);
 // The form's name alone: "CP866", "CP866, LF", "UTF-8 BOM, LF", ...
 std::string TextFormName(uint8_t form);
-
-// Sets DetectTextForms for as long as it lives.
-class TTextFormDetection {
- public:
-  explicit TTextFormDetection(bool on) : Saved(DetectTextForms) { DetectTextForms = on; }
-  ~TTextFormDetection() { DetectTextForms = Saved; }
-  TTextFormDetection(const TTextFormDetection&) = delete;
-  TTextFormDetection& operator=(const TTextFormDetection&) = delete;
-
- private:
-  bool Saved;
-};

@@ -4,9 +4,8 @@
 #include <cstdlib>
 
 #include "spell/SpellOptions.h"
+#include "spell/SpellState.h"
 #include "spell/SpellWords.h"
-
-TBasicDictionaries BasicDictionaries;
 
 namespace {
 
@@ -32,23 +31,22 @@ std::vector<std::string> DictionaryFolders(const char* variable) {
 }
 
 void LoadBasicDictionaries(const std::vector<std::string>& folders) {
-  BasicDictionaries.Russian = LoadFirst(folders, "ru_RU");
-  BasicDictionaries.English = LoadFirst(folders, "en_US");
-  BasicDictionaries.Loaded = true;
+  SpellState.BasicDictionaries.Russian = LoadFirst(folders, "ru_RU");
+  SpellState.BasicDictionaries.English = LoadFirst(folders, "en_US");
+  SpellState.BasicDictionaries.Loaded = true;
 }
 
 void EnsureBasicDictionaries() {
-  if (!BasicDictionaries.Loaded)
+  if (!SpellState.BasicDictionaries.Loaded)
     LoadBasicDictionaries(DictionaryFolders(std::getenv("QUARNPAD_DICTIONARIES")));
 }
 
-void ResetBasicDictionaries() { BasicDictionaries = TBasicDictionaries(); }
-
 std::vector<THunspellDictionary*> DictionariesInUse(uint32_t options) {
   std::vector<THunspellDictionary*> used;
-  if (BasicDictionaries.Russian) used.push_back(BasicDictionaries.Russian.get());
-  if (BasicDictionaries.English && (used.empty() || !(options & spoBasicOnly)))
-    used.push_back(BasicDictionaries.English.get());
+  if (SpellState.BasicDictionaries.Russian)
+    used.push_back(SpellState.BasicDictionaries.Russian.get());
+  if (SpellState.BasicDictionaries.English && (used.empty() || !(options & spoBasicOnly)))
+    used.push_back(SpellState.BasicDictionaries.English.get());
   return used;
 }
 
@@ -56,7 +54,7 @@ std::string LanguageText(uint32_t options) {
   std::string text;
   for (THunspellDictionary* d : DictionariesInUse(options)) {
     if (!text.empty()) text += ", ";
-    text += d == BasicDictionaries.Russian.get() ? "Russian" : "English";
+    text += d == SpellState.BasicDictionaries.Russian.get() ? "Russian" : "English";
   }
   return text.empty() ? "user dictionary only" : text;
 }

@@ -21,7 +21,6 @@ struct TBasicDictionaries {
   std::unique_ptr<THunspellDictionary> English;  // en_US
   bool Loaded = false;
 };
-extern TBasicDictionaries BasicDictionaries;
 
 // Where to look: the colon-separated folders of `variable` (the value of
 // QUARNPAD_DICTIONARIES, empty meaning none) when it is set, else the
@@ -31,8 +30,6 @@ std::vector<std::string> DictionaryFolders(const char* variable);
 void LoadBasicDictionaries(const std::vector<std::string>& folders);
 // The folders of the environment, on the first call only.
 void EnsureBasicDictionaries();
-// Forgets them, so that the next check loads them again.
-void ResetBasicDictionaries();
 
 // The dictionaries in use under `options`, in the order they are asked.
 std::vector<THunspellDictionary*> DictionariesInUse(uint32_t options);

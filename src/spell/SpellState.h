@@ -1,10 +1,11 @@
 // What the spelling checker keeps for the whole run: the user dictionary in
-// memory and where it came from. Reset() brings it back to how a new
-// program finds it.
+// memory and where it came from, and the basic dictionaries. Reset() brings
+// it back, and the editors' state below, to how a new program finds them.
 #pragma once
 #include <memory>
 #include <string>
 
+#include "spell/BasicDictionaries.h"
 #include "spell/SpellDictionary.h"
 
 struct TSpellState {
@@ -15,8 +16,10 @@ struct TSpellState {
   // The file on disk could not be read as a dictionary; the first save moves
   // it aside to DictionaryFile + ".bad" rather than overwrite its words.
   bool DictionaryDamaged = false;
+  // Loaded by the first check of a run (BasicDictionaries.h).
+  TBasicDictionaries BasicDictionaries;
 
-  void Reset() { *this = TSpellState(); }
+  void Reset();
 };
 
 extern TSpellState SpellState;

@@ -1,7 +1,8 @@
-// What the windowing layer keeps for the whole run, in one place: the view
-// that runs modally, the enabled commands, the screen's defaults and the
-// dialogs' memory (history lists, colour selection). Reset() brings it
-// back to how a new program finds it.
+// What the windowing layer keeps for the whole run, in one place: the program,
+// the view that runs modally, the enabled commands, the screen's defaults and
+// the dialogs' memory (history lists, colour selection). Reset() brings it
+// back to how a new program finds it; the state objects of the layers above
+// reset theirs and then call the one below, down to this.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -13,6 +14,7 @@
 
 #include "tv/Commands.h"
 
+class TProgram;
 class TView;
 
 // The history lists of all input lines share one block of this size.
@@ -29,6 +31,12 @@ struct TColorIndexes {
 };
 
 struct TFrameworkState {
+  // The one program of the run (the global Application names it); set while
+  // a program object lives.
+  TProgram* Application = nullptr;
+  // After each repaint, draw everything once more into a copy and abort when
+  // the two differ (tests of the damage rules; QUARNPAD_CHECK_DAMAGE=1).
+  bool CheckDamage = false;
   // The view ExecView runs; nullptr while the program's own loop runs.
   TView* TopView = nullptr;
   // Commands 0..255 that are enabled; all of them at start.

@@ -11,7 +11,7 @@
 #include "tv/Window.h"
 #include "tv/objects/SafetyPool.h"
 
-TProgram* Application = nullptr;
+constinit TProgram*& Application = Framework.Application;
 
 TProgram::TProgram(TDriver& driver)
     : TGroup(TRect(0, 0, driver.Size().X, driver.Size().Y)), Driver(driver) {
@@ -21,7 +21,7 @@ TProgram::TProgram(TDriver& driver)
   Screen.Resize(Size.X, Size.Y);
   Damaged.Resize(Size.X, Size.Y);
   if (const char* check = std::getenv("QUARNPAD_CHECK_DAMAGE"); check && *check == '1')
-    CheckDamage = true;
+    Framework.CheckDamage = true;
   Palettes[apColor] = ColorPalette();
   Palettes[apBlackWhite] = BlackWhitePalette();
   Palettes[apMonochrome] = MonochromePalette();
@@ -308,8 +308,6 @@ void TProgram::DamageView(const TView& v, bool footprint) {
   if (root == this) Damage(r);  // a view of no program is not on the screen
 }
 
-bool TProgram::CheckDamage = false;
-
 namespace {
 // Front to back: a view draws in this pass when a damaged cell of it is not
 // covered by a view in front of it (shadows cover nothing). `left` holds the
@@ -389,7 +387,7 @@ void TProgram::Flush() {
     RepaintNeeded = false;
     if (!Damaged.Empty()) {
       Paint();
-      if (CheckDamage) VerifyPaint();
+      if (Framework.CheckDamage) VerifyPaint();
     }
     for (const TRect& r : LateDamage) Damage(r);
     LateDamage.clear();

@@ -75,9 +75,6 @@ class TProgram : public TGroup {
   // Asks for what a view shows (footprint: all it covers, its shadow
   // included, also while it is hidden: what it uncovers) to be drawn.
   void DamageView(const TView& view, bool footprint);
-  // After each repaint, draws everything once more into a copy and aborts
-  // when the two differ (tests of the damage rules).
-  static bool CheckDamage;
   void Redraw();  // repaints everything, the terminal included
   void Bell();
   void Shell();  // the command shell
@@ -123,4 +120,4 @@ class TApplication : public TProgram {
 };
 
 // The one program of the run; views reach the event queue and screen through it.
-extern TProgram* Application;
+extern TProgram*& Application;

@@ -3,6 +3,7 @@
 #include "ConvertFixture.h"
 #include "convert/ConvertCommands.h"
 #include "convert/ConvertState.h"
+#include "editor/EditorState.h"
 #include "editor/TextFileEditor.h"
 #include "tv/DeskTop.h"
 

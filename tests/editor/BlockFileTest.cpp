@@ -5,6 +5,7 @@
 
 #include "EditorFixture.h"
 #include "FileEditorFixture.h"
+#include "editor/EditorState.h"
 #include "sys/WriteFault.h"
 
 namespace {

@@ -1,11 +1,7 @@
 #include "support/FreshState.h"
 
 #include "editor/EditorState.h"
-#include "tv/FrameworkState.h"
 
 namespace {
-const bool Installed = InstallFreshState([] {
-  Framework.Reset();
-  EditorState.Reset();
-});
+const bool Installed = InstallFreshState([] { EditorState.Reset(); });
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "FileEditorFixture.h"
 #include "editor/CodePageGuess.h"
+#include "editor/EditorState.h"
 #include "editor/TextFileEditor.h"
 #include "editor/TextForm.h"
 #include "support/RussianCorpus.h"

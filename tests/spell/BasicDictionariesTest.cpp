@@ -106,7 +106,7 @@ TEST(BasicDictionaries, SuggestionsCodePage866CannotHoldAreDropped) {
   const std::string folder = f.Path + "dicts";
   WriteHunspellDictionary(folder, "ru_RU", "SET UTF-8\nTRY еéрa\n", "3\nкафе\nкафé\nкафр\n");
   LoadBasicDictionaries({folder});
-  ASSERT_TRUE(BasicDictionaries.Russian);
+  ASSERT_TRUE(SpellState.BasicDictionaries.Russian);
   EXPECT_EQ(SuggestionsFor(60, Cp866("кафа")), (Words{Cp866("кафе"), Cp866("кафр")}));
 }
 
@@ -117,8 +117,8 @@ TEST(BasicDictionaries, WordsGoInTheDictionarysOwnEncoding) {
   WriteHunspellDictionary(folder, "ru_RU", "SET KOI8-R\nTRY \xCF\xC9\xCB\xD4\n",
                           "2\n\xCB\xCF\xD4\n\xCB\xC9\xD4\n");
   LoadBasicDictionaries({folder});
-  ASSERT_TRUE(BasicDictionaries.Russian);
-  EXPECT_EQ(BasicDictionaries.Russian->Encoding(), "KOI8-R");
+  ASSERT_TRUE(SpellState.BasicDictionaries.Russian);
+  EXPECT_EQ(SpellState.BasicDictionaries.Russian->Encoding(), "KOI8-R");
   EXPECT_TRUE(BasicDictionariesKnow(60, Cp866("кот")));
   EXPECT_FALSE(BasicDictionariesKnow(60, Cp866("кут")));
   EXPECT_EQ(SuggestionsFor(60, Cp866("кут")), (Words{Cp866("кот"), Cp866("кит")}));

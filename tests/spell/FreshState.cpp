@@ -1,13 +1,7 @@
 #include "support/FreshState.h"
 
-#include "editor/EditorState.h"
 #include "spell/SpellState.h"
-#include "tv/FrameworkState.h"
 
 namespace {
-const bool Installed = InstallFreshState([] {
-  Framework.Reset();
-  EditorState.Reset();
-  SpellState.Reset();
-});
+const bool Installed = InstallFreshState([] { SpellState.Reset(); });
 }  // namespace

@@ -24,8 +24,8 @@ inline std::string MissingSystemDictionaries() {
 inline TBasicDictionaries& SystemDictionaries() {
   static TBasicDictionaries loaded = [] {
     LoadBasicDictionaries({SystemDictionaryFolder});
-    TBasicDictionaries d = std::move(BasicDictionaries);
-    ResetBasicDictionaries();
+    TBasicDictionaries d = std::move(SpellState.BasicDictionaries);
+    SpellState.BasicDictionaries = TBasicDictionaries();
     return d;
   }();
   return loaded;
@@ -34,8 +34,8 @@ inline TBasicDictionaries& SystemDictionaries() {
 // Puts the system's dictionaries in use while it lives (declare it after
 // the TSpellFixture, which starts without any).
 struct TLentDictionaries {
-  TLentDictionaries() { std::swap(BasicDictionaries, SystemDictionaries()); }
-  ~TLentDictionaries() { std::swap(BasicDictionaries, SystemDictionaries()); }
+  TLentDictionaries() { std::swap(SpellState.BasicDictionaries, SystemDictionaries()); }
+  ~TLentDictionaries() { std::swap(SpellState.BasicDictionaries, SystemDictionaries()); }
 };
 
 // Skips a test without the system's dictionaries, saying why; where make

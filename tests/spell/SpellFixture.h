@@ -13,6 +13,7 @@
 #include "editor/EditorState.h"
 #include "editor/TextEditor.h"
 #include "spell/BasicDictionaries.h"
+#include "spell/SpellState.h"
 #include "spell/Spelling.h"
 #include "spell/UserDictionary.h"
 #include "support/HeadlessApp.h"
@@ -62,7 +63,7 @@ struct TSpellDir {
   ~TSpellDir() {
     Framework.MessageBoxHook = nullptr;
     ResetDictionary();
-    ResetBasicDictionaries();
+    SpellState.BasicDictionaries = TBasicDictionaries();
     sys::ResetProgramDir();
     std::error_code ignored;
     if (!Path.empty()) std::filesystem::remove_all(Path, ignored);

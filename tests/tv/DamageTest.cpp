@@ -24,7 +24,7 @@ struct TCounter : TView {
 
 struct TDamageFixture : ::testing::Test {
   TDamageFixture() {
-    TProgram::CheckDamage = false;  // its repaints would count as draws
+    Framework.CheckDamage = false;  // its repaints would count as draws
     Back = Open(TRect(0, 0, 40, 12), 'b', &BackView);
     Front = Open(TRect(0, 0, 40, 12), 'f', &FrontView);
     T.Run();
@@ -47,8 +47,8 @@ struct TDamageFixture : ::testing::Test {
     BackView->Draws = back;
     FrontView->Draws = front;
   }
-  ~TDamageFixture() override { TProgram::CheckDamage = Checking; }
-  const bool Checking = TProgram::CheckDamage;
+  ~TDamageFixture() override { Framework.CheckDamage = Checking; }
+  const bool Checking = Framework.CheckDamage;
   THeadlessApp<> T;
   TCounter* BackView = nullptr;
   TCounter* FrontView = nullptr;
