@@ -7,10 +7,11 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <hunspell.hxx>
 #include <iterator>
 #include <string_view>
 #include <vector>
+
+#include "spell/HunspellLibrary.h"
 
 namespace {
 
@@ -186,23 +187,28 @@ std::unique_ptr<THunspellDictionary> THunspellDictionary::Load(const std::string
   if (IconvName(declared) == "UTF-8" && (!IsStrictUtf8(*affText) || !IsStrictUtf8(*dicText)))
     return nullptr;
 
-  auto speller = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
-  if (speller->get_dict_encoding() != declared) return nullptr;  // changed under us
+  const THunspellLibrary* library = Hunspell();
+  if (!library) return nullptr;
+  Hunhandle* speller = library->Create(aff.c_str(), dic.c_str());
+  if (!speller) return nullptr;
   auto dictionary = std::unique_ptr<THunspellDictionary>(
-      new THunspellDictionary(std::move(speller), name, IconvName(declared)));
+      new THunspellDictionary(*library, speller, name, IconvName(declared)));
+  const char* encoding = library->DictionaryEncoding(speller);
+  if (!encoding || encoding != declared) return nullptr;  // changed under us
   if (!dictionary->ToDictionary.Ok() || !dictionary->FromDictionary.Ok()) return nullptr;
   return dictionary;
 }
 
-THunspellDictionary::THunspellDictionary(std::unique_ptr<Hunspell> speller, std::string name,
-                                         std::string encoding)
-    : Speller(std::move(speller)),
+THunspellDictionary::THunspellDictionary(const THunspellLibrary& library, Hunhandle* speller,
+                                         std::string name, std::string encoding)
+    : Library(library),
+      Speller(speller),
       DictionaryName(std::move(name)),
       DictionaryEncoding(std::move(encoding)),
       ToDictionary(DictionaryEncoding, "CP866"),
       FromDictionary("CP866", DictionaryEncoding) {}
 
-THunspellDictionary::~THunspellDictionary() = default;
+THunspellDictionary::~THunspellDictionary() { Library.Destroy(Speller); }
 
 namespace {
 // hunspell reads a word as a C string: one with a NUL would be taken for its start.
@@ -212,7 +218,7 @@ bool HunspellCanRead(std::string_view word) { return word.find('\0') == std::str
 bool THunspellDictionary::Knows(std::string_view word) {
   if (!HunspellCanRead(word)) return false;
   const std::optional<std::string> converted = ToDictionary.Convert(word);
-  return converted && Speller->spell(*converted);
+  return converted && Library.Spell(Speller, converted->c_str()) != 0;
 }
 
 std::vector<std::string> THunspellDictionary::Suggest(std::string_view word, size_t limit) {
@@ -220,10 +226,13 @@ std::vector<std::string> THunspellDictionary::Suggest(std::string_view word, siz
   if (!HunspellCanRead(word)) return out;
   const std::optional<std::string> converted = ToDictionary.Convert(word);
   if (!converted) return out;
-  for (const std::string& s : Speller->suggest(*converted)) {
-    if (out.size() >= limit) break;
-    if (std::optional<std::string> back = FromDictionary.Convert(s); back && !back->empty())
+  char** list = nullptr;
+  const int count = Library.Suggest(Speller, &list, converted->c_str());
+  for (int i = 0; i < count && out.size() < limit; ++i) {
+    if (!list[i]) continue;
+    if (std::optional<std::string> back = FromDictionary.Convert(list[i]); back && !back->empty())
       out.push_back(std::move(*back));
   }
+  if (list) Library.FreeList(Speller, &list, count);
   return out;
 }

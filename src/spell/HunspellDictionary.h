@@ -9,13 +9,14 @@
 
 #include "spell/CharsetConverter.h"
 
-class Hunspell;
+struct Hunhandle;
+struct THunspellLibrary;
 
 class THunspellDictionary {
  public:
   // The dictionary NAME of folder, or nullptr when it cannot be used: a file
-  // missing, unreadable, not a regular file or implausibly large, or an
-  // encoding iconv does not know.
+  // missing, unreadable, not a regular file or implausibly large, an
+  // encoding iconv does not know, or no libhunspell installed.
   static std::unique_ptr<THunspellDictionary> Load(const std::string& folder,
                                                    const std::string& name);
   ~THunspellDictionary();
@@ -30,9 +31,13 @@ class THunspellDictionary {
   const std::string& Encoding() const { return DictionaryEncoding; }
 
  private:
-  THunspellDictionary(std::unique_ptr<Hunspell> speller, std::string name, std::string encoding);
+  THunspellDictionary(const THunspellLibrary& library, Hunhandle* speller, std::string name,
+                      std::string encoding);
+  THunspellDictionary(const THunspellDictionary&) = delete;
+  THunspellDictionary& operator=(const THunspellDictionary&) = delete;
 
-  std::unique_ptr<Hunspell> Speller;
+  const THunspellLibrary& Library;
+  Hunhandle* Speller;
   std::string DictionaryName;
   std::string DictionaryEncoding;
   TCharsetConverter ToDictionary;

@@ -66,7 +66,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 grep -q "libc6" <<<"$depends" || fail "Depends without libc6: $depends"
 grep -q "libncursesw\|libtinfo" <<<"$depends" || fail "Depends without ncurses: $depends"
 recommends=$(dpkg-deb -f "$deb" Recommends)
-[ "$recommends" = "hunspell-ru, hunspell-en-us" ] || fail "Recommends: $recommends"
+# libhunspell is opened at the first spelling check: recommended, not depended on.
+grep -q "libhunspell" <<<"$depends" && fail "Depends on libhunspell: $depends"
+[[ "$recommends" =~ ^libhunspell-[0-9.]+-[0-9]+,\ hunspell-ru,\ hunspell-en-us$ ]] ||
+  fail "Recommends: $recommends"
 dpkg-deb -x "$deb" "$scratch/debroot" || fail "dpkg-deb -x"
 [ "$("$scratch/debroot/usr/bin/quarnpad" --version </dev/null)" = "quarnpad 1.00" ] ||
   fail "the packaged program does not start"
