@@ -70,9 +70,9 @@ void RunKeepingTexts(const std::function<void()>& run, std::vector<std::string>&
 
 std::vector<std::string> FoundEmergencyCopies() {
   std::vector<std::string> found = sys::EmergencyCopiesIn(sys::ProgramDir());
-  for (TTextFileEditor* editor : DesktopEditors())
-    for (std::string& name : sys::EmergencyCopiesOf(editor->FileName))
-      found.push_back(std::move(name));
+  std::vector<std::string> files;
+  for (TTextFileEditor* editor : DesktopEditors()) files.push_back(editor->FileName);
+  for (std::string& name : sys::EmergencyCopiesOf(files)) found.push_back(std::move(name));
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <map>
+#include <set>
 #include <string_view>
 
 #include "sys/Paths.h"
@@ -113,9 +115,8 @@ bool AllDigits(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::vector<std::string> Matching(const std::string& dir,
-                                  bool (*match)(std::string_view, std::string_view),
-                                  std::string_view base) {
+template <class TMatch>
+std::vector<std::string> Matching(const std::string& dir, TMatch match, std::string_view base) {
   std::vector<std::string> found;
   DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
   if (!d) return found;
@@ -176,6 +177,31 @@ std::string WriteEmergencyCopy(const std::string& fileName, const std::string& s
 std::vector<std::string> EmergencyCopiesOf(const std::string& fileName) {
   if (fileName.empty()) return {};
   return Matching(DirectoryOf(fileName), IsCopyOf, FileNameOf(fileName));
+}
+
+std::vector<std::string> EmergencyCopiesOf(const std::vector<std::string>& fileNames) {
+  // Names of files by their directory: a thousand files of one directory
+  // read it once, not a thousand times.
+  std::map<std::string, std::set<std::string, std::less<>>> basesByDir;
+  for (const std::string& fileName : fileNames)
+    if (!fileName.empty()) basesByDir[DirectoryOf(fileName)].insert(FileNameOf(fileName));
+  std::vector<std::string> found;
+  for (const auto& [dir, bases] : basesByDir) {
+    // "Base.SAV" or "Base.N.SAV": the base is the name without the suffix, or
+    // without the number too.
+    auto ofABase = [&bases](std::string_view name, std::string_view) {
+      if (!IsAnyCopy(name, {})) return false;
+      const std::string_view stem = name.substr(0, name.size() - Suffix.size());
+      if (bases.count(stem)) return true;
+      const size_t dot = stem.rfind('.');
+      return dot != std::string_view::npos && AllDigits(stem.substr(dot + 1)) &&
+             bases.count(stem.substr(0, dot));
+    };
+    for (std::string& name : Matching(dir, ofABase, {})) found.push_back(std::move(name));
+  }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
 }
 
 std::vector<std::string> EmergencyCopiesIn(const std::string& dir) {

@@ -21,6 +21,8 @@ std::string WriteEmergencyCopy(const std::string& fileName, const std::string& s
 
 // The emergency copies of the file FileName that lie beside it, sorted.
 std::vector<std::string> EmergencyCopiesOf(const std::string& fileName);
+// The same for many files at once, each directory read once: sorted, without repeats.
+std::vector<std::string> EmergencyCopiesOf(const std::vector<std::string>& fileNames);
 
 // Every emergency copy (a regular file named "*.SAV") in Dir, sorted.
 std::vector<std::string> EmergencyCopiesIn(const std::string& dir);

@@ -124,3 +124,23 @@ TEST(StopSignals, AWriteInProgressGivesWay) {
 }
 
 }  // namespace
+
+// Many files at once (a thousand on the command line) give what each gives alone.
+TEST(EmergencyCopy, CopiesOfManyFilesAreTheCopiesOfEach) {
+  TTempDir dir;
+  fs::create_directory(dir / "one");
+  fs::create_directory(dir / "two");
+  for (const char* name : {"one/a.txt.SAV", "one/a.txt.3.SAV", "one/a.txt.x.SAV", "one/b.5.SAV",
+                           "one/b.SAV", "one/ab.txt.SAV", "two/a.txt.SAV", "two/c.SAV"})
+    WriteText(dir / name, "");
+  fs::create_directory(dir / "one/d.SAV");  // a directory is no copy
+  const std::vector<std::string> files = {dir / "one/a.txt", dir / "one/b",     dir / "one/b.5",
+                                          dir / "one/d",     dir / "two/a.txt", ""};
+  std::vector<std::string> each;
+  for (const std::string& f : files)
+    for (const std::string& copy : sys::EmergencyCopiesOf(f)) each.push_back(copy);
+  std::sort(each.begin(), each.end());
+  each.erase(std::unique(each.begin(), each.end()), each.end());
+  EXPECT_EQ(each.size(), 5u);
+  EXPECT_EQ(sys::EmergencyCopiesOf(files), each);
+}
