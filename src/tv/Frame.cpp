@@ -196,8 +196,10 @@ void TFrame::SetState(uint16_t state, bool enable) {
 
 void TFrame::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
+  // Only a press concerns the frame; broadcasts pass by every window's.
+  if (event.What != evMouseDown) return;
   auto* w = dynamic_cast<TWindow*>(Owner);
-  if (!w || event.What != evMouseDown) return;
+  if (!w) return;
   TPoint m = MakeLocal(event.Mouse.Where);
   bool active = State & sfActive;
   if (m.Y == 0) {
