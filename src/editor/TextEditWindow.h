@@ -16,6 +16,9 @@ class TTextEditWindow : public TWindow {
   explicit TTextEditWindow(TStream& s);
 
   void HandleEvent(TEvent& event) override;
+  // Its frame, scroll bars, indicator and editor act on no focus change; said
+  // outright, as every change of the active window asks each window.
+  bool HearsFocusChanges() const override { return false; }
   void SizeLimits(TPoint& min, TPoint& max) override;
   void Close() override;
   // "Clipboard", "Untitled", or the file's full path cut to 80 characters.

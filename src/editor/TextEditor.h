@@ -63,6 +63,7 @@ class TTextEditor : public TView, public TEditorFlags, public TEditTextClient {
   void Draw() override;
   TPalette GetPalette() const override;
   void HandleEvent(TEvent& event) override;
+  bool HearsFocusChanges() const override { return false; }
   void SetState(uint16_t state, bool enable) override;
   bool Valid(uint16_t command) override;
   uint32_t StreamType() const override { return 70; }

@@ -7,6 +7,7 @@ class TFrame : public TView {
   explicit TFrame(const TRect& bounds);
   void Draw() override;
   void HandleEvent(TEvent& event) override;
+  bool HearsFocusChanges() const override { return false; }
   void SetState(uint16_t state, bool enable) override;
   TPalette GetPalette() const override;
   uint32_t StreamType() const override { return 2; }

@@ -256,9 +256,17 @@ void TGroup::HandleEvent(TEvent& event) {
       }
     }
   } else if (event.What & evBroadcast) {
+    const bool focusChange =
+        event.Message.Command == cmReceivedFocus || event.Message.Command == cmReleasedFocus;
     for (size_t i = snapshot.size(); i-- > 0 && event.What != evNothing;)
-      if (member(snapshot[i])) ForwardFocused(snapshot[i], event, true);
+      if (member(snapshot[i]) && (!focusChange || snapshot[i]->HearsFocusChanges()))
+        ForwardFocused(snapshot[i], event, true);
   }
+}
+
+bool TGroup::HearsFocusChanges() const {
+  return std::any_of(Subviews.begin(), Subviews.end(),
+                     [](const auto& v) { return v->HearsFocusChanges(); });
 }
 
 // ---- modal loops -----------------------------------------------------------

@@ -22,6 +22,9 @@ class TGroup : public TView {
 
   void Draw() override;
   void HandleEvent(TEvent& event) override;
+  // A group hears a focus change when one of its views does; a group that
+  // acts on one itself says so.
+  bool HearsFocusChanges() const override;
   void SetState(uint16_t state, bool enable) override;
   void ChangeBounds(const TRect& bounds) override;
   bool Valid(uint16_t command) override;

@@ -105,6 +105,10 @@ class TView : public TObject {
 
   // Events.
   virtual void HandleEvent(TEvent& event);
+  // Whether a broadcast of a focus change (cmReceivedFocus, cmReleasedFocus)
+  // can concern the view. A group passes such a broadcast by a view that says
+  // no, so that a change of the active window does not visit every window.
+  virtual bool HearsFocusChanges() const { return (EventMask & evBroadcast) != 0; }
   void ClearEvent(TEvent& event);
   bool GetEvent(TEvent& event);  // next event from the program's queue
   void PutEvent(const TEvent& event);
