@@ -36,6 +36,8 @@ void TTextEditor::FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t widt
   int32_t column = 0;
   int32_t p = lineOffset;
   uint8_t endColor = normal;
+  // A text in a form shows its stand-ins as the characters they stand for.
+  const auto standIns = static_cast<uint8_t>(FormStandIns(TextForm()));
   // The text's state in locals: the cells written could alias it.
   const TGapBuffer& text = Text.Gap();
   const auto* data = reinterpret_cast<const uint8_t*>(text.Buffer());
@@ -54,7 +56,7 @@ void TTextEditor::FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t widt
       int32_t stop = std::min((column | 7) + 1, width);
       while (column < stop) cells[column++] = {' ', color};
     } else {
-      cells[column++] = {ch, color};
+      cells[column++] = {ch, color, standIns};
     }
     ++p;
   }

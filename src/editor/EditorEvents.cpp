@@ -5,6 +5,7 @@
 #include "editor/EditorCommands.h"
 #include "editor/IndicatorSink.h"
 #include "editor/TextEditor.h"
+#include "tv/Program.h"
 #include "tv/ScrollBar.h"
 
 void TTextEditor::HandleEvent(TEvent& event) {
@@ -30,9 +31,12 @@ void TTextEditor::HandleEvent(TEvent& event) {
       }
       return;
     case evKeyDown: {
-      uint8_t ch = event.KeyDown.CharCode();
+      const int ch = TypedCode(event.KeyDown);
       if (ch == 9 || ch >= 32) {
-        TypeChar(ch, center, mode, pasted);
+        TypeChar(static_cast<uint8_t>(ch), center, mode, pasted);
+        ClearEvent(event);
+      } else if (ch == NotHeld) {
+        if (Application) Application->Bell();
         ClearEvent(event);
       }
       return;
@@ -63,6 +67,18 @@ void TTextEditor::HandleEvent(TEvent& event) {
     default:
       return;
   }
+}
+
+int TTextEditor::TypedCode(const TEvent::KeyData& key) const {
+  const auto page = FormStandIns(TextForm());
+  if (key.Unicode != 0) {
+    const int code = page == TCodePage::Cp866 ? -1 : StandInCode(page, key.Unicode);
+    return code >= 0 ? code : NotHeld;
+  }
+  const uint8_t ch = key.CharCode();
+  // A character of CP866 whose code stands in for another here is not this text's.
+  if (ch >= 0x80 && page != TCodePage::Cp866 && IsStandIn(page, ch)) return NotHeld;
+  return ch;
 }
 
 void TTextEditor::RunCommand(const TEditorCommand& command, const TCommandKeys& keys, bool center) {

@@ -102,6 +102,11 @@ class TTextEditor : public TView, public TEditorFlags, public TEditTextClient {
   // A typed character (code 9 or 32..255). `pasted`: it came from pasted
   // text, which is taken as it is, without auto brackets or auto wrap.
   void TypeChar(uint8_t ch, bool center, uint8_t mode, bool pasted = false);
+  // The code a typed key enters in this text: a character CP866 lacks goes in as its
+  // stand-in where the text's form has one; NotHeld for a character the form cannot
+  // hold (also one of CP866 whose code is a stand-in here).
+  static constexpr int NotHeld = -1;
+  int TypedCode(const TEvent::KeyData& key) const;
 
   // Clipboard.
   bool CopyToClipboard();

@@ -9,7 +9,7 @@ bool InRange(int i) { return i >= 0 && i < TDrawBuffer::MaxWidth; }
 void TDrawBuffer::MoveChar(int indent, uint8_t c, uint8_t attr, int count) {
   for (int i = indent; i < indent + count; ++i) {
     if (!InRange(i)) continue;
-    if (c != 0) (*this)[i].Char = c;
+    if (c != 0) (*this)[i] = {c, (*this)[i].Attr};
     if (attr != 0) (*this)[i].Attr = attr;
   }
 }
@@ -18,7 +18,7 @@ void TDrawBuffer::MoveStr(int indent, std::string_view s, uint8_t attr) {
   for (size_t k = 0; k < s.size(); ++k) {
     int i = indent + static_cast<int>(k);
     if (!InRange(i)) break;
-    (*this)[i].Char = static_cast<uint8_t>(s[k]);
+    (*this)[i] = {static_cast<uint8_t>(s[k]), (*this)[i].Attr};
     if (attr != 0) (*this)[i].Attr = attr;
   }
 }
@@ -32,7 +32,7 @@ int TDrawBuffer::MoveCStr(int indent, std::string_view s, uint16_t attrs) {
       continue;
     }
     if (InRange(i)) {
-      (*this)[i].Char = static_cast<uint8_t>(ch);
+      (*this)[i] = {static_cast<uint8_t>(ch), (*this)[i].Attr};
       uint8_t a = high ? static_cast<uint8_t>(attrs >> 8) : static_cast<uint8_t>(attrs);
       if (a != 0) (*this)[i].Attr = a;
     }
@@ -45,7 +45,7 @@ void TDrawBuffer::MoveBuf(int indent, const uint8_t* chars, uint8_t attr, int co
   for (int k = 0; k < count; ++k) {
     int i = indent + k;
     if (!InRange(i)) break;
-    (*this)[i].Char = chars[k];
+    (*this)[i] = {chars[k], (*this)[i].Attr};
     if (attr != 0) (*this)[i].Attr = attr;
   }
 }
@@ -55,7 +55,7 @@ void TDrawBuffer::PutAttribute(int indent, uint8_t attr) {
 }
 
 void TDrawBuffer::PutChar(int indent, uint8_t c) {
-  if (InRange(indent)) (*this)[indent].Char = c;
+  if (InRange(indent)) (*this)[indent] = {c, (*this)[indent].Attr};
 }
 
 int CStrLen(std::string_view s) {

@@ -278,6 +278,8 @@ uint16_t TGroup::Execute() {
       TEvent e;
       GetEvent(e);
       HandleEvent(e);
+      // A character code page 866 lacks that no view could take.
+      if (e.What == evKeyDown && e.KeyDown.Unicode != 0 && Application) Application->Bell();
     } while (EndState == 0);
   } while (!Valid(EndState));
   return EndState;

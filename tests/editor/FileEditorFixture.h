@@ -21,9 +21,14 @@ struct TPromptLog {
 
   TPromptLog() : Saved(EditorState.Prompt) {
     EditorState.Prompt = [this](int code, void* info) -> uint16_t {
-      bool named = code != epNoMemory && code != epSaveUntitled && code != epNotFound &&
-                   code != epConfirmReplace && code != epFind && code != epReplace;
+      bool named = code != epReplaceUnheld && code != epNoMemory && code != epSaveUntitled &&
+                   code != epNotFound && code != epConfirmReplace && code != epFind &&
+                   code != epReplace;
       std::string name = named && info ? *static_cast<std::string*>(info) : "";
+      if (code == epReplaceUnheld && info) {
+        name = static_cast<TUnheldInfo*>(info)->FileName;
+        UnheldCount = static_cast<TUnheldInfo*>(info)->Count;
+      }
       Asked.push_back({code, name});
       if (code == epSaveAs && !SaveAsNames.empty()) {
         *static_cast<std::string*>(info) = SaveAsNames.front();
@@ -47,6 +52,7 @@ struct TPromptLog {
   std::vector<TRequest> Asked;
   std::deque<uint16_t> Answers;         // for the questions, in order
   std::deque<std::string> SaveAsNames;  // epSaveAs answers cmOK with these
+  size_t UnheldCount = 0;               // of the last epReplaceUnheld
   TEditorPrompt Saved;
 };
 

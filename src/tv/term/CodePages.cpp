@@ -156,3 +156,12 @@ int StandInCode(TCodePage page, char32_t c) {
   const auto it = std::lower_bound(entries.begin(), end, std::pair<char32_t, uint8_t>{c, 0});
   return it != end && it->first == c ? it->second : -1;
 }
+
+char32_t ScreenGlyph(uint8_t code, uint8_t page) {
+  if (page != 0 && page < CodePageCount) {
+    const char32_t c = StandInChar(static_cast<TCodePage>(page), code);
+    // Control codes and the soft hyphen take no column of their own.
+    if (c >= 0xA0 && c != 0xAD) return c;
+  }
+  return Cp866ToUnicode(code);
+}

@@ -35,3 +35,7 @@ bool IsStandIn(TCodePage page, uint8_t code);
 // The stand-in code for C, a character of Page that code page 866 lacks; -1 for any
 // other character.
 int StandInCode(TCodePage page, char32_t c);
+
+// What a screen cell of Code shows in a text whose stand-ins are those of Page: the
+// character Code stands in for, when that is one a terminal can show, else Code's own.
+char32_t ScreenGlyph(uint8_t code, uint8_t page);

@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <string>
 
+#include "tv/term/CodePages.h"
 #include "tv/term/Cp866.h"
 #include "tv/term/CursesDriver.h"
 
@@ -186,18 +187,25 @@ void TCursesDriver::InitColours(TTerminalCodes& codes) {
 }
 
 void TCursesDriver::InitGlyphs(TTerminalCodes& codes) {
+  const auto encode = [this](wchar_t glyph) {
+    if (Charset->IsUtf8()) {
+      std::string bytes;
+      AppendUtf8(bytes, static_cast<char32_t>(glyph));
+      return bytes;
+    }
+    char buffer[MB_LEN_MAX];
+    std::mbstate_t state{};
+    const size_t n = std::wcrtomb(buffer, glyph, &state);
+    return n == static_cast<size_t>(-1) ? std::string("?") : std::string(buffer, n);
+  };
   for (int b = 0; b < 256; ++b) {
     const auto byte = static_cast<uint8_t>(b);
     const auto unicode = static_cast<wchar_t>(Cp866ToUnicode(byte));
-    const wchar_t glyph = Charset->CanShow(unicode) ? unicode : AsciiStandIn(byte);
-    std::string& bytes = codes.Glyph[byte];
-    if (Charset->IsUtf8()) {
-      AppendUtf8(bytes, static_cast<char32_t>(glyph));
-    } else {
-      char buffer[MB_LEN_MAX];
-      std::mbstate_t state{};
-      const size_t n = std::wcrtomb(buffer, glyph, &state);
-      bytes = n == static_cast<size_t>(-1) ? std::string("?") : std::string(buffer, n);
+    codes.Glyph[byte] = encode(Charset->CanShow(unicode) ? unicode : AsciiStandIn(byte));
+    for (uint8_t page = 1; page < CodePageCount; ++page) {
+      const auto standIn = static_cast<wchar_t>(ScreenGlyph(byte, page));
+      if (standIn != unicode && Charset->CanShow(standIn))
+        codes.StandInGlyph[page - 1u][byte] = encode(standIn);
     }
   }
 }

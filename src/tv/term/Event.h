@@ -37,6 +37,9 @@ struct TEvent {
   struct KeyData {
     uint16_t KeyCode = 0;  // character code low, scan code high
     uint16_t ControlKeyState = 0;
+    // A typed character that code page 866 lacks (KeyCode is then 0); a text that holds
+    // it through a stand-in takes it, any other view leaves it.
+    char32_t Unicode = 0;
     uint8_t CharCode() const { return static_cast<uint8_t>(KeyCode); }
     uint8_t ScanCode() const { return static_cast<uint8_t>(KeyCode >> 8); }
   };
@@ -54,6 +57,11 @@ struct TEvent {
     e.What = evKeyDown;
     e.KeyDown.KeyCode = code;
     e.KeyDown.ControlKeyState = shift;
+    return e;
+  }
+  static TEvent UnicodeKey(char32_t c, uint16_t shift = 0) {
+    TEvent e = Key(0, shift);
+    e.KeyDown.Unicode = c;
     return e;
   }
   static TEvent Command(uint16_t cmd, void* info = nullptr) {

@@ -55,7 +55,13 @@ void TFrameWriter::WriteRun(const TScreenBuffer& screen, int y, int from, int to
       out += Codes.Pen[cell.Attr];
       Pen = cell.Attr;
     }
-    out += Codes.Glyph[cell.Char];
+    const std::string* glyph = &Codes.Glyph[cell.Char];
+    if (cell.StandIns > 0 && cell.StandIns <= Codes.StandInGlyph.size()) {
+      if (const std::string& other = Codes.StandInGlyph[cell.StandIns - 1u][cell.Char];
+          !other.empty())
+        glyph = &other;
+    }
+    out += *glyph;
   }
   At = to < Shown.Width ? TPoint{to, y} : TPoint{-1, -1};
 }

@@ -19,6 +19,9 @@ struct TTerminalCodes {
   std::array<std::string, 256> Pen;
   // Per code page 866 byte: its glyph in the terminal's character set.
   std::array<std::string, 256> Glyph;
+  // Per code page other than 866 and byte: the glyph of the character the byte stands
+  // in for there; empty where the byte shows its own glyph.
+  std::array<std::array<std::string, 256>, 3> StandInGlyph;
   // Writing the bottom right cell would scroll the screen (auto margins
   // without the delayed wrap), so that cell is never written.
   bool LastCellScrolls = false;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "tv/term/CodePages.h"
 #include "tv/term/Cp866.h"
 #include "tv/term/KeyNames.h"
 #include "tv/term/Keys.h"
@@ -88,19 +89,25 @@ THeadlessDriver& THeadlessDriver::Press(std::string_view names) {
 }
 
 THeadlessDriver& THeadlessDriver::Type(std::string_view text) {
-  size_t lost = 0;
-  const std::string bytes = Utf8ToCp866(text, &lost);
-  if (lost) throw std::invalid_argument("text has characters code page 866 lacks");
-  for (char c : bytes) {
-    const auto b = static_cast<uint8_t>(c);
+  std::vector<TEvent> events;
+  while (!text.empty()) {
+    char32_t cp = 0;
+    const int n = DecodeUtf8(text, cp);
+    if (n <= 0) throw std::invalid_argument("text is no valid UTF-8");
+    text.remove_prefix(static_cast<size_t>(n));
+    const int byte = cp < 0x80 ? static_cast<int>(cp) : UnicodeToCp866(cp);
     TEvent event;
-    if (b == '\n')
+    if (byte < 0)
+      // As a terminal sends it: a character code page 866 lacks.
+      event = TEvent::UnicodeKey(cp);
+    else if (byte == '\n')
       event = TEvent::Key(kbEnter);
-    else if (b < 0x20 && ControlByteEvent(b, event)) {
+    else if (byte < 0x20 && ControlByteEvent(static_cast<uint8_t>(byte), event)) {
     } else
-      event = CharKeyEvent(b);
-    Post(event);
+      event = CharKeyEvent(static_cast<uint8_t>(byte));
+    events.push_back(event);
   }
+  for (const TEvent& event : events) Post(event);
   return *this;
 }
 
@@ -172,7 +179,8 @@ THeadlessDriver& THeadlessDriver::Then(std::function<void()> action) {
 std::string THeadlessDriver::Text(int y) const {
   std::string row;
   if (y < 0 || y >= Last.Height) return row;
-  for (int x = 0; x < Last.Width; ++x) AppendUtf8(row, Cp866ToUnicode(Last.At(x, y).Char));
+  for (int x = 0; x < Last.Width; ++x)
+    AppendUtf8(row, ScreenGlyph(Last.At(x, y).Char, Last.At(x, y).StandIns));
   return row;
 }
 

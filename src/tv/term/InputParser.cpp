@@ -126,8 +126,10 @@ size_t TInputParser::DecodeText(std::string_view in, uint16_t shift) {
     return 1;
   }
   int byte = UnicodeToCp866(cp);
-  // A control glyph (U+263A for 1, ...) would arrive as a Ctrl key: dropped.
-  if (byte < 0x20)
+  if (byte < 0 && cp >= 0xA0)
+    Push(TEvent::UnicodeKey(cp, shift));
+  else if (byte < 0x20)
+    // A control glyph (U+263A for 1, ...) would arrive as a Ctrl key: dropped.
     ++Dropped;
   else
     Push(CharKeyEvent(static_cast<uint8_t>(byte), shift));

@@ -9,6 +9,9 @@
 struct TScreenCell {
   uint8_t Char = ' ';
   uint8_t Attr = 0x07;
+  // The code page (a TCodePage) whose character Char shows when Char is one of its
+  // stand-ins; 0 for code page 866 itself.
+  uint8_t StandIns = 0;
   friend bool operator==(const TScreenCell&, const TScreenCell&) = default;
 };
 

@@ -15,8 +15,8 @@ std::vector<TEvent> Drain(THeadlessDriver& d) {
 
 TEST(HeadlessDriver, PlaysKeysTextAndMouseInOrder) {
   THeadlessDriver d;
-  // A character code page 866 lacks or a bad name fails the script line whole.
-  EXPECT_THROW(d.Type("h€"), std::invalid_argument);
+  // Text that is no UTF-8 or a bad name fails the script line whole.
+  EXPECT_THROW(d.Type("h\xFF"), std::invalid_argument);
   EXPECT_THROW(d.Press("Ctrl-K Bogus"), std::invalid_argument);
   EXPECT_FALSE(d.Pending());
   d.Keys("Ctrl-K B").Type("Жx\n").Click(3, 4).Drag({1, 1}, {4, 2});

@@ -337,18 +337,28 @@ TEST(InputParser, EventsDoNotDependOnHowReadsSplit) {
   EXPECT_EQ(Decoded("\x1b[" + hashes + "jx", {}), Decoded("x", {}));
 }
 
-TEST(InputParser, MissingCharactersAreDroppedAndReported) {
+TEST(InputParser, CharactersCP866LacksComeAsTheirCodePointsAndBadBytesAreDropped) {
   TInputParser parser;
   parser.Feed(
       "a\xe2\x82\xac"
       "b\xff"
-      "c\xe2\x98\xba");  // euro sign, bad byte, smiley glyph
+      "c\xe2\x98\xba"  // euro sign, bad byte, smiley glyph
+      "\xc2\x85");     // a C1 control code
   EXPECT_EQ(parser.TakeDropped(), 3u);
   EXPECT_EQ(parser.TakeDropped(), 0u);
   TEvent e;
   std::string typed;
-  while (parser.Next(e)) typed += static_cast<char>(e.KeyDown.CharCode());
+  std::u32string lacking;
+  while (parser.Next(e)) {
+    if (e.KeyDown.Unicode != 0) {
+      EXPECT_EQ(e.KeyDown.KeyCode, 0);
+      lacking += e.KeyDown.Unicode;
+    } else {
+      typed += static_cast<char>(e.KeyDown.CharCode());
+    }
+  }
   EXPECT_EQ(typed, "abc");
+  EXPECT_EQ(lacking, U"€");
 
   // A character cut between reads waits for its rest.
   parser.Feed("\xd0");
