@@ -59,11 +59,16 @@ void ConvertActiveFile(const uint8_t* map) {
   source->Locate(TRect(0, 0, 80, 12));
   TTextEditWindow* result = nullptr;
   if (ConvertState.OpenEditor) {
-    // The table converts the file's own bytes.
     TTextFormDetection asIs(false);
     result = ConvertState.OpenEditor(name, false);
   }
   if (!result || !result->Editor) return;
+  // The table converts the text as the source window shows it: a file in a form is
+  // taken in that form, and the result holds the converted bytes as they are.
+  if (const uint8_t form = source->Editor->TextForm(); form != tfAsIs) {
+    result->Editor->LoadFileInForm(form);
+    result->Editor->SetTextForm(tfAsIs);
+  }
   result->Locate(TRect(0, 12, 80, 23));
   result->Editor->SetConvertMap(map);
   result->Editor->TranslateText();

@@ -117,6 +117,11 @@ bool TTextFileEditor::LoadFile() {
   return true;
 }
 
+bool TTextFileEditor::LoadFileInForm(uint8_t form) {
+  FormOnLoad = KnownForm(form);
+  return LoadFile();
+}
+
 bool TTextFileEditor::TakeLoadForm(size_t& length) {
   std::string_view file(Text.Tail(static_cast<int32_t>(length)), length);
   MixedLineEnds = false;

@@ -34,6 +34,8 @@ class TTextFileEditor : public TTextEditor {
   void Store(TStream& s) const override;
 
   bool LoadFile();
+  // Loads the file again in Form (as it is when the file does not pass it).
+  bool LoadFileInForm(uint8_t form);
   // Takes this text, loaded from the emergency copy Copy, as the text of Original
   // ("" when not known): modified, so that F2 writes it there (asking first when
   // Original exists, as for a file changed on disk), and the copy removed then.

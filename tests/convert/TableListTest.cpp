@@ -35,10 +35,10 @@ struct TCommandStates {
   }
 };
 
-TEST(TableList, ConversionLoadsTheFilesOwnBytesWhateverTheWindowsForm) {
+TEST(TableList, ConversionTakesTheTextAsTheWindowShowsIt) {
   TConvertFixture f;
   TTextFormDetection detection(true);
-  WriteText(f.Dir / "u.txt", "\xD0\xB0\n");
+  WriteText(f.Dir / "u.txt", "\xD0\xB0\n\xD0\xB1\n");  // а and б, UTF-8 with LF
   TTextEditWindow* source = OpenWindow(f.Dir / "u.txt");
   ASSERT_NE(source, nullptr);
   EXPECT_EQ(source->Editor->TextForm(), tfUtf8 | tfStandIns | tfLf);
@@ -48,7 +48,9 @@ TEST(TableList, ConversionLoadsTheFilesOwnBytesWhateverTheWindowsForm) {
   ASSERT_NE(result, nullptr);
   ASSERT_NE(result, source);
   EXPECT_EQ(result->Editor->TextForm(), tfAsIs);
-  EXPECT_EQ(result->Editor->Text.String(), "\xD0\xB0\n");
+  EXPECT_EQ(result->Editor->Text.String(), "\xA0\r\n\xA1\r\n");
+  EXPECT_EQ(result->Editor->Text.LineCount(), 3);
+  EXPECT_FALSE(result->Editor->Text.Modified);
 }
 
 }  // namespace
