@@ -74,13 +74,14 @@ bool PlausibleTableCounts(std::string_view aff) {
     }
     if (fields.empty()) continue;
     // "PFX flag cross count" and "SFX ..."; the other tables are "NAME count".
+    // hunspell knows a keyword by its first letters alone ("SFXs" is SFX).
+    const auto is = [&](std::string_view name) { return fields[0].substr(0, name.size()) == name; };
     size_t countField = 1;
-    if (fields[0] == "PFX" || fields[0] == "SFX")
+    if (is("PFX") || is("SFX"))
       countField = 3;
-    else if (fields[0] != "REP" && fields[0] != "MAP" && fields[0] != "PHONE" &&
-             fields[0] != "BREAK" && fields[0] != "ICONV" && fields[0] != "OCONV" &&
-             fields[0] != "AF" && fields[0] != "AM" && fields[0] != "COMPOUNDRULE" &&
-             fields[0] != "CHECKCOMPOUNDPATTERN")
+    else if (!is("REP") && !is("MAP") && !is("PHONE") && !is("BREAK") && !is("ICONV") &&
+             !is("OCONV") && !is("AF") && !is("AM") && !is("COMPOUNDRULE") &&
+             !is("CHECKCOMPOUNDPATTERN"))
       continue;
     if (fields.size() <= countField) continue;
     long long count = 0;

@@ -178,6 +178,7 @@ TEST(BasicDictionaries, FilesThatAreNoDictionaryAreNotUsed) {
       {"table beyond any file", "SET UTF-8\nSFX S Y 1444444444444\nSFX S 0 s .\n", "1\nкот\n",
        false},
       {"REP beyond any file", "SET UTF-8\nREP 99999999999\n", "1\nкот\n", false},
+      {"keyword by its first letters", "SET UTF-8\nSFXs .0 c 44444444444wroD\n", "1\nкот\n", false},
       {"short count", good, "1\nкот\nпёс\nx/ab\n", true},
       // Files hunspell's suggestions crash on: not text in their encoding.
       {"broken UTF-8 in TRY", "SET UTF-8\nTRY abc\xF6g\xB9\xA7 a e\n", "1\nwX\n", false},
