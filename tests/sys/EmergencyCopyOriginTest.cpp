@@ -27,8 +27,7 @@ TEST(EmergencyCopyOrigin, ANoteOnTheCopyWins) {
   const std::string copy = dir / "b.1.SAV";
   WriteText(copy, "text");
   sys::RecordOriginalName(copy, "/somewhere/else/b.1");
-  char probe[8];
-  if (::getxattr(copy.c_str(), "user.quarnpad.file", probe, sizeof probe) < 0)
+  if (::getxattr(copy.c_str(), "user.quarnpad.file", nullptr, 0) < 0)
     GTEST_SKIP() << "this file system keeps no user attributes";
   EXPECT_EQ(sys::OriginalNameOf(copy, dir.Path), "/somewhere/else/b.1");
 }
