@@ -17,3 +17,5 @@ echo "== compare_spell.sh"
 bench/compare_spell.sh "$dir/bench_spell" || exit 1
 echo "== compare_start.sh"
 bench/compare_start.sh "$dir/quarnpad" || exit 1
+echo "== compare_detect.sh"
+bench/compare_detect.sh "$dir/bench_detect" || exit 1
