@@ -138,8 +138,12 @@ void TTextEditor::PasteFromSystemClipboard() {
   int replaced = 0;
   const std::string buffer = SystemClipboardToBuffer(text, TextForm(), replaced);
   LockUpdates();
+  // A step of its own, as a paste from the local clipboard is: not joined to
+  // the typing before it.
+  Text.BeginStep();
   const bool pasted =
       Text.InsertChars(buffer.data(), static_cast<int32_t>(buffer.size()), IsClipboard());
+  Text.EndStep();
   KeepCursorVisible(false);
   UnlockUpdates();
   if (!pasted) return;

@@ -154,6 +154,23 @@ TEST(SystemClipboard, PasteThroughAStandInXclip) {
   EXPECT_EQ(f.Editor->Text.String(), "<old> end") << "the paste is undone as one change";
 }
 
+// Typing and then pasting without a movement between: Undo takes back the
+// paste alone, as it does a paste from the local clipboard.
+TEST(SystemClipboard, PasteIsAStepOfItsOwn) {
+  TClipboardFixture f("ab|");
+  f.Tools.AddRecording("xclip", "XY");
+  f.Type("cd");
+  f.Keys("Ctrl-Q P");
+  EXPECT_EQ(f.Shown(), "abcdXY|");
+  f.Keys("Ctrl-U");
+  EXPECT_EQ(f.Editor->Text.String(), "abcd");
+  f.Keys("Ctrl-U");
+  EXPECT_EQ(f.Editor->Text.String(), "ab");
+  for (int i = 0; i < 2; ++i) f.App.Driver.Post(TEvent::Command(cmRedo));
+  f.App.Run();
+  EXPECT_EQ(f.Shown(), "abcdXY|");
+}
+
 TEST(SystemClipboard, PasteIsNotAutoIndentedOrWrapped) {
   TClipboardFixture f("    |");
   f.Editor->AutoIndent = f.Editor->AutoWrap = true;
