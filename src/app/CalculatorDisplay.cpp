@@ -11,6 +11,7 @@
 #include "editor/TextEditor.h"
 #include "tv/dialogs/Button.h"
 #include "tv/objects/Stream.h"
+#include "tv/term/CodePages.h"
 
 namespace {
 // The dialog's input line colour.
@@ -121,9 +122,15 @@ void TCalcDisplay::HandleEvent(TEvent& event) {
     }
   } else if (event.What == evBroadcast && event.Message.Command == cmCalcButton) {
     auto* button = static_cast<TView*>(event.Message.InfoPtr);
-    if (auto* b = dynamic_cast<TButton*>(button); b && !b->Title.empty()) CalcKey(b->Title[0]);
+    if (auto* b = dynamic_cast<TButton*>(button); b && !b->Title.empty())
+      CalcKey(b->Title == CalcSignLabel() ? CalcChangeSign : b->Title[0]);
     ClearEvent(event);
   }
+}
+
+const std::string& CalcSignLabel() {
+  static const std::string label(1, static_cast<char>(StandInCode(TCodePage::Win1251, U'\u00B1')));
+  return label;
 }
 
 void TCalcDisplay::CopyToClipboard() const {

@@ -15,6 +15,9 @@ constexpr uint16_t cmCalcButton = 100;
 // The keys of the calculator besides digits, "." and the operators.
 constexpr char CalcBackspace = 27;       // removes the last character
 constexpr char CalcChangeSign = '\xF1';  // the plus-minus sign
+// The sign key's label: the code that stands for the plus-minus sign in a Windows-1251
+// text (code page 866 has none), which the button shows as that sign.
+const std::string& CalcSignLabel();
 
 class TCalcDisplay : public TView {
  public:

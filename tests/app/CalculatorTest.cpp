@@ -156,6 +156,12 @@ TEST(CalculatorWindow, ButtonsAndKeysReachTheDisplay) {
   T.Driver.Type("с");  // the C key in the Russian layout
   T.Run();
   EXPECT_EQ(calc->Display->Text(), "0");
+  // The sign key shows the plus-minus sign, which code page 866 lacks.
+  EXPECT_NE(T.Driver.Text(8).find("\u00B1"), std::string::npos) << T.Driver.Text(8);
+  T.Driver.Type("4");
+  click(3);
+  T.Run();
+  EXPECT_EQ(calc->Display->Text(), "-4");
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ void TButton::DrawState(bool down) {
       int l = (Flags & bfLeftJust) ? 1 : (s - len) / 2;
       if (l < 1 && s > len) l = 1;
       if (l < 0) l = 0;
-      b.MoveCStr(face + l, Title, color);
+      const int end = b.MoveCStr(face + l, Title, color) + face + l;
+      for (int i = face + l; i < end && i < TDrawBuffer::MaxWidth; ++i)
+        b[i].StandIns = TitleStandIns;
     }
     WriteLine(0, y, Size.X, 1, b);
   }

@@ -30,6 +30,9 @@ class TButton : public TView {
   uint16_t Command;
   uint8_t Flags;
   bool AmDefault;
+  // The code page (a TCodePage) whose stand-ins the title shows as their characters;
+  // 0 for code page 866 itself. Not stored: its owner sets it.
+  uint8_t TitleStandIns = 0;
 
  private:
   void DrawState(bool down);
