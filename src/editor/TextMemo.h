@@ -1,12 +1,7 @@
-// TTextMemo: an editor inside a dialog, whose data record is the text.
+// TTextMemo: an editor inside a dialog, whose data record is the text: a
+// 32-bit length, then BufferSize bytes (the text, then zeros).
 #pragma once
 #include "editor/TextEditor.h"
-
-// The data record: a 32-bit length, then BufferSize bytes (text, then zeros).
-struct TMemoData {
-  uint32_t Length;
-  char Buffer[1];  // BufferSize bytes in the real record
-};
 
 class TTextMemo : public TTextEditor {
  public:
