@@ -13,6 +13,8 @@ const char* MonthName(int month) { return ValidMonth(month) ? Names[month - 1] :
 
 int DaysInMonth(int month, int year) {
   if (!ValidMonth(month)) return 0;
+  // Every fourth year is a leap year, the centuries too: the calendar keeps no
+  // century rule, so February 1900 and 2100 have 29 days.
   return month == 2 && year % 4 == 0 ? 29 : Lengths[month - 1];
 }
 

@@ -27,30 +27,29 @@ TQuarnApp::TQuarnApp(TDriver& driver, std::vector<std::string> args) : TApplicat
   InitScreen();
   // 2. Every stream type, before any stream is read.
   RegisterQuarnTypes();
-  // 3. The editor options record starts with its defaults (a global).
-  // 4. Commands that need an active editor, or are never available.
+  // 3. Commands that need an active editor, or are never available.
   DisableCommands(DisabledAtStart());
-  // 5. The editors ask their questions through the program's boxes.
+  // 4. The editors ask their questions through the program's boxes.
   EditorState.Prompt = StdEditorPrompt;
-  // 6. The hidden clipboard window.
+  // 5. The hidden clipboard window.
   OpenClipWindow();
-  // 7. Where the settings live.
+  // 6. Where the settings live.
   AppState.DesktopFileName = sys::ProgramDir() + "QUARNPAD.DSK";
   SetupConvert(OpenEditor);
   InstallSpelling();
-  // 8. The clock in the menu-bar row, free memory in the status-line row.
+  // 7. The clock in the menu-bar row, free memory in the status-line row.
   Clock = InsertClock(*this);
   Heap = InsertHeap(*this);
   AppState.LoadingAtStartup = true;
-  // 9. The saved desktop, when there is one.
+  // 8. The saved desktop, when there is one.
   // An empty file or one that is no plain file (a pipe, a device) counts as none.
   if (sys::IsRegularFile(AppState.DesktopFileName) && !sys::IsEmptyFile(AppState.DesktopFileName))
     LoadDesktopCommand();
-  // 10. The start-up restore is over.
+  // 9. The start-up restore is over.
   AppState.LoadingAtStartup = false;
-  // 11. The command-line files, each in its own window.
+  // 10. The command-line files, each in its own window.
   OpenCommandLineFiles(args);
-  // 12. Texts a hang-up or a signal saved as emergency copies, once all is open.
+  // 11. Texts a hang-up or a signal saved as emergency copies, once all is open.
   ShowEmergencyCopies();
 }
 

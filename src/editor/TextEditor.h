@@ -147,7 +147,7 @@ class TTextEditor : public TView, public TEditorFlags, public TEditTextClient {
   void PasteFromFile();
   void CopyToFile();
 
-  // Fields, in the order of the editor's record.
+  // Peers in the window; the stored record links them (EditorStream.cpp).
   TScrollBar* HorzScrollBar = nullptr;
   TScrollBar* VertScrollBar = nullptr;
   TEditorIndicator* Indicator = nullptr;

@@ -15,8 +15,11 @@
 //   - A character device or a FIFO with a reader is written where it is (no temporary
 //     file, no backup). A FIFO without a reader, a directory and any other special file
 //     fail with CreateError; nothing ever waits for a reader.
-//   - A file whose owner has no write permission is refused (Refused) unless the caller's
-//     ConfirmReadOnly says yes, even where it could be written anyway (as root).
+//   - A file whose owner has no write permission is not written over (Refused) unless
+//     the caller's ConfirmReadOnly says yes, even where it could be written anyway (as
+//     root). Where a backup takes the old file's place, the old file stays whole under
+//     the backup's name and nothing is asked. Either way the new text keeps the file's
+//     permission bits.
 #pragma once
 
 #include <functional>
@@ -31,8 +34,9 @@ namespace sys {
 struct TSaveOptions {
   // Where the old text goes ("" for no backup; never the target itself).
   std::string BackupName;
-  // Asked when the target is marked read-only; Yes writes it and leaves it read-only.
-  // Without it, such a target is refused.
+  // Asked when a target marked read-only would be written over (no backup takes the
+  // old file's place); Yes writes it and leaves it read-only. Without it, such a target
+  // is refused.
   std::function<bool()> ConfirmReadOnly;
   // Asked, before anything is written over, when a backup was wanted but could not be
   // made or put under its name (someone else's old backup in a sticky directory); No
