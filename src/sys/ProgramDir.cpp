@@ -37,21 +37,17 @@ std::string ChooseProgramDir(const char* quarnpadHome, const char* xdgConfigHome
 }
 
 std::string ProgramDirCandidate() {
-  try {
-    // The variables name directories in the system's bytes.
-    auto variable = [](const char* name, std::string& value) -> const char* {
-      const char* bytes = std::getenv(name);
-      if (bytes == nullptr) return nullptr;
-      value = NameFromSystem(bytes);
-      return value.c_str();
-    };
-    std::string home, xdg;
-    const char* homeVariable = variable("QUARNPAD_HOME", home);
-    const char* xdgVariable = variable("XDG_CONFIG_HOME", xdg);
-    return ChooseProgramDir(homeVariable, xdgVariable, HomeDirectory());
-  } catch (...) {
-    return "./";
-  }
+  // The variables name directories in the system's bytes.
+  auto variable = [](const char* name, std::string& value) -> const char* {
+    const char* bytes = std::getenv(name);
+    if (bytes == nullptr) return nullptr;
+    value = NameFromSystem(bytes);
+    return value.c_str();
+  };
+  std::string home, xdg;
+  const char* homeVariable = variable("QUARNPAD_HOME", home);
+  const char* xdgVariable = variable("XDG_CONFIG_HOME", xdg);
+  return ChooseProgramDir(homeVariable, xdgVariable, HomeDirectory());
 }
 
 bool MakeDirectories(const std::string& dir, unsigned mode) {
@@ -68,13 +64,10 @@ const std::string& ProgramDir() {
   std::string& dir = Chosen();
   if (!dir.empty()) return dir;
   dir = ProgramDirCandidate();
-  try {
-    // A directory without a table store gets the shipped one, new or not: emptying the
-    // directory is how a user starts again.
-    if (IsDirectory(dir) || MakeDirectories(dir, 0700)) CopyShippedSettings(dir);
-  } catch (...) {
-    // Left for the first write there to report.
-  }
+  // A directory without a table store gets the shipped one, new or not: emptying the
+  // directory is how a user starts again. A directory that cannot be made is left for
+  // the first write there to report.
+  if (IsDirectory(dir) || MakeDirectories(dir, 0700)) CopyShippedSettings(dir);
   return dir;
 }
 

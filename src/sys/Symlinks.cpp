@@ -30,22 +30,19 @@ bool ReadLink(const std::string& path, std::string& target) {
 }  // namespace
 
 std::string ResolveSymlinks(const std::string& name) {
-  try {
-    // The chain is followed in the system's bytes; only its end is converted back.
-    std::string path = NameToSystem(name);
-    for (int hop = 0; hop <= MaxLinks; ++hop) {
-      struct stat st {};
-      if (path.empty() || ::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return hop == 0 ? name : NameFromSystem(path);
-      std::string target;
-      if (!ReadLink(path, target) || target.empty()) return hop == 0 ? name : NameFromSystem(path);
-      if (target[0] != '/') {
-        std::size_t slash = path.rfind('/');
-        if (slash != std::string::npos) target = path.substr(0, slash + 1) + target;
-      }
-      path = target;
+  // The chain is followed in the system's bytes; only its end is converted back.
+  std::string path = NameToSystem(name);
+  for (int hop = 0; hop <= MaxLinks; ++hop) {
+    struct stat st {};
+    if (path.empty() || ::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+      return hop == 0 ? name : NameFromSystem(path);
+    std::string target;
+    if (!ReadLink(path, target) || target.empty()) return hop == 0 ? name : NameFromSystem(path);
+    if (target[0] != '/') {
+      std::size_t slash = path.rfind('/');
+      if (slash != std::string::npos) target.insert(0, path, 0, slash + 1);
     }
-  } catch (...) {
+    path = target;
   }
   return name;
 }
