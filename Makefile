@@ -13,7 +13,7 @@ deps:
 # Only the program and its data: no tests, so no GoogleTest needed.
 build:
 	@scripts/deps.sh run
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUARNPAD_TESTS=OFF \
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUARNPAD_TESTS=OFF -DQUARNPAD_WERROR=OFF \
 		-DCMAKE_INSTALL_PREFIX="$(PREFIX)" >/dev/null
 	@cmake --build build -j $(JOBS)
 
@@ -28,10 +28,10 @@ test:
 	@scripts/deps.sh test
 	scripts/check-format.sh
 	scripts/check-layers.sh
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUARNPAD_TESTS=ON >/dev/null
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUARNPAD_TESTS=ON -DQUARNPAD_WERROR=ON >/dev/null
 	cmake --build build -j $(JOBS)
 	cd build && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUARNPAD_SANITIZE=ON >/dev/null
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUARNPAD_SANITIZE=ON -DQUARNPAD_WERROR=ON >/dev/null
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && $(TEST_ENV) ctest --output-on-failure -j $(JOBS) -E '^e2e$$'
 	$(TEST_ENV) scripts/shuffle-tests.sh build
@@ -55,7 +55,7 @@ uninstall:
 # A Debian package of the same files under /usr, written into build/.
 package:
 	@scripts/deps.sh package
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUARNPAD_TESTS=OFF \
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUARNPAD_TESTS=OFF -DQUARNPAD_WERROR=OFF \
 		-DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 	@cmake --build build -j $(JOBS)
 	cd build && cpack -G DEB

@@ -7,7 +7,8 @@ mode=${1:-smoke}
 out=${QUARNPAD_FUZZ_DIR:-build-fuzz}  # another build directory, if given
 ls fuzz/*.cpp >/dev/null 2>&1 || exit 0
 CXX=clang++ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNPAD_FUZZ=ON \
-  -DQUARNPAD_TESTS=OFF -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
+  -DQUARNPAD_TESTS=OFF -DQUARNPAD_WERROR=ON \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
 cmake --build "$out" -j "$(nproc)" --target fuzz_all
 for src in fuzz/*.cpp; do
   name=$(basename "$src" .cpp)
