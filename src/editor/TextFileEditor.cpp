@@ -112,7 +112,10 @@ bool TTextFileEditor::LoadFile() {
   }
   Text.SetTextLength(static_cast<int32_t>(length));
   // A text with characters replaced is not the file's any more.
-  if (ReplacedChars > 0) Text.Modified = true;
+  if (ReplacedChars > 0) {
+    Text.Modified = true;
+    Text.ForgetSaved();
+  }
   RememberDiskFile();
   return true;
 }
