@@ -165,4 +165,41 @@ TEST(FileEditorLoad, TranslateTextMapsEveryByteAndRecountsLines) {
   EXPECT_TRUE(ed->Text.InvariantsHold());
 }
 
+// Saving keeps the history, with the state saved known again; loading the
+// file anew empties it. A conversion is a step that keeps the text as it was.
+TEST(FileEditorLoad, SavingKeepsTheHistoryAndLoadingEmptiesIt) {
+  TTempDir dir;
+  TPromptLog prompt;
+  TOptionsGuard options(0);
+  WriteText(dir / "t", "abc");
+  auto ed = Open(dir / "t");
+  ed->Text.InsertChars("1", 1, false);
+  ed->Text.SetBlock(2, 2, false);
+  ed->Text.InsertChars("2", 1, false);
+  ASSERT_TRUE(ed->Save());
+  ed->Text.Undo();
+  EXPECT_EQ(ed->Text.String(), "1abc");
+  EXPECT_TRUE(ed->Text.Modified);
+  ed->Text.Redo();
+  EXPECT_FALSE(ed->Text.Modified);
+  ASSERT_TRUE(ed->LoadFile());
+  EXPECT_EQ(ed->Text.String(), "1a2bc");
+  EXPECT_FALSE(ed->Text.CanUndo());
+  EXPECT_FALSE(ed->Text.CanRedo());
+
+  uint8_t map[256];
+  for (int i = 0; i < 256; ++i) map[i] = static_cast<uint8_t>(i ^ 0x20);
+  ed->SetConvertMap(map);
+  ed->TranslateText();
+  EXPECT_EQ(ed->Text.String(),
+            "\x11"
+            "A\x12"
+            "BC");
+  EXPECT_FALSE(ed->Text.Modified);
+  EXPECT_TRUE(ed->Text.Undo());
+  EXPECT_EQ(ed->Text.String(), "1a2bc");
+  EXPECT_TRUE(ed->Text.Modified);
+  EXPECT_TRUE(prompt.Asked.empty());
+}
+
 }  // namespace

@@ -165,6 +165,23 @@ TEST(CheckSpelling, ReplaceChangesTheWordAndChecksTheReplacement) {
   EXPECT_EQ(EditorState.SearchOptions, soDoReplace);
 }
 
+TEST(CheckSpelling, EveryReplacementOfOneCheckIsUndoneAsOneStep) {
+  TSpellFixture f("teh cat adn dog");
+  EditorState.SpellOptions = 0;
+  TScriptedAsk ask;
+  ask.Editor = f.Editor;
+  ask.Answers = {{TSpellOutcome::Replace, "the"}, {TSpellOutcome::Add, {}},
+                 {TSpellOutcome::Add, {}},        {TSpellOutcome::Replace, "and"},
+                 {TSpellOutcome::Add, {}},        {TSpellOutcome::Add, {}}};
+  CheckSpelling(*f.Editor, ask.Ask());
+  ASSERT_EQ(f.Editor->Text.String(), "the cat and dog");
+  EXPECT_TRUE(f.Editor->Text.Undo());
+  EXPECT_EQ(f.Editor->Text.String(), "teh cat adn dog");
+  EXPECT_FALSE(f.Editor->Text.CanUndo());
+  f.Editor->Text.Redo();
+  EXPECT_EQ(f.Editor->Text.String(), "the cat and dog");
+}
+
 TEST(CheckSpelling, NoSelectLeavesTheWordUnselectedAndReplaceTakesTheWord) {
   TSpellFixture f("ok teh, cat");
   EditorState.SpellOptions = spoNoSelect;
