@@ -20,7 +20,14 @@ void TEditText::SetText(std::string_view text) {
   SetTextLength(Buffer.TextLength());
 }
 
+void TEditText::MoveGap(TOffset p) {
+  if (p != Buffer.GapOffset()) CloseRun();
+  Buffer.MoveGap(p);
+}
+
 std::string_view TEditText::BlockSpan() {
+  // A gap inside the block moves, which would end the run unrecorded.
+  if (Start < Buffer.GapOffset() && Buffer.GapOffset() < End) CloseRun();
   return {Buffer.Span(Start, End), static_cast<size_t>(End - Start)};
 }
 

@@ -111,9 +111,9 @@ class TEditText {
   // The text as one string, and a piece of it.
   std::string String() const { return Buffer.Text(); }
   std::string String(TOffset from, TOffset to) const { return Buffer.Text(from, to); }
-  // Puts the gap at p, which ends the undo run when the gap moves; the
-  // next change moves it to the cursor again.
-  void MoveGap(TOffset p) { Buffer.MoveGap(p); }
+  // Puts the gap at p, which ends the undo run (a step then) when the gap
+  // moves; the next change moves it to the cursor again.
+  void MoveGap(TOffset p);
   // The block in one piece (a gap inside it moves away first).
   std::string_view BlockSpan();
 
