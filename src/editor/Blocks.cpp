@@ -18,14 +18,12 @@ bool TTextEditor::CopyToClipboard() {
 
 void TTextEditor::CutToClipboard() {
   if (!CopyToClipboard()) return;
-  Text.BeginStep();
+  const TEditStep step(Text);
   Text.DeleteBlock();
-  Text.EndStep();
 }
 
 void TTextEditor::PasteFromClipboard() {
   if (!EditorState.Clipboard || EditorState.Clipboard == this) return;
-  Text.BeginStep();
+  const TEditStep step(Text);
   InsertFromEditor(EditorState.Clipboard);
-  Text.EndStep();
 }

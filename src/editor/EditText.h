@@ -54,6 +54,20 @@ class TEditTextClient {
   ~TEditTextClient() = default;
 };
 
+class TEditText;
+
+// The changes made while it lives are undone as one step.
+class TEditStep {
+ public:
+  explicit TEditStep(TEditText& text);
+  ~TEditStep();
+  TEditStep(const TEditStep&) = delete;
+  TEditStep& operator=(const TEditStep&) = delete;
+
+ private:
+  TEditText& Text;
+};
+
 class TEditText {
  public:
   TEditText() = default;

@@ -182,7 +182,7 @@ void TEditText::TrimTrailingBlanks(uint8_t mode) {
 }
 
 void TEditText::BreakLine(uint8_t mode, bool autoIndent) {
-  BeginStep();
+  const TEditStep step(*this);
   int32_t s = LineStartOf(Cursor);
   int32_t i = s;
   TrimTrailingBlanks(mode);
@@ -198,7 +198,6 @@ void TEditText::BreakLine(uint8_t mode, bool autoIndent) {
   MoveCursor(MoveByLines(Cursor, -1), mode);
   TrimTrailingBlanks(mode);
   MoveCursor(c - (t - TextLength()), mode);
-  EndStep();
 }
 
 void TEditText::SelectCharAtCursor() {

@@ -68,9 +68,8 @@ void Undo(TTextEditor& e, Keys k) {
 }
 
 void Clear(TTextEditor& e, Keys) {
-  e.Text.BeginStep();
+  const TEditStep step(e.Text);
   e.Text.DeleteBlock();
-  e.Text.EndStep();
 }
 
 void BreakLine(TTextEditor& e, Keys k) {

@@ -6,6 +6,9 @@
 #include "editor/EditText.h"
 #include "editor/EditorPrompt.h"
 
+TEditStep::TEditStep(TEditText& text) : Text(text) { Text.BeginStep(); }
+TEditStep::~TEditStep() { Text.EndStep(); }
+
 TBlockState TEditText::BlockState() const { return {Start, End, HasBlock() && Cursor == Start}; }
 
 void TEditText::CloseRun(bool join) {

@@ -1,6 +1,7 @@
 // Find, Replace and Search again: a forward search from the cursor that
 // selects what it finds, and the replace loop around it.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "editor/EditorPrompt.h"
@@ -47,7 +48,8 @@ void TTextEditor::RepeatSearch() {
   const bool silent = doReplace && all && !prompt;
   if (silent) LockUpdates();
   // A Replace all is undone as a whole.
-  if (doReplace && all) Text.BeginStep();
+  std::optional<TEditStep> step;
+  if (doReplace && all) step.emplace(Text);
   uint16_t answer;
   do {
     // A long replace-all stops at once for a hang-up, between two replacements.
@@ -73,7 +75,7 @@ void TTextEditor::RepeatSearch() {
       }
     }
   } while (answer != cmCancel && all);
-  if (doReplace && all) Text.EndStep();
+  step.reset();
   if (silent) UnlockUpdates();
 }
 

@@ -62,7 +62,7 @@ void CheckSpelling(TTextEditor& editor, const TSpellAsk& ask) {
   bool added = false;
   text.SetBlock(0, 0, false);
   // Everything one check replaces is undone as one step.
-  text.BeginStep();
+  const TEditStep step(text);
 
   int32_t p = 0;
   while (p < text.TextLength()) {
@@ -115,7 +115,6 @@ void CheckSpelling(TTextEditor& editor, const TSpellAsk& ask) {
     }
     if (stop) break;
   }
-  text.EndStep();
 
   if (added) SaveDictionary();
 }
