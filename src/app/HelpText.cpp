@@ -55,6 +55,7 @@ constexpr TCommandName EditorCommandNames[] = {
     {cmToggleVerticalBlocks, "vertical blocks on or off"},
     {cmToggleAutoWrap, "auto wrap on or off"},
     {cmEditorOptionsKey, "editor options"},
+    {cmTextForms, "the file's code page and line ends"},
     {cmCtrlEC, "show the clipboard window"},
     {cmUndo, "undo"},
     {cmCut, "cut the block to the clipboard"},

@@ -208,6 +208,7 @@ TTextFileEditor& FileEditor(TTextEditor& e) { return static_cast<TTextFileEditor
 const TEditorCommand FileEditorCommands[] = {
     {cmSave, Direct, [](TTextEditor& e, Keys) { FileEditor(e).Save(); }, Always},
     {cmSaveAs, Direct, [](TTextEditor& e, Keys) { FileEditor(e).SaveAs(); }, Always},
+    {cmTextForms, Direct, [](TTextEditor& e, Keys) { FileEditor(e).ChooseTextForm(); }, Always},
     // The conversion dialog's button, carried out there.
     {cmConvertFile, Direct, nullptr, Always},
 };

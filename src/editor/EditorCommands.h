@@ -1,5 +1,5 @@
 // Command numbers the editor produces or handles. The editor's own are 500
-// to 531; the others are shared with the application's menus and must keep
+// to 532; the others are shared with the application's menus and must keep
 // the same values there.
 #pragma once
 #include <cstdint>
@@ -56,6 +56,7 @@ constexpr uint16_t cmCtrlER = 527;
 constexpr uint16_t cmToggleAutoWrap = 528;
 constexpr uint16_t cmEditorOptionsKey = 530;
 constexpr uint16_t cmGlobalOptions = 531;  // handled by the application
+constexpr uint16_t cmTextForms = 532;      // the file editor's form dialog
 
 // The editor options dialog, from the application's menu; and the Help
 // buttons of the editor's dialogs, which nothing ever enables.

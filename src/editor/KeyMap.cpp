@@ -64,8 +64,9 @@ const TKeyMapEntry CtrlKKeys[] = {
 };
 
 const TKeyMapEntry CtrlEKeys[] = {
-    {'C', cmCtrlEC}, {'E', cmEditorOptionsKey}, {'G', cmGlobalOptions},  {'I', cmToggleAutoIndent},
-    {'R', cmCtrlER}, {'T', cmCtrlET},           {'W', cmToggleAutoWrap},
+    {'C', cmCtrlEC},        {'E', cmEditorOptionsKey}, {'F', cmTextForms},
+    {'G', cmGlobalOptions}, {'I', cmToggleAutoIndent}, {'R', cmCtrlER},
+    {'T', cmCtrlET},        {'W', cmToggleAutoWrap},
 };
 
 template <size_t N>

@@ -10,10 +10,13 @@
 #include "editor/EditorCommands.h"
 #include "editor/EditorPrompt.h"
 #include "editor/EditorState.h"
+#include "editor/TextFormDialog.h"
 #include "sys/FileAttributes.h"
 #include "sys/InputFile.h"
 #include "sys/Paths.h"
+#include "sys/ReadFile.h"
 #include "sys/SystemNames.h"
+#include "tv/Group.h"
 #include "tv/objects/Stream.h"
 
 namespace {
@@ -123,6 +126,23 @@ bool TTextFileEditor::LoadFile() {
 bool TTextFileEditor::LoadFileInForm(uint8_t form) {
   FormOnLoad = KnownForm(form);
   return LoadFile();
+}
+
+void TTextFileEditor::ChooseTextForm() {
+  if (FileName.empty() || IsClipboard()) return;
+  std::string file;
+  if (!sys::ReadWholeFile(FileName, file, static_cast<uint64_t>(MaxBufferSize))) {
+    AskEditorPrompt(epReadError, &FileName);
+    return;
+  }
+  const std::vector<TFormChoice> choices = FormChoices(file);
+  int current = 0;
+  for (size_t i = 0; i < choices.size(); ++i)
+    if (choices[i].Form == TextForm()) current = static_cast<int>(i);
+  const int chosen = TextFormDialog(choices, current);
+  if (chosen < 0 || !Valid(cmClose)) return;
+  LoadFileInForm(choices[static_cast<size_t>(chosen)].Form);
+  if (Owner) Message(Owner, evBroadcast, cmTitleChanged, nullptr);
 }
 
 bool TTextFileEditor::TakeLoadForm(size_t& length) {

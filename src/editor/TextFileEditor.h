@@ -36,6 +36,9 @@ class TTextFileEditor : public TTextEditor {
   bool LoadFile();
   // Loads the file again in Form (as it is when the file does not pass it).
   bool LoadFileInForm(uint8_t form);
+  // The form dialog: the file reloaded in the form the user chooses, after the close
+  // question when the text is modified.
+  void ChooseTextForm();
   // Takes this text, loaded from the emergency copy Copy, as the text of Original
   // ("" when not known): modified, so that F2 writes it there (asking first when
   // Original exists, as for a file changed on disk), and the copy removed then.
