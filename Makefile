@@ -30,6 +30,7 @@ test:
 	scripts/check-layers.sh
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUARNPAD_TESTS=ON -DQUARNPAD_WERROR=ON >/dev/null
 	cmake --build build -j $(JOBS)
+	JOBS=$(JOBS) scripts/clang-tidy.sh build
 	cd build && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUARNPAD_SANITIZE=ON -DQUARNPAD_WERROR=ON >/dev/null
 	cmake --build build-asan -j $(JOBS)

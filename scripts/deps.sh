@@ -2,9 +2,9 @@
 # Checks what the build needs and installs what is missing from Debian's
 # packages when run as root; otherwise says what to install.
 # Usage: deps.sh [run|test|bench|package|all]: "run" needs only the compiler and
-# libraries, "test" adds GoogleTest, tmux, clang-format, clang's fuzzer runtime and the
-# tools the install and package checks use, "bench" Google Benchmark, "package" the
-# Debian packaging tools.
+# libraries, "test" adds GoogleTest, tmux, clang-format, clang-tidy, clang's fuzzer
+# runtime and the tools the install and package checks use, "bench" Google Benchmark,
+# "package" the Debian packaging tools.
 profile=${1:-all}
 missing=""
 need() { # package, test command
@@ -37,6 +37,7 @@ case $profile in test | all)
   need man-db command -v man
   need tmux command -v tmux
   need clang-format command -v clang-format
+  need clang-tidy command -v clang-tidy
   need clang command -v clang++
   need libclang-rt-14-dev sh -c 'ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a' ;;
 esac
