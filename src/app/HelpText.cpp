@@ -93,7 +93,8 @@ std::string MenuPath(const TMenu& menu, uint16_t command, const std::string& pat
     if (item.IsSeparator()) continue;
     std::string name = WithoutTildes(item.Name);
     while (!name.empty() && name.back() == ' ') name.pop_back();
-    std::string here = path.empty() ? name : path + ", " + name;
+    std::string here = path.empty() ? name : path;
+    if (!path.empty()) here.append(", ").append(name);
     if (item.SubMenu) {
       std::string found = MenuPath(*item.SubMenu, command, here);
       if (!found.empty()) return found;

@@ -39,7 +39,7 @@ void THelpView::Draw() {
   TDrawBuffer b;
   for (int y = 0; y < Size.Y; ++y) {
     b.MoveChar(0, ' ', color, Size.X);
-    const size_t line = static_cast<size_t>(Top() + y);
+    const size_t line = static_cast<size_t>(Top()) + static_cast<size_t>(y);
     if (line < Lines.size()) b.MoveStr(1, Lines[line], color);
     WriteLine(0, y, Size.X, 1, b);
   }

@@ -22,7 +22,7 @@
 #include "sys/ProgramDir.h"
 #include "tv/dialogs/MessageBox.h"
 
-TQuarnApp::TQuarnApp(TDriver& driver, std::vector<std::string> args) : TApplication(driver) {
+TQuarnApp::TQuarnApp(TDriver& driver, const std::vector<std::string>& args) : TApplication(driver) {
   // 1. Screen, desktop, status line and menu bar.
   InitScreen();
   // 2. Every stream type, before any stream is read.

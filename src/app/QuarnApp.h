@@ -11,7 +11,7 @@
 class TQuarnApp : public TApplication {
  public:
   // args: the command-line parameters after the program's name.
-  explicit TQuarnApp(TDriver& driver, std::vector<std::string> args = {});
+  explicit TQuarnApp(TDriver& driver, const std::vector<std::string>& args = {});
   ~TQuarnApp() override;
 
   void HandleEvent(TEvent& event) override;

@@ -180,7 +180,7 @@ int64_t Score(std::string_view text, const TClassTable& classes) {
     switch (k.Kind) {
       case TKind::Letter:
         if (prev.Kind == TKind::Letter) {
-          score += PairUnit * PairWeights[prev.Letter][k.Letter];
+          score += int64_t{PairUnit} * PairWeights[prev.Letter][k.Letter];
           if (k.Capital) score += prev.Capital ? CapitalAfterCapital : CapitalAfterSmall;
         } else if (prev.Kind == TKind::Box || prev.Kind == TKind::Block) {
           score += BoxBesideLetter;

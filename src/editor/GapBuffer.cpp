@@ -43,7 +43,7 @@ bool TGapBuffer::SetSize(TOffset size) {
   if (size == Size) return true;
   if (!Data || size < 0) return false;
   // What lies at the block's end: the undo bytes and the text behind the gap.
-  const size_t tail = static_cast<size_t>(Length - Gap + KeptBytes);
+  const size_t tail = static_cast<size_t>(Length - Gap) + static_cast<size_t>(KeptBytes);
   if (static_cast<size_t>(size) < static_cast<size_t>(Gap) + tail) return false;
   const size_t oldSize = static_cast<size_t>(Size);
   const size_t newSize = static_cast<size_t>(size);

@@ -25,9 +25,7 @@ constexpr std::array<uint8_t, 256> MakeFoldTable() {
   std::array<uint8_t, 256> t{};
   for (int i = 0; i < 256; ++i) {
     int c = i;
-    if (c >= 'a' && c <= 'z')
-      c -= 0x20;
-    else if (c >= 0xA0 && c <= 0xAF)  // а..п
+    if ((c >= 'a' && c <= 'z') || (c >= 0xA0 && c <= 0xAF))  // a..z, а..п
       c -= 0x20;
     else if (c >= 0xE0 && c <= 0xEF)  // р..я
       c -= 0x50;
@@ -62,7 +60,7 @@ constexpr std::array<uint16_t, 256> MakeShares() {
                                       430,  400, 280, 280, 240, 240, 220, 200, 200,
                                       190,  150, 100, 80,  15,  15,  10,  7};
   for (size_t i = 0; i < latin.size(); ++i) {
-    const auto c = static_cast<size_t>(latin[i]);
+    const auto c = static_cast<unsigned char>(latin[i]);
     s[c] = latinShares[i];
     s[c - 0x20] = static_cast<uint16_t>(latinShares[i] / 20 + 5);
   }

@@ -186,7 +186,9 @@ std::vector<std::string> EmergencyCopiesOf(const std::vector<std::string>& fileN
   for (const std::string& fileName : fileNames)
     if (!fileName.empty()) basesByDir[DirectoryOf(fileName)].insert(FileNameOf(fileName));
   std::vector<std::string> found;
-  for (const auto& [dir, bases] : basesByDir) {
+  for (const auto& entry : basesByDir) {
+    const std::string& dir = entry.first;
+    const std::set<std::string, std::less<>>& bases = entry.second;
     // "Base.SAV" or "Base.N.SAV": the base is the name without the suffix, or
     // without the number too.
     auto ofABase = [&bases](std::string_view name, std::string_view) {

@@ -132,7 +132,7 @@ std::string BackupTemp(const std::string& target, const std::string& backupName,
   name.push_back('\0');
   int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return {};
-  const std::string temp = name.data();
+  std::string temp = name.data();
   if (!copy) {
     // The name was free a moment ago; a link needs it free again.
     ::close(fd);

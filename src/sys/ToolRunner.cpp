@@ -15,8 +15,6 @@
 
 #include "sys/StopSignals.h"
 
-extern char** environ;
-
 namespace sys {
 
 namespace {
@@ -92,7 +90,7 @@ class TSpawnSetup {
 // Reads what the pipe holds now; false when the output passed the limit.
 // At the end of the output the pipe is closed.
 bool ReadAvailable(int& fd, std::string& output, std::size_t limit) {
-  constexpr std::size_t Chunk = 64 * 1024;
+  constexpr std::size_t Chunk = std::size_t{64} * 1024;
   while (fd >= 0) {
     const std::size_t had = output.size();
     output.resize(had + Chunk);
@@ -154,6 +152,7 @@ TToolResult RunTool(const std::vector<std::string>& argv, std::optional<std::str
   posix_spawnattr_setsigdefault(&setup.Attributes, &defaulted);
 
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
 

@@ -58,7 +58,9 @@ class TPaneLines {
   }
 
  private:
-  size_t Index(int x, int y) const { return static_cast<size_t>(y * Size.X + x); }
+  size_t Index(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(Size.X) + static_cast<size_t>(x);
+  }
   uint8_t At(int x, int y) const { return Cells[Index(x, y)]; }
   void Mark(int x, int y, uint8_t d) {
     if (x >= 0 && y >= 0 && x < Size.X && y < Size.Y) Cells[Index(x, y)] |= d;
