@@ -148,7 +148,8 @@ struct TModel {
 // Changes and movements at random places, far jumps to the ends among
 // them: the gap moves only with a change, the undo run ends with a move.
 TEST(Blocks, RandomSequenceAgainstAString) {
-  TTextEditor ed(TRect(0, 0, 20, 5), nullptr, nullptr, nullptr, 1 << 16);
+  TEditText text;
+  text.Allocate(1 << 16);
   TModel m;
   std::mt19937 rng(20240611);
   auto below = [&rng](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
@@ -156,7 +157,7 @@ TEST(Blocks, RandomSequenceAgainstAString) {
   // A text of some length, so that jumps cross many lines.
   for (int i = 0; i < 400; ++i) m.Text += i % 7 == 6 ? "\r\n" : "xy z";
   m.RunStart = m.Text;
-  SetText(ed, m.Text);
+  text.SetText(m.Text);
   for (int step = 0; step < 6000; ++step) {
     int32_t length = static_cast<int32_t>(m.Text.size());
     int op = below(12);
@@ -168,9 +169,9 @@ TEST(Blocks, RandomSequenceAgainstAString) {
       bool atStart = below(2) == 0;
       int32_t cursor = atStart ? a : b;
       if (cursor != m.Cursor) m.RunStart = m.Text;
-      const int32_t gap = ed.Text.Gap().GapOffset();
-      ed.Text.SetBlock(a, b, atStart);
-      ASSERT_EQ(ed.Text.Gap().GapOffset(), gap) << "a movement moved the gap at step " << step;
+      const int32_t gap = text.Gap().GapOffset();
+      text.SetBlock(a, b, atStart);
+      ASSERT_EQ(text.Gap().GapOffset(), gap) << "a movement moved the gap at step " << step;
       m.BlockStart = a, m.BlockEnd = b, m.Cursor = cursor;
     } else if (op < 8) {
       std::string s;
@@ -178,7 +179,7 @@ TEST(Blocks, RandomSequenceAgainstAString) {
       bool select = below(2) == 0;
       bool undo = below(8) != 0;
       if (m.BlockStart == m.BlockEnd && s.empty()) continue;
-      ed.Text.InsertBlock(s.data(), 0, static_cast<int32_t>(s.size()), undo, select);
+      text.InsertBlock(s.data(), 0, static_cast<int32_t>(s.size()), undo, select);
       m.Text.replace(static_cast<size_t>(m.BlockStart),
                      static_cast<size_t>(m.BlockEnd - m.BlockStart), s);
       m.Cursor = m.BlockStart + static_cast<int32_t>(s.size());
@@ -186,29 +187,29 @@ TEST(Blocks, RandomSequenceAgainstAString) {
       m.BlockEnd = m.Cursor;
       if (!undo) m.RunStart = m.Text;
     } else if (op < 9) {
-      ed.Text.DeleteBlock();
+      text.DeleteBlock();
       m.Text.erase(static_cast<size_t>(m.BlockStart),
                    static_cast<size_t>(m.BlockEnd - m.BlockStart));
       m.BlockEnd = m.Cursor = m.BlockStart;
     } else {
       // The open run only: older steps are the history's test.
-      bool had = ed.Text.UndoDeleted() != 0 || ed.Text.UndoInserted() != 0;
+      bool had = text.UndoDeleted() != 0 || text.UndoInserted() != 0;
       if (had) {
-        ed.Text.Undo();
-        ASSERT_EQ(ed.Text.String(), m.RunStart) << "undo at step " << step;
+        text.Undo();
+        ASSERT_EQ(text.String(), m.RunStart) << "undo at step " << step;
         m.Text = m.RunStart;
-        m.BlockStart = ed.Text.BlockStart(), m.BlockEnd = ed.Text.BlockEnd(),
-        m.Cursor = ed.Text.CursorOffset();
+        m.BlockStart = text.BlockStart(), m.BlockEnd = text.BlockEnd(),
+        m.Cursor = text.CursorOffset();
         ASSERT_EQ(m.Cursor, m.BlockEnd);
       }
     }
     std::string why;
-    ASSERT_TRUE(ed.Text.InvariantsHold(&why)) << why << " at step " << step;
-    ASSERT_EQ(ed.Text.String(), m.Text) << "step " << step;
-    ASSERT_EQ(ed.Text.BlockStart(), m.BlockStart) << "step " << step;
-    ASSERT_EQ(ed.Text.BlockEnd(), m.BlockEnd) << "step " << step;
-    ASSERT_EQ(ed.Text.CursorOffset(), m.Cursor) << "step " << step;
-    ASSERT_EQ(ed.Text.TextLength() + ed.Text.GapLength(), ed.Text.BufferSize());
+    ASSERT_TRUE(text.InvariantsHold(&why)) << why << " at step " << step;
+    ASSERT_EQ(text.String(), m.Text) << "step " << step;
+    ASSERT_EQ(text.BlockStart(), m.BlockStart) << "step " << step;
+    ASSERT_EQ(text.BlockEnd(), m.BlockEnd) << "step " << step;
+    ASSERT_EQ(text.CursorOffset(), m.Cursor) << "step " << step;
+    ASSERT_EQ(text.TextLength() + text.GapLength(), text.BufferSize());
   }
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BufferFixture.h"
-#include "EditorFixture.h"
+#include "editor/EditText.h"
 
 namespace {
 
@@ -103,11 +103,13 @@ TEST(Primitives, CursorBetweenCrAndLfStartsTheLine) {
   EXPECT_EQ(b.Buf.LineStartOf(4), 3);
   EXPECT_EQ(b.Buf.LineStartOf(4, 2), 2);
   EXPECT_EQ(b.Buf.PrevLineOf(5, 2), 2);
-  TTextEditor ed(TRect(0, 0, 40, 10), nullptr, nullptr, nullptr, 256);
-  SetText(ed, "a\r|\nbc");
-  EXPECT_EQ(ed.Text.LineStartOf(4), 2);
-  EXPECT_EQ(ed.CursorPoint().X, 0);
-  EXPECT_EQ(ed.CursorPoint().Y, 1);
+  TEditText text;
+  text.Allocate(256);
+  text.SetText("a\r\nbc");
+  text.SetBlock(2, 2, false);
+  EXPECT_EQ(text.LineStartOf(4), 2);
+  EXPECT_EQ(text.CursorPoint().Column, 0);
+  EXPECT_EQ(text.CursorPoint().Line, 1);
 }
 
 }  // namespace
