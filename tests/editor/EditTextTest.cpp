@@ -4,10 +4,26 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "editor/EditText.h"
 
 namespace {
+
+// Two units never mix, and one does not go where another is asked.
+template <class A, class B>
+concept Addable = requires(A a, B b) {
+  a + b;
+};
+template <class A, class B>
+concept Comparable = requires(A a, B b) {
+  a < b;
+};
+static_assert(Addable<TOffset, TOffset> && Addable<TOffset, int32_t>);
+static_assert(!Addable<TOffset, TLineCount> && !Addable<TColumn, TOffset>);
+static_assert(!Comparable<TLineCount, TColumn> && Comparable<TLineCount, int32_t>);
+static_assert(!std::is_convertible_v<TLineCount, TOffset>);
+static_assert(!std::is_convertible_v<TColumn, TLineCount>);
 
 struct TTextWith {
   explicit TTextWith(std::string_view marked, int32_t size = 256) {
