@@ -13,9 +13,9 @@
 // each change and movement as it happens and keeps its scrolling in step.
 //
 // The class is split by responsibility: EditText.cpp (memory, state,
-// invariants), Editing.cpp (changes and undo), Movement.cpp (the cursor and
-// the block), WrapScans.cpp and TextSearch.cpp (the auto wrap's and the
-// search's scans).
+// invariants), Editing.cpp (changes and the undo run), History.cpp (the
+// steps of undo and redo), Movement.cpp (the cursor and the block),
+// WrapScans.cpp and TextSearch.cpp (the auto wrap's and the search's scans).
 #pragma once
 #include <cstdint>
 #include <string>
