@@ -23,7 +23,10 @@ TLineCount TEditText::LineOf(TOffset p) const {
 }
 
 TOffset TEditText::CursorLineStart() const {
-  const int32_t s = KnownLine == Point.Line ? TOffset(KnownLineOffset) : LineStartOf(Cursor);
+  // A line start that drawing walked to lies behind a LF whose CR the
+  // cursor splits from it; that line starts at the cursor.
+  const int32_t s = KnownLine == Point.Line && KnownLineOffset <= Cursor ? TOffset(KnownLineOffset)
+                                                                         : LineStartOf(Cursor);
   assert(s == LineStartOf(Cursor));
   return s;
 }

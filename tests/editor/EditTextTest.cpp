@@ -159,4 +159,16 @@ TEST(EditText, SearchFindsAcrossTheGapAndSkipsTouchingWords) {
   }
 }
 
+// Drawing walks the remembered line forward past the LF of a CR LF pair
+// that the cursor splits; the cursor's line still starts at the cursor.
+TEST(EditText, CursorLineStartAtASplitLineBreakAfterDrawingWalkedThere) {
+  TTextWith t("a\rx|\nb");
+  t.Text.DeleteSpan(2, 3, true);
+  ASSERT_EQ(t.Shown(), "a\r|\nb");
+  t.Text.RememberLine(0);
+  t.Text.RememberLine(1);
+  EXPECT_EQ(t.Text.CursorLineStart(), 2);
+  EXPECT_EQ(t.Text.LineStartOf(2), 2);
+}
+
 }  // namespace
