@@ -119,6 +119,27 @@ wait_gone() {
   return 0
 }
 
+# Waits until the command succeeds; false after TIMEOUT seconds.
+wait_until() {
+  local waited=0
+  until "$@"; do
+    sleep 0.05
+    waited=$((waited + 1))
+    [ "$waited" -ge $((E2E_TIMEOUT * 20)) ] && return 1
+  done
+  return 0
+}
+
+# True when FILE holds exactly the bytes that printf FORMAT gives.
+file_holds() { [ -f "$1" ] && [ "$(od -An -tx1 <"$1")" = "$(printf "$2" | od -An -tx1)" ]; }
+
+# Waits until FILE holds exactly the bytes that printf FORMAT gives (a save is done).
+wait_file() { wait_until file_holds "$1" "$2"; }
+
+# Waits until row N of the screen holds TEXT.
+row_holds() { row "$1" | grep -qF -- "$2"; }
+wait_row() { wait_until row_holds "$1" "$2"; }
+
 # True while the program runs.
 running() { [ ! -e "$E2E_DIR/.e2e/exit" ]; }
 

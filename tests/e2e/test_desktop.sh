@@ -35,8 +35,7 @@ wait_for "text of two" || fail "the restored windows lost their order (after thr
 # Options, "Save configuration": the second line from the bottom of the menu.
 rm -f "$desk"
 send M-o End Up Enter
-sleep 0.5
-[ -s "$desk" ] || fail "Save configuration did not write the file"
+wait_until test -s "$desk" || fail "Save configuration did not write the file"
 
 # A palette file, through the Options menu.
 send M-o

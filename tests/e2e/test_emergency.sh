@@ -15,7 +15,7 @@ edit_two() {
   type "untitled"
   send Enter
   type "text"
-  sleep 0.3
+  wait_for " 2:5 " || fail "$1: the untitled text is not typed"
 }
 
 check_copies() {

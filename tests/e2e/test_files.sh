@@ -15,10 +15,8 @@ type "Привет"
 wait_for "hello Привет" || fail "typed text not shown"
 wait_for " 1:13 " || fail "indicator did not follow the cursor"
 send F2
-sleep 0.5
-expected=$(printf 'hello \x8f\xe0\xa8\xa2\xa5\xe2' | od -An -tx1)
-actual=$(od -An -tx1 <"$E2E_WORK/new.txt")
-[ "$actual" = "$expected" ] || fail "bytes on disk: $actual, expected $expected"
+wait_file "$E2E_WORK/new.txt" 'hello \x8f\xe0\xa8\xa2\xa5\xe2' ||
+  fail "bytes on disk: $(od -An -tx1 <"$E2E_WORK/new.txt")"
 [ -f "$E2E_WORK/new.BAK" ] && [ ! -s "$E2E_WORK/new.BAK" ] || fail "no empty new.BAK"
 
 send F3

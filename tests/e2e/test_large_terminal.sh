@@ -14,7 +14,7 @@ row 42 | grep -q 'F2 Save.*F3 Open.*Alt-F3 Close.*F5 Zoom.*F6 Next.*F9 Menu' ||
 send M-w
 wait_for "Cascade" || fail "Alt-W did not open the Windows menu"
 send Escape
-sleep 0.3
+wait_gone "Cascade" || fail "Esc did not close the Windows box"
 send Escape
 wait_gone "Cascade" || fail "Esc did not close the Windows menu"
 
@@ -23,7 +23,7 @@ wait_for "Open..." || fail "F9 did not open the File menu"
 send Right
 wait_for "Undo" || fail "Right did not move to the Edit menu"
 send Escape
-sleep 0.3
+wait_gone "Undo" || fail "Esc did not close the Edit box"
 send Escape
 wait_gone "Undo" || fail "Esc did not close the Edit menu"
 
@@ -32,13 +32,12 @@ e2e_tmux send-keys -t qp -l $'\e[M'" 0!"
 e2e_tmux send-keys -t qp -l $'\e[M'"#0!"
 wait_for "Find..." || fail "a click did not open the Search menu"
 send Escape
-sleep 0.3
+wait_gone "Find..." || fail "Esc did not close the Search box"
 send Escape
 wait_gone "Find..." || fail "Esc did not close the Search menu"
 
 e2e_tmux resize-window -t qp -x 100 -y 30 2>/dev/null
-sleep 0.5
-row 29 | grep -q 'F9 Menu' || fail "status line did not follow the resize: $(row 29)"
+wait_row 29 'F9 Menu' || fail "status line did not follow the resize: $(row 29)"
 
 send F10
 wait_for "Do you wish to quit Quarn?" || fail "F10 did not ask"

@@ -20,7 +20,8 @@ wait_for "Save file as" || fail "no Save as dialog"
 type "отчёт.txt"
 send Enter
 wait_for "$E2E_WORK/отчёт.txt" || fail "the title did not follow Save as"
-sleep 0.3
+# The file appears whole: the save renames it into place.
+wait_until test -e "$E2E_WORK/отчёт.txt" || fail "Save as wrote no отчёт.txt"
 ls "$E2E_WORK" | grep -qx "отчёт.txt" || fail "ls does not list отчёт.txt: $(ls "$E2E_WORK")"
 [ "$(cat "$E2E_WORK/отчёт.txt")" = "$(printf 'letter\r')" ] || fail "отчёт.txt holds the wrong text"
 

@@ -57,7 +57,7 @@ printf 'mine\r\n' >"$E2E_WORK/b.txt"
 restart b.txt
 wait_for "mine" || fail "changed: b.txt not shown"
 type "new "
-sleep 0.3
+wait_for "new mine" || fail "changed: the typed text is not shown"
 printf 'theirs\r\n' >"$E2E_WORK/b.txt"
 send F2
 wait_for "changed on disk. Overwrite it?" || fail "changed: F2 did not ask"
@@ -67,7 +67,6 @@ cmp -s "$E2E_WORK/b.txt" <(printf 'theirs\r\n') || fail "changed: No did not kee
 send F2
 wait_for "changed on disk. Overwrite" || fail "changed: the second F2 did not ask"
 type y
-sleep 0.5
-cmp -s "$E2E_WORK/b.txt" <(printf 'new mine\r\n') || fail "changed: Yes did not save"
+wait_file "$E2E_WORK/b.txt" 'new mine\r\n' || fail "changed: Yes did not save"
 quit_without_saving "changed"
 echo "ok"

@@ -38,10 +38,8 @@ wait_for "barz four" || fail "the last occurrence was not replaced"
 screen | grep -q "Search string not found" && fail "replace all ended with a message"
 
 send F2
-sleep 0.5
-expected=$(printf 'one barz two\r\nthree barz\r\nbarz four\r\nlast line\r\n' | od -c)
-actual=$(od -c <"$E2E_WORK/text.txt")
-[ "$expected" = "$actual" ] || fail "saved file differs: $(cat -A "$E2E_WORK/text.txt")"
+wait_file "$E2E_WORK/text.txt" 'one barz two\r\nthree barz\r\nbarz four\r\nlast line\r\n' ||
+  fail "saved file differs: $(cat -A "$E2E_WORK/text.txt")"
 
 send C-e e
 wait_for "Options of editor:" || fail "Ctrl-E E did not open the options dialog"

@@ -45,10 +45,8 @@ send Enter
 wait_gone "Options of spelling:" || fail "Enter did not cancel the options"
 
 send F2
-sleep 0.5
-expected=$(printf '\254\250\340 \341\253\256\242\240 \254\250\340\r\n' | od -c)
-actual=$(od -c <"$E2E_WORK/text.txt")
-[ "$expected" = "$actual" ] || fail "saved file differs: $(od -c "$E2E_WORK/text.txt")"
+wait_file "$E2E_WORK/text.txt" '\254\250\340 \341\253\256\242\240 \254\250\340\r\n' ||
+  fail "saved file differs: $(od -c "$E2E_WORK/text.txt")"
 
 quit_cleanly
 echo "ok"

@@ -28,10 +28,10 @@ wait_gone "Check spelling:" || fail "the check stopped again after the replaceme
 wait_for "Мы пишем привет друзьям." || fail "the suggestion was not put into the text"
 
 send F2
-sleep 0.5
-expected=$(printf 'Мы пишем привет друзьям.\r\nВсе слова известны.\r\n' | iconv -f utf-8 -t cp866 | od -c)
-actual=$(od -c <"$E2E_WORK/text.txt")
-[ "$expected" = "$actual" ] || fail "saved file differs: $(od -c "$E2E_WORK/text.txt")"
+printf 'Мы пишем привет друзьям.\r\nВсе слова известны.\r\n' | iconv -f utf-8 -t cp866 \
+  >"$E2E_DIR/expected.txt"
+wait_until cmp -s "$E2E_WORK/text.txt" "$E2E_DIR/expected.txt" ||
+  fail "saved file differs: $(od -c "$E2E_WORK/text.txt")"
 [ -e "$E2E_HOME/quarnpad.dic" ] && fail "a dictionary was written though no word was added"
 
 quit_cleanly

@@ -20,7 +20,12 @@ send F10
 wait_for "$question" || fail "F10 did not ask"
 send Escape
 wait_gone "$question" || fail "Esc did not close the question"
-sleep 0.3
+# The program still answers: a menu opens and closes.
+send M-f
+wait_for "Open..." || fail "no File menu after Esc on the question"
+send Escape
+wait_gone "Open..." || fail "Esc did not close the File menu"
+send Escape
 running || fail "Esc on the question ended the program"
 row 0 | grep -q 'File' || fail "menu bar gone after Esc"
 

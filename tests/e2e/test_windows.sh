@@ -25,8 +25,7 @@ wait_for "text of one" || fail "Tile did not show every window"
 screen | grep -q "text of two" || fail "Tile hid a window"
 
 send IC
-sleep 0.3
-grep -q $'\e\\[?8c' "$E2E_DIR/.e2e/output" || fail "no block cursor for overwrite"
+wait_until grep -q $'\e\\[?8c' "$E2E_DIR/.e2e/output" || fail "no block cursor for overwrite"
 
 send M-F3
 wait_for "modified. Save?" || fail "Alt-F3 did not ask about the modified text"
