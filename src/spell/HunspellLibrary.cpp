@@ -23,8 +23,10 @@ bool Find(void* library, const char* name, TFunction& function) {
 
 const THunspellLibrary* OpenHunspell(const char* file) {
   // A library once opened stays for the run; one that failed is not tried again.
-  static std::map<std::string, THunspellLibrary> opened;
-  static std::map<std::string, bool> usable;
+  // Never destroyed: the run-wide state frees its dictionaries at exit through
+  // these functions, after statics of this function would be gone.
+  static auto& opened = *new std::map<std::string, THunspellLibrary>;
+  static auto& usable = *new std::map<std::string, bool>;
   if (auto known = usable.find(file); known != usable.end())
     return known->second ? &opened[file] : nullptr;
   bool ok = false;
