@@ -94,8 +94,9 @@ type typed
 wait_for "typeda line" || fail "$CASE: typing into big.txt"
 pid=$(program_pid)
 send F2
-# The save has begun once its temporary file is there.
-for _ in $(seq 400); do
+# The save has begun once its temporary file is there (a while on a loaded machine
+# under the sanitizers).
+for _ in $(seq 3000); do
   [ -n "$(find "$E2E_WORK" -name '.big.txt.*')" ] && break
   sleep 0.01
 done
