@@ -111,12 +111,16 @@ TEST(Wrap, ALongWordLineIsSearchedAgainWhereItChanged) {
 }
 
 TEST(Wrap, ALongLineWithoutBlankLosesNoLetter) {
-  // A blank typed after a pasted line of one word is dropped with the
-  // trailing blanks; no letter of the line goes with it.
-  TEditorFixture f(std::string(75, 'x') + "|");
-  f.Editor->AutoWrap = true;
-  f.Type(" ");
-  EXPECT_EQ(f.Shown(), std::string(75, 'x') + "|");
+  // Where the line cannot be broken, a typed blank stays like any other key:
+  // the next word is never glued to the line's last one.
+  const std::string xs(100, 'x');
+  const TWrapCase cases[] = {
+      {"one word, blank then word", xs + "|", "Q S", false, xs + "Q S|"},
+      {"one word, two blanks", xs + "|", "  ", false, xs + "  |"},
+      {"indented word", "  " + xs + "|", " S", true, "  " + xs + " S|"},
+      {"a long second word", "first " + xs + "|", " S", false, "first " + xs + " S|"},
+  };
+  CheckWrap(cases);
   // Nor does a line of one long first word gain empty lines above it.
   TEditorFixture g(std::string(75, 'x') + " |");
   g.Editor->AutoWrap = true;
