@@ -2,6 +2,7 @@
 // glyphs, and a frame in one write.
 #include <ncursesw/term.h>
 
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -93,7 +94,19 @@ std::string Put(const char* s) {
 void TCursesDriver::InitCodes() {
   TTerminalCodes codes;
   const char* cup = Capability("cup");
-  codes.MoveTo = [cup](std::string& out, int row, int col) { Put(out, tiparm(cup, row, col)); };
+  if (std::strcmp(cup, "\x1b[%i%p1%d;%p2%dH") == 0) {
+    // The common form, made here: terminfo would parse its string at every move.
+    codes.MoveTo = [](std::string& out, int row, int col) {
+      char buffer[32] = "\x1b[";
+      char* end = std::to_chars(buffer + 2, buffer + 16, row + 1).ptr;
+      *end++ = ';';
+      end = std::to_chars(end, buffer + 30, col + 1).ptr;
+      *end++ = 'H';
+      out.append(buffer, static_cast<size_t>(end - buffer));
+    };
+  } else {
+    codes.MoveTo = [cup](std::string& out, int row, int col) { Put(out, tiparm(cup, row, col)); };
+  }
   codes.Clear = Put(Capability("clear"));
   codes.Reset = Put(Capability("sgr0"));
   const bool autoMargins = tigetflag(const_cast<char*>("am")) > 0;
