@@ -64,17 +64,27 @@ CONF
     echo "EXIT=$rc"
     echo "$rc" >"$E2E_STATE/exit"
     sleep 600'
-  # A server killed by the test a moment ago may still hold the socket while it shuts
-  # down (slow on a loaded machine): a new session started then fails, so try again.
-  local try
-  for try in 1 2 3 4 5; do
-    e2e_tmux -f "$E2E_DIR/.e2e/tmux.conf" new-session -d -s qp -x "$E2E_COLS" -y "$E2E_ROWS" \
-      -c "$E2E_WORK" env TERM="$E2E_TERM" QUARNPAD_HOME="$E2E_HOME" E2E_BIN="$E2E_BIN" \
-      E2E_STATE="$E2E_DIR/.e2e" ${E2E_ENV:-} bash -c "$script" quarnpad "$@" && break
-    [ "$try" = 5 ] && fail "tmux did not start"
+  e2e_session -x "$E2E_COLS" -y "$E2E_ROWS" env TERM="$E2E_TERM" QUARNPAD_HOME="$E2E_HOME" \
+    E2E_BIN="$E2E_BIN" E2E_STATE="$E2E_DIR/.e2e" ${E2E_ENV:-} bash -c "$script" quarnpad "$@"
+  e2e_tmux set -s escape-time 0
+}
+
+# Starts the test's session "qp" in $E2E_WORK with the harness's config, running the
+# command given (after an optional -x COLS -y ROWS; 80 x 25 by default). A server
+# killed by the test a moment ago may still hold the socket while it shuts down (slow
+# on a loaded machine): a new session started then fails, so it is tried again.
+e2e_session() {
+  local cols=80 rows=25 try
+  [ "${1:-}" = -x ] && { cols=$2; shift 2; }
+  [ "${1:-}" = -y ] && { rows=$2; shift 2; }
+  [ -e "$E2E_DIR/.e2e/tmux.conf" ] ||
+    printf 'set -g status off\nset -s escape-time 0\n' >"$E2E_DIR/.e2e/tmux.conf"
+  for try in 1 2 3 4 5 6 7 8 9 10; do
+    e2e_tmux -f "$E2E_DIR/.e2e/tmux.conf" new-session -d -s qp -x "$cols" -y "$rows" \
+      -c "$E2E_WORK" "$@" && return 0
     sleep 0.5
   done
-  e2e_tmux set -s escape-time 0
+  fail "tmux did not start"
 }
 
 # Sends tmux key names (F10 M-x C-k S-F7 Escape Enter ...), one at a time; after Escape

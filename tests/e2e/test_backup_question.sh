@@ -22,10 +22,8 @@ chown "$user:$user" "$E2E_WORK/a.txt"
 printf 'older\r\n' >"$E2E_WORK/a.BAK"  # root's
 
 printf 'set -g status off\nset -s escape-time 0\n' >"$E2E_DIR/.e2e/tmux.conf"
-e2e_tmux -f "$E2E_DIR/.e2e/tmux.conf" new-session -d -s qp -x 80 -y 25 -c "$E2E_WORK" \
-  env TERM="$E2E_TERM" QUARNPAD_HOME="$E2E_HOME" bash -c \
-  "setpriv --reuid=$user --regid=$user --clear-groups \"$E2E_BIN\" a.txt; echo \$? >\"$E2E_DIR/.e2e/exit\"; sleep 600" ||
-  fail "tmux did not start"
+e2e_session env TERM="$E2E_TERM" QUARNPAD_HOME="$E2E_HOME" bash -c \
+  "setpriv --reuid=$user --regid=$user --clear-groups \"$E2E_BIN\" a.txt; echo \$? >\"$E2E_DIR/.e2e/exit\"; sleep 600"
 wait_for "$E2E_WORK/a.txt" || fail "no window for a.txt"
 type "new "
 wait_for "new old" || fail "typing"

@@ -54,9 +54,8 @@ for sig in HUP TERM; do
 done
 
 # The window closed: the shell around the program outlives the hang-up to tell its status.
-e2e_tmux -f "$E2E_DIR/.e2e/tmux.conf" new-session -d -s qp -x 80 -y 25 -c "$E2E_WORK" \
-  env TERM="$E2E_TERM" QUARNPAD_HOME="$E2E_HOME" bash -c \
-  "trap '' HUP; \"$E2E_BIN\" a.txt; echo \$? >\"$E2E_DIR/.e2e/exit\"" || fail "tmux did not start"
+e2e_session env TERM="$E2E_TERM" QUARNPAD_HOME="$E2E_HOME" bash -c \
+  "trap '' HUP; \"$E2E_BIN\" a.txt; echo \$? >\"$E2E_DIR/.e2e/exit\""
 edit_two closed
 e2e_tmux kill-server
 wait_exit 20 || fail "closing the window did not end the program"

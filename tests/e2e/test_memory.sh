@@ -18,15 +18,8 @@ CONF
 start_limited() {
   e2e_tmux kill-server >/dev/null 2>&1
   rm -f "$E2E_DIR/.e2e/exit"
-  # As in e2e_start: a server killed a moment ago may still hold the socket.
-  local try
-  for try in 1 2 3 4 5; do
-    e2e_tmux -f "$E2E_DIR/.e2e/tmux.conf" new-session -d -s qp -x 80 -y 25 -c "$E2E_WORK" \
-      env TERM="$E2E_TERM" QUARNPAD_HOME="$E2E_HOME" bash -c \
-      "ulimit -v 170000; \"$E2E_BIN\" $1; echo \$? >\"$E2E_DIR/.e2e/exit\"; sleep 600" && break
-    [ "$try" = 5 ] && fail "tmux did not start"
-    sleep 0.5
-  done
+  e2e_session env TERM="$E2E_TERM" QUARNPAD_HOME="$E2E_HOME" bash -c \
+    "ulimit -v 170000; \"$E2E_BIN\" $1; echo \$? >\"$E2E_DIR/.e2e/exit\"; sleep 600"
 }
 
 yes "a line of text that is about sixty bytes long, more or less ok" | head -c 104857600 >"$E2E_WORK/big.txt"

@@ -9,15 +9,7 @@
 start_shell() {
   e2e_tmux kill-server >/dev/null 2>&1
   printf 'set -g status off\nset -s escape-time 0\n' >"$E2E_DIR/.e2e/tmux.conf"
-  # As in e2e_start: a server killed a moment ago may still hold the socket.
-  local try
-  for try in 1 2 3 4 5; do
-    e2e_tmux -f "$E2E_DIR/.e2e/tmux.conf" new-session -d -s qp -x 80 -y 25 -c "$E2E_WORK" \
-      env TERM="$E2E_TERM" QUARNPAD_HOME="$E2E_HOME" \
-      PS1='READY$ ' bash --norc -i && break
-    [ "$try" = 5 ] && fail "tmux did not start"
-    sleep 0.5
-  done
+  e2e_session env TERM="$E2E_TERM" QUARNPAD_HOME="$E2E_HOME" PS1='READY$ ' bash --norc -i
   wait_for 'READY$' || fail "no shell prompt"
   e2e_tmux send-keys -t qp "$E2E_BIN $*" Enter
 }
