@@ -23,6 +23,7 @@
 #include "spell/BasicDictionaries.h"
 #include "spell/CharsetConverter.h"
 #include "spell/SpellCheck.h"
+#include "spell/SpellState.h"
 #include "spell/SpellWords.h"
 #include "spell/UserDictionary.h"
 #include "sys/ProgramDir.h"
@@ -179,7 +180,7 @@ BENCHMARK(BM_Lookup)->Name("BasicDictionariesKnow/1MiB")->Unit(benchmark::kMilli
 
 void Summary() {
   TBench& b = Bench();
-  ResetBasicDictionaries();
+  SpellState.BasicDictionaries = TBasicDictionaries();
   const auto t0 = TClock::now();
   EnsureBasicDictionaries();
   const double load = Since(t0);

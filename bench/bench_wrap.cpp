@@ -1,9 +1,10 @@
-// A key typed at the end of a line with auto wrap on: on a line of 80
-// characters and on one of 100 MiB, both without blanks, so that the wrap
-// takes the key back again each time (a line of one word does not grow past
-// the margin). The long line's key should cost no more than twice the short one's.
+// A key typed at the end of a long line of words with auto wrap on: each key
+// breaks the line at the margin, the rest of it going on as the next line.
+// On a line of 1 KiB and on one of 100 MiB; the long line's key should cost
+// no more than 1.2 times the short one's (the summary after the run says).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -16,10 +17,13 @@ namespace {
 
 constexpr int32_t Gap = 1 << 16;
 
-std::unique_ptr<TTextEditor> EditorAtEndOf(int64_t length) {
+std::unique_ptr<TTextEditor> EditorAtEndOfWords(int64_t length) {
   auto ed = std::make_unique<TTextEditor>(TRect(0, 0, 80, 23), nullptr, nullptr, nullptr,
                                           static_cast<int32_t>(length) + Gap);
-  std::memset(ed->Text.Tail(static_cast<int32_t>(length)), 'x', static_cast<size_t>(length));
+  char* text = ed->Text.Tail(static_cast<int32_t>(length));
+  static constexpr char Word[] = "word ";
+  for (int64_t i = 0; i < length; ++i) text[i] = Word[i % 5];
+  text[length - 1] = 'w';  // the line ends in a word being typed
   ed->Text.SetTextLength(static_cast<int32_t>(length));
   ed->AutoWrap = true;
   ed->AutoIndent = true;
@@ -29,17 +33,54 @@ std::unique_ptr<TTextEditor> EditorAtEndOf(int64_t length) {
   return ed;
 }
 
-void TypeAtLineEnd(benchmark::State& state) {
+double MeanUs[2];
+
+void TypeAtEndOfWords(benchmark::State& state) {
   THeadlessDriver driver;
   TProgram program(driver);
-  auto ed = EditorAtEndOf(state.range(0));
-  for (auto _ : state) ed->TypeChar('y', false, 0);
-  if (ed->Text.TextLength() != state.range(0)) state.SkipWithError("the wrap kept the key");
+  const int64_t length = state.range(0);
+  auto ed = EditorAtEndOfWords(length);
+  int keys = 0;
+  for (auto _ : state) {
+    // A short line is used up after a few breaks: a fresh one, not timed.
+    if (length < (1 << 20) && ++keys % 10 == 0) {
+      state.PauseTiming();
+      ed = EditorAtEndOfWords(length);
+      state.ResumeTiming();
+    }
+    ed->TypeChar('y', false, 0);
+  }
+  if (ed->Text.CountLineBreaksIn(0, ed->Text.TextLength()) == 0)
+    state.SkipWithError("no line was broken");
   state.SetItemsProcessed(state.iterations());
 }
 
 }  // namespace
 
-BENCHMARK(TypeAtLineEnd)->Arg(80)->Arg(100 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypeAtEndOfWords)->Arg(1 << 10)->Arg(100 << 20)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// The figures the goal is about, after Google Benchmark's own table.
+class TSummary : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const bool big = run.run_name.args.find(std::to_string(100 << 20)) != std::string::npos;
+      MeanUs[big ? 1 : 0] = run.GetAdjustedRealTime();
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    if (MeanUs[0] > 0)
+      std::printf("key at the end of a 100 MiB line / of a 1 KiB line: %.2f (goal <= 1.2)\n",
+                  MeanUs[1] / MeanUs[0]);
+  }
+};
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  TSummary summary;
+  benchmark::RunSpecifiedBenchmarks(&summary);
+  benchmark::Shutdown();
+  return 0;
+}

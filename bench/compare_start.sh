@@ -1,8 +1,9 @@
 #!/bin/bash
-# Whole process in tmux (80 x 25): from starting the editor on an empty file
-# until its first screen shows whole (its last row), for quarnpad and the peers that are installed
-# (nano, ne); the median of 5 starts each, taken in turns. Goal: quarnpad
-# within 1.1 x nano.
+# Whole process in tmux (80 x 25): from starting the editor until its first screen shows
+# whole (its last row), on an empty file for quarnpad and the peers installed (nano, ne),
+# and on 1000 small files for quarnpad and vim; the median of 5 starts each, taken in
+# turns. Goals: quarnpad no slower than the faster of nano and ne on the empty file, and
+# than vim on the 1000 files.
 #   bench/compare_start.sh [QUARNPAD_BINARY] [ROUNDS]
 bin=${1:-build-bench/quarnpad}
 rounds=${2:-5}
@@ -15,45 +16,60 @@ socket="qp-start-$$"
 trap 'tmux -L "$socket" kill-server >/dev/null 2>&1; rm -rf "$work"' EXIT
 printf 'set -g status off\nset -s escape-time 0\n' >"$work/tmux.conf"
 : >"$work/empty.txt"
+mkdir "$work/many"
+for i in $(seq -w 1 1000); do echo "file $i" >"$work/many/f$i.txt"; done
 # One server for all runs, so that its start is not counted.
 tmux -L "$socket" -f "$work/tmux.conf" new-session -d -s idle -x 80 -y 25 "sleep 3600"
 
 now() { date +%s%N; }
-# start NAME TEXT COMMAND...: milliseconds until TEXT is on the screen.
+# start NAME DIR TEXT COMMAND...: 1/100 ms until TEXT is on the screen.
 start() {
-  local name=$1 text=$2 t0 t1 i
-  shift 2
+  local name=$1 dir=$2 text=$3 t0 t1 i
+  shift 3
   t0=$(now)
   tmux -L "$socket" new-session -d -s "$name" -x 80 -y 25 \
-    "cd '$work' && exec env TERM=xterm-256color QUARNPAD_HOME='$work' $*"
+    "cd '$dir' && exec env TERM=xterm-256color QUARNPAD_HOME='$work/home' $*"
   for ((i = 0; i < 4000; i++)); do
     tmux -L "$socket" capture-pane -p -t "$name" 2>/dev/null | grep -qF -- "$text" && break
   done
   t1=$(now)
   tmux -L "$socket" kill-session -t "$name" 2>/dev/null
-  echo $(((t1 - t0) / 10000))  # in 1/100 ms
+  echo $(((t1 - t0) / 10000))
 }
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+have() { command -v "$1" >/dev/null 2>&1; }
 
-peers=()
-for peer in nano ne; do command -v "$peer" >/dev/null 2>&1 && peers+=("$peer"); done
 declare -A times
+# A first start, not counted, makes the settings directory, as any start after a
+# person's first finds it.
+start quarnpad "$work" "F9 Menu" "$bin" empty.txt >/dev/null
 for ((r = 0; r < rounds; r++)); do
-  times[quarnpad]+="$(start quarnpad "F9 Menu" "$bin" empty.txt) "
-  for peer in "${peers[@]}"; do
-    case $peer in
-      nano) times[nano]+="$(start nano "^X Exit" nano empty.txt) " ;;
-      ne) times[ne]+="$(start ne "@A- empty.txt" ne empty.txt) " ;;
-    esac
-  done
+  times[quarnpad]+="$(start quarnpad "$work" "F9 Menu" "$bin" empty.txt) "
+  have nano && times[nano]+="$(start nano "$work" "^X Exit" nano empty.txt) "
+  have ne && times[ne]+="$(start ne "$work" "@A- empty.txt" ne empty.txt) "
+  times[quarnpad1000]+="$(start quarnpad "$work/many" "F9 Menu" "$bin" 'f*.txt') "
+  have vim && times[vim1000]+="$(start vim "$work/many" '"f0001.txt"' vim -u NONE -i NONE 'f*.txt') "
 done
 
-printf '%-10s %10s\n' editor ms
-ours=$(printf '%s\n' ${times[quarnpad]} | median)
-printf '%-10s %10.2f\n' quarnpad "$(echo "$ours / 100" | bc -l)"
-for peer in nano ne; do
-  if [ -z "${times[$peer]}" ]; then printf '%-10s %10s\n' "$peer" "(not installed)"; continue; fi
-  t=$(printf '%s\n' ${times[$peer]} | median)
-  printf '%-10s %10.2f\n' "$peer" "$(echo "$t / 100" | bc -l)"
-  [ "$peer" = nano ] && printf 'quarnpad / nano: %.2f (goal <= 1.1)\n' "$(echo "$ours / $t" | bc -l)"
+ms() { echo "$(printf '%s\n' ${times[$1]} | median) / 100" | bc -l; }
+printf '%-22s %10s\n' editor ms
+for e in quarnpad nano ne quarnpad1000 vim1000; do
+  label=$e
+  case $e in quarnpad1000) label="quarnpad, 1000 files" ;; vim1000) label="vim, 1000 files" ;; esac
+  if [ -z "${times[$e]}" ]; then printf '%-22s %10s\n' "$label" "(not installed)"; continue; fi
+  printf '%-22s %10.2f\n' "$label" "$(ms "$e")"
 done
+best=
+for e in nano ne; do
+  [ -n "${times[$e]}" ] || continue
+  t=$(ms "$e")
+  if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
+done
+if [ -n "$best" ]; then
+  printf 'quarnpad / fastest of nano and ne: %.2f (goal <= 1.0)\n' "$(echo "$(ms quarnpad) / $best" | bc -l)"
+fi
+if [ -n "${times[vim1000]}" ]; then
+  printf 'quarnpad / vim, 1000 files: %.2f (goal <= 1.0)\n' \
+    "$(echo "$(ms quarnpad1000) / $(ms vim1000)" | bc -l)"
+fi
+exit 0

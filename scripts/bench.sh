@@ -15,6 +15,10 @@ echo "== compare_idle.sh"
 bench/compare_idle.sh "$dir/quarnpad" || exit 1
 echo "== compare_spell.sh"
 bench/compare_spell.sh "$dir/bench_spell" || exit 1
+echo "== compare_keys.sh"
+bench/compare_keys.sh "$dir/quarnpad" || exit 1
+echo "== compare_search.sh"
+bench/compare_search.sh "$dir/quarnpad" || exit 1
 echo "== compare_start.sh"
 bench/compare_start.sh "$dir/quarnpad" || exit 1
 echo "== compare_detect.sh"
