@@ -72,11 +72,6 @@ void TTextEditor::UnlockUpdates() {
   if (--LockDepth == 0) FlushUpdate();
 }
 
-void TTextEditor::RequestUpdate(uint8_t flags) {
-  PendingUpdate |= flags;
-  if (LockDepth == 0) FlushUpdate();
-}
-
 void TTextEditor::FlushUpdate() {
   if (PendingUpdate == 0) return;
   const TPoint cursor = CursorPoint();
@@ -88,7 +83,7 @@ void TTextEditor::FlushUpdate() {
     HorzScrollBar->SetParams(ScrollPoint.X, 0, MaxLineWidth - std::max(Size.X, 1), Size.X / 2, 1);
   if (VertScrollBar)
     VertScrollBar->SetParams(ScrollPoint.Y, 0, TextLimit().Y - std::max(Size.Y, 1), Size.Y - 1, 1);
-  ShowIndicator();
+  if (Indicator) ShowIndicator();
   if (GetState(sfActive)) UpdateCommandStates();
   PendingUpdate = 0;
 }

@@ -123,7 +123,11 @@ class TTextEditor : public TView, public TEditorFlags, public TEditTextClient {
   void FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t width, uint16_t colors) const;
   void LockUpdates();
   void UnlockUpdates();
-  void RequestUpdate(uint8_t flags);
+  // Every change and movement asks, mostly while updates wait: inline.
+  void RequestUpdate(uint8_t flags) {
+    PendingUpdate |= flags;
+    if (LockDepth == 0) FlushUpdate();
+  }
   void FlushUpdate();
   // The cursor's place, the character under it and the modified mark.
   void ShowIndicator();
