@@ -106,7 +106,7 @@ TTextChange TEditText::InsertBlock(const char* source, TOffset offset, TOffset c
   }
   if (!selectNew) Start = Cursor;
   End = Cursor;
-  if (!Client || !Client->KeepsUnmodified()) Modified = true;
+  if (!Modified && (!Client || !Client->KeepsUnmodified())) Modified = true;
   if (UndoEnabled && !allowUndo && !UndoingRun)
     Steps.Record(Cursor - length, removed, length, before, BlockState());
   ResizeBuffer(TextLength() + UndoDeleted());
