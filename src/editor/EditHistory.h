@@ -58,7 +58,9 @@ class TEditHistory {
   bool InGroup() const { return Depth > 0; }
   // Called before any change is made, so that what was undone cannot be
   // redone over it.
-  void Changing() { DropUndone(); }
+  void Changing() {
+    if (!Undone.empty()) DropUndone();
+  }
   // `removed`: the bytes the edit took away at `at`; `inserted`: how many it
   // put there. With `join` the edit becomes part of the newest step, when
   // there is one (a change that merely follows up the one before).

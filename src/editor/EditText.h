@@ -246,10 +246,16 @@ class TEditText {
   bool BlockMarking = false;
 
  private:
-  TBlockState BlockState() const;
+  TBlockState BlockState() const { return {Start, End, HasBlock() && Cursor == Start}; }
   // Hands the open undo run to the history as a step (with `join`, as part
   // of the newest step), and ends it.
-  void CloseRun(bool join = false);
+  void CloseRun(bool join = false) {
+    if (RunOpen()) HandOverRun(join);
+  }
+  void HandOverRun(bool join);
+  // A change made without an undo run (`inserted` characters in place of
+  // the block) is a step of its own, recorded before it is made.
+  void RecordUnrun(int32_t inserted);
   // Takes the block after undo or redo changed the text anywhere.
   void TakeHistoryBlock(const TBlockState& block);
   void UndoRun();

@@ -60,18 +60,14 @@ TTextChange TEditText::InsertBlock(const char* source, TOffset offset, TOffset c
     return {false, 0, 0};
   }
 
-  // The history hears of the change before it is made: a change without an
-  // undo run is a step of its own, with the characters it removes.
-  std::string removed;
-  TBlockState before;
-  if (UndoEnabled && !UndoingRun) {
+  // The history hears of the change before it is made; a typed key that
+  // goes on with the open run costs it nothing.
+  const bool unrun = UndoEnabled && !allowUndo && !UndoingRun;
+  if (unrun) {
+    RecordUnrun(length);
+  } else if (UndoEnabled && allowUndo && !RunOpen()) {
     Steps.Changing();
-    if (!allowUndo) {
-      removed = String(Start, End);
-      before = BlockState();
-    } else if (!RunOpen() && !RunBeforeKept) {
-      RunBefore = BlockState();
-    }
+    if (!RunBeforeKept) RunBefore = BlockState();
   }
   RunBeforeKept = false;
 
@@ -107,8 +103,7 @@ TTextChange TEditText::InsertBlock(const char* source, TOffset offset, TOffset c
   if (!selectNew) Start = Cursor;
   End = Cursor;
   if (!Modified && (!Client || !Client->KeepsUnmodified())) Modified = true;
-  if (UndoEnabled && !allowUndo && !UndoingRun)
-    Steps.Record(Cursor - length, removed, length, before, BlockState());
+  if (unrun) Steps.AmendAfter(BlockState());
   ResizeBuffer(TextLength() + UndoDeleted());
   CheckInvariants();
   const TTextChange change{true, sl, nl};

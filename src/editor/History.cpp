@@ -9,16 +9,18 @@
 TEditStep::TEditStep(TEditText& text) : Text(text) { Text.BeginStep(); }
 TEditStep::~TEditStep() { Text.EndStep(); }
 
-TBlockState TEditText::BlockState() const { return {Start, End, HasBlock() && Cursor == Start}; }
-
-void TEditText::CloseRun(bool join) {
-  if (!RunOpen()) return;
+void TEditText::HandOverRun(bool join) {
   // An open run lies at the gap, which lies at the cursor.
   if (UndoEnabled)
     Steps.Record(Buffer.GapOffset() - UndoInserted(),
                  {Buffer.UndoBytes(), static_cast<size_t>(UndoDeleted())}, UndoInserted(),
                  RunBefore, BlockState(), join);
   Buffer.EndUndoRun();
+}
+
+void TEditText::RecordUnrun(int32_t inserted) {
+  Steps.Changing();
+  Steps.Record(Start, String(Start, End), inserted, BlockState(), BlockState());
 }
 
 void TEditText::BeginStep() {
