@@ -40,10 +40,11 @@ class TFormPreview : public TView {
       TDrawBuffer b;
       b.MoveChar(0, ' ', color, Size.X);
       if (c && at <= c->Preview.size()) {
-        const size_t cr = std::min(c->Preview.find('\r', at), c->Preview.size());
-        for (size_t i = at; i < cr && static_cast<int>(i - at) < Size.X; ++i)
+        // Lines break at CR LF only; a lone CR or LF shows as its character, as in the editor.
+        const size_t end = std::min(c->Preview.find("\r\n", at), c->Preview.size());
+        for (size_t i = at; i < end && static_cast<int>(i - at) < Size.X; ++i)
           b[static_cast<int>(i - at)] = {static_cast<uint8_t>(c->Preview[i]), color, standIns};
-        at = cr + (cr + 1 < c->Preview.size() && c->Preview[cr + 1] == '\n' ? 2 : 1);
+        at = end + 2;
       }
       WriteLine(0, y, Size.X, 1, b);
     }

@@ -85,3 +85,18 @@ TEST(TextFormDialog, ADimmedFormIsRefusedAndAModifiedTextAskedAbout) {
 }
 
 }  // namespace
+
+// A CR LF file seen in an LF form: each line keeps its CR and the next line follows at once,
+// as the editor would show them.
+TEST(TextFormDialog, ThePreviewBreaksLinesOnlyAtLineEnds) {
+  TFormDialogFixture f;
+  WriteText(f.Dir / "c.txt", InCodePage("Привет, мир\nВторая строка\n", TCodePage::Koi8r));
+  auto* window = static_cast<TTextEditWindow*>(f.App.App->InsertWindow(
+      std::make_unique<TTextEditWindow>(TRect(0, 0, 80, 23), f.Dir / "c.txt", 0)));
+  f.App.Run();
+  ASSERT_EQ(int{window->Editor->TextForm()}, int{tfKoi8r});
+  std::string second;
+  f.App.Driver.Keys("Ctrl-E F Down").Then([&] { second = f.App.Driver.Text(7); }).Keys("Escape");
+  f.App.Run();
+  EXPECT_NE(second.find("Вторая строка"), std::string::npos) << second;
+}
