@@ -9,7 +9,6 @@
 #include "editor/TextEditWindow.h"
 #include "editor/TextFileEditor.h"
 #include "sys/EmergencyCopy.h"
-#include "sys/EmergencyCopyOrigin.h"
 #include "sys/FileOps.h"
 #include "sys/ProgramDir.h"
 #include "tv/DeskTop.h"

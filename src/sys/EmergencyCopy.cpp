@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "sys/Paths.h"
+#include "sys/SystemNames.h"
 #include "sys/WriteFault.h"
 
 namespace sys {
@@ -142,6 +144,20 @@ bool IsCopyOf(std::string_view name, std::string_view base) {
   return middle.empty() || (middle[0] == '.' && AllDigits(middle.substr(1)));
 }
 
+constexpr const char* OriginAttribute = "user.quarnpad.file";
+constexpr size_t MaxOriginName = 4096;
+
+std::string NotedName(const std::string& copy) {
+  std::string value(MaxOriginName, '\0');
+  const ssize_t n =
+      ::getxattr(NameToSystem(copy).c_str(), OriginAttribute, value.data(), value.size());
+  if (n <= 0) return {};
+  value.resize(static_cast<size_t>(n));
+  // A note is a full name without a NUL; anything else is not ours.
+  if (value[0] != '/' || value.find('\0') != std::string::npos) return {};
+  return NameFromSystem(value);
+}
+
 bool IsAnyCopy(std::string_view name, std::string_view) {
   return name.size() > Suffix.size() && EndsWith(name, Suffix);
 }
@@ -208,6 +224,25 @@ std::vector<std::string> EmergencyCopiesOf(const std::vector<std::string>& fileN
 
 std::vector<std::string> EmergencyCopiesIn(const std::string& dir) {
   return Matching(dir, IsAnyCopy, {});
+}
+
+void RecordOriginalName(const std::string& copy, const std::string& original) {
+  if (original.empty()) return;
+  const std::string value = NameToSystem(original);
+  (void)::setxattr(NameToSystem(copy).c_str(), OriginAttribute, value.data(), value.size(), 0);
+}
+
+std::string OriginalNameOf(const std::string& copy, const std::string& settingsDir) {
+  if (std::string noted = NotedName(copy); !noted.empty()) return noted;
+  if (!IsAnyCopy(copy, {})) return {};
+  if (!settingsDir.empty() && DirectoryOf(copy) == settingsDir) return {};
+  std::string_view name = copy;
+  name.remove_suffix(Suffix.size());
+  // "F.3" of "F.3.SAV" is F's third copy.
+  if (const size_t dot = name.rfind('.');
+      dot != std::string_view::npos && dot > name.rfind('/') + 1 && AllDigits(name.substr(dot + 1)))
+    name = name.substr(0, dot);
+  return std::string(name);
 }
 
 }  // namespace sys

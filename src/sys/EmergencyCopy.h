@@ -27,4 +27,13 @@ std::vector<std::string> EmergencyCopiesOf(const std::vector<std::string>& fileN
 // Every emergency copy (a regular file named "*.SAV") in Dir, sorted.
 std::vector<std::string> EmergencyCopiesIn(const std::string& dir);
 
+// Notes on the copy (an extended attribute) the full name of the file it was made of;
+// where the file system keeps no attributes the name is found from the copy's own.
+void RecordOriginalName(const std::string& copy, const std::string& original);
+
+// The file Copy was made of: the name noted on it, else for a copy beside its file
+// ("F.SAV", "F.N.SAV") that file; "" for an untitled text and for a copy in
+// SettingsDir without a note, whose file is not known.
+std::string OriginalNameOf(const std::string& copy, const std::string& settingsDir);
+
 }  // namespace sys

@@ -2,7 +2,7 @@
 #include <sys/xattr.h>
 
 #include "TempDir.h"
-#include "sys/EmergencyCopyOrigin.h"
+#include "sys/EmergencyCopy.h"
 
 TEST(EmergencyCopyOrigin, FoundFromTheCopysName) {
   TTempDir dir;
