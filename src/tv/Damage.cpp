@@ -19,7 +19,7 @@ TRect TDamage::Clip(TRect r) const {
 
 void TDamage::Add(TRect r) {
   r = Clip(r);
-  if (r.Empty()) return;
+  if (r.Empty() || Full()) return;
   for (int y = r.A.Y; y < r.B.Y; ++y) {
     const auto row = Cells.begin() + static_cast<ptrdiff_t>(Index(r.A.X, y));
     Count += r.B.X - r.A.X - std::count(row, row + (r.B.X - r.A.X), 1);

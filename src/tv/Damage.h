@@ -16,6 +16,7 @@ class TDamage {
   // Takes r's cells out; they are no longer damaged.
   void Subtract(TRect r);
   bool Empty() const { return Count == 0; }
+  bool Full() const { return Count == int64_t{Width} * Height; }
   bool Contains(int x, int y) const {
     return x >= 0 && y >= 0 && x < Width && y < Height && Cells[Index(x, y)];
   }

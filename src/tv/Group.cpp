@@ -38,7 +38,8 @@ void TGroup::DrawSubviews() {
 // ---- membership ------------------------------------------------------------
 
 size_t TGroup::IndexOf(const TView* view) const {
-  for (size_t i = 0; i < Subviews.size(); ++i)
+  // From the front: the views asked about are mostly the newest windows.
+  for (size_t i = Subviews.size(); i-- > 0;)
     if (Subviews[i].get() == view) return i;
   return SIZE_MAX;
 }

@@ -287,6 +287,13 @@ bool Covers(const TView& v, const TRect& r) {
 }  // namespace
 
 void TProgram::DamageView(const TView& v, bool footprint) {
+  // Until the next paint every cell is drawn anyway (the start, a resize): a
+  // thousand windows opening ask nothing of the views in front of them.
+  if (!Painting && Damaged.Full() && Damaged.Cols() == Screen.Width &&
+      Damaged.Rows() == Screen.Height) {
+    RepaintNeeded = true;
+    return;
+  }
   if (!footprint && !(v.State & sfVisible)) return;
   TRect r = v.GetBounds();
   if (footprint || (v.State & sfShadow)) {
