@@ -88,7 +88,7 @@ bool TTextFileEditor::LoadFile() {
   sys::TInputFile file;
   // A file without write permission is refused even where it could be
   // opened for writing (root): it is marked read-only.
-  if (!file.Open(FileName, true) || sys::IsReadOnly(FileName)) {
+  if (!file.Open(FileName, true) || file.IsReadOnly()) {
     AskEditorPrompt(epReadError, &FileName);
     return false;
   }
@@ -107,6 +107,9 @@ bool TTextFileEditor::LoadFile() {
     AskEditorPrompt(epReadError, &FileName);
     return false;
   }
+  // Only a plain file is compared at the next save; a device changes by itself.
+  // The file as it was opened: a change while it was read shows then.
+  const sys::TFileIdentity identity = file.IsRegular() ? file.Identity() : sys::TFileIdentity();
   file.Close();
   size_t length = n;
   if (!TakeLoadForm(length)) {
@@ -119,7 +122,7 @@ bool TTextFileEditor::LoadFile() {
     Text.Modified = true;
     Text.ForgetSaved();
   }
-  RememberDiskFile();
+  DiskIdentity = identity;
   return true;
 }
 

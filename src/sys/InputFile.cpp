@@ -20,23 +20,38 @@ TFileResult TInputFile::Open(const std::string& name, bool readWrite) {
                   (readWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return TFileResult::Failure(TFileStatus::ReadError, errno);
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  const bool known = ::fstat(fd, &st) == 0;
+  if (known && S_ISDIR(st.st_mode)) {
     ::close(fd);
     return TFileResult::Failure(TFileStatus::ReadError, EISDIR);
   }
   Fd = fd;
+  if (known) {
+    Opened = {true,
+              st.st_dev,
+              st.st_ino,
+              st.st_size,
+              st.st_mtim.tv_sec,
+              st.st_mtim.tv_nsec,
+              st.st_ctim.tv_sec,
+              st.st_ctim.tv_nsec};
+    Regular = S_ISREG(st.st_mode);
+    ReadOnly = (st.st_mode & S_IWUSR) == 0;
+  }
   return TFileResult::Success();
 }
 
 void TInputFile::Close() {
   if (Fd >= 0) ::close(Fd);
   Fd = -1;
+  Opened = {};
+  Regular = false;
+  ReadOnly = false;
 }
 
 std::uint64_t TInputFile::Size() const {
-  struct stat st {};
-  if (Fd < 0 || ::fstat(Fd, &st) != 0 || st.st_size < 0) return 0;
-  return static_cast<std::uint64_t>(st.st_size);
+  if (Fd < 0 || Opened.Size < 0) return 0;
+  return static_cast<std::uint64_t>(Opened.Size);
 }
 
 TFileResult TInputFile::Read(void* buffer, std::size_t capacity, std::size_t& bytesRead) {

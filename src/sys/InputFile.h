@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "sys/FileAttributes.h"
 #include "sys/FileResult.h"
 
 namespace sys {
@@ -23,8 +24,13 @@ class TInputFile {
   void Close();
   bool IsOpen() const { return Fd >= 0; }
 
-  // Size of the open file in bytes; 0 when it is not open or cannot be asked.
+  // What the open file was when it was opened (asked once, at Open): its size in
+  // bytes (0 when it is not open), its identity, whether it is a plain file, and
+  // whether its owner lacks write permission (the read-only attribute).
   std::uint64_t Size() const;
+  const TFileIdentity& Identity() const { return Opened; }
+  bool IsRegular() const { return IsOpen() && Regular; }
+  bool IsReadOnly() const { return IsOpen() && ReadOnly; }
 
   // Reads up to Capacity bytes into Buffer, stopping early only at the end of the file;
   // BytesRead tells how many arrived.
@@ -32,6 +38,9 @@ class TInputFile {
 
  private:
   int Fd = -1;
+  TFileIdentity Opened;
+  bool Regular = false;
+  bool ReadOnly = false;
 };
 
 }  // namespace sys
