@@ -18,11 +18,14 @@
 
 namespace {
 // Opens the file, creating it empty first when there is none; an existing
-// file is never truncated, and a failure shows when it is loaded.
-void OpenOrCreate(const std::string& name) {
-  // A dangling symbolic link creates the file it points to.
-  if (!FileExists(name)) sys::CreateEmptyFile(sys::ResolveSymlinks(name));
-  OpenEditor(sys::FullPath(name), true);
+// file is never truncated, and a failure shows when it is loaded. A relative
+// name is taken in Directory.
+void OpenOrCreate(const std::string& name, const std::string& directory) {
+  // A dangling symbolic link creates the file it points to. Whatever the name
+  // leads to already (a directory, a file that cannot be read) is left as it
+  // is: the creation could only fail on it.
+  if (!sys::Exists(name)) sys::CreateEmptyFile(sys::ResolveSymlinks(name));
+  OpenEditor(sys::FullPath(name, directory), true);
 }
 
 std::vector<TWindow*> DeskTopWindows() {
@@ -53,18 +56,22 @@ void OpenFileCommand(const std::string& pattern) {
       std::make_unique<TFileDialog>("*.*", "Open file", "~N~ame", fdOpenButton, 100), rec);
   if (result == cmCancel) return;
   std::string name = rec.Str();
-  if (!name.empty() && name.back() != '/') OpenOrCreate(name);
+  if (!name.empty() && name.back() != '/') OpenOrCreate(name, sys::CurrentDirectory());
 }
 
 void OpenCommandLineFiles(const std::vector<std::string>& args) {
+  // Asked once for all the names; the Open dialog may change it.
+  std::string directory = sys::CurrentDirectory();
   for (const std::string& arg : args) {
     if (arg.empty()) continue;
     std::string name = sys::NameFromSystem(arg);
     if (name.back() == '/') name += "*.*";
-    if (sys::HasWildcards(name))
+    if (sys::HasWildcards(name)) {
       OpenFileCommand(name);
-    else
-      OpenOrCreate(name);
+      directory = sys::CurrentDirectory();
+    } else {
+      OpenOrCreate(name, directory);
+    }
   }
 }
 

@@ -65,6 +65,11 @@ TFileIdentity IdentityOf(const std::string& name) {
           st.st_ctim.tv_nsec};
 }
 
+bool Exists(const std::string& name) {
+  struct stat st {};
+  return !name.empty() && ::stat(NameToSystem(name).c_str(), &st) == 0;
+}
+
 bool IsRegularFile(const std::string& name) {
   struct stat st {};
   return !name.empty() && ::stat(NameToSystem(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);

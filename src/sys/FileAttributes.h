@@ -44,6 +44,9 @@ struct TFileIdentity {
 // The identity of the file Name leads to (Exists false when there is none).
 TFileIdentity IdentityOf(const std::string& name);
 
+// True when Name leads to something (through links): a file, a directory, a device.
+bool Exists(const std::string& name);
+
 // True when Name leads to a regular file (through links).
 bool IsRegularFile(const std::string& name);
 

@@ -21,8 +21,13 @@ std::string WithSlash(std::string dir) {
 }  // namespace
 
 std::string FullPath(const std::string& name) {
+  if (name.empty() || name[0] == '/') return FullPath(name, std::string());
+  return FullPath(name, CurrentDirectory());
+}
+
+std::string FullPath(const std::string& name, const std::string& directory) {
   if (name.empty()) return name;
-  std::string path = name[0] == '/' ? name : CurrentDirectory() + name;
+  std::string path = name[0] == '/' ? name : directory + name;
   std::vector<std::string> parts;
   std::size_t start = 0;
   while (start <= path.size()) {

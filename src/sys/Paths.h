@@ -10,6 +10,8 @@ namespace sys {
 // removed by the text alone (as a shell's "cd" does). A trailing "/" is kept; an empty
 // name stays empty.
 std::string FullPath(const std::string& name);
+// The same against Directory (ending with "/"), for many names in one directory.
+std::string FullPath(const std::string& name, const std::string& directory);
 
 // Everything up to and including the last "/" ("" when Name has none).
 std::string DirectoryOf(const std::string& name);
