@@ -53,7 +53,13 @@ void TTextEditor::TextChanged(const TTextChange& change) {
   const int32_t y = Text.CursorPoint().Line - change.LinesAdded;
   if (ScrollPoint.Y > y) ScrollPoint.Y = std::max(ScrollPoint.Y - change.LinesRemoved, y);
   ScrollPoint.Y = std::max(0, std::min(ScrollPoint.Y, TextLimit().Y - std::max(Size.Y, 1)));
-  RequestUpdate(change.LinesRemoved == 0 && change.LinesAdded == 0 ? upLine : upView);
+  if (change.LinesRemoved == 0 && change.LinesAdded == 0) {
+    ChangedFrom = std::min<int32_t>(ChangedFrom, y);
+    ChangedTo = std::max<int32_t>(ChangedTo, y);
+    RequestUpdate(upLine);
+  } else {
+    RequestUpdate(upView);
+  }
 }
 
 void TTextEditor::BlockMoved(bool blockChanged) { RequestUpdate(blockChanged ? upView : upCursor); }

@@ -10,7 +10,14 @@ TPalette TTextEditor::GetPalette() const {
   return TPalette(palette, 3);
 }
 
-void TTextEditor::Draw() { DrawRows(0, Size.Y, Text.RememberLine(ScrollPoint.Y)); }
+void TTextEditor::Draw() {
+  // Only the rows the repaint needs: a typed key changes one.
+  const TRect due = RepaintArea();
+  if (due.Empty()) return;
+  int32_t lineOffset = Text.RememberLine(ScrollPoint.Y);
+  for (int32_t r = 0; r < due.A.Y; ++r) lineOffset = Text.NextLineOf(lineOffset);
+  DrawRows(due.A.Y, due.B.Y - due.A.Y, lineOffset);
+}
 
 void TTextEditor::DrawRows(int32_t row, int32_t count, int32_t lineOffset) {
   const uint16_t colors = GetColor(0x0201);
@@ -76,9 +83,10 @@ void TTextEditor::FlushUpdate() {
   if (PendingUpdate == 0) return;
   const TPoint cursor = CursorPoint();
   SetCursor(cursor.X - ScrollPoint.X, cursor.Y - ScrollPoint.Y);
-  // The program repaints the whole tree after the event, so a changed row
-  // and a changed view both come down to asking for that repaint.
-  if (PendingUpdate & (upView | upLine)) DrawView();
+  if (PendingUpdate & upView)
+    DrawView();
+  else if (PendingUpdate & upLine)
+    DrawView(TRect(0, ChangedFrom - ScrollPoint.Y, Size.X, ChangedTo - ScrollPoint.Y + 1));
   if (HorzScrollBar)
     HorzScrollBar->SetParams(ScrollPoint.X, 0, MaxLineWidth - std::max(Size.X, 1), Size.X / 2, 1);
   if (VertScrollBar)
@@ -86,6 +94,8 @@ void TTextEditor::FlushUpdate() {
   if (Indicator) ShowIndicator();
   if (GetState(sfActive)) UpdateCommandStates();
   PendingUpdate = 0;
+  ChangedFrom = INT32_MAX;
+  ChangedTo = -1;
 }
 
 void TTextEditor::ShowIndicator() {

@@ -32,7 +32,7 @@ constexpr int32_t MaxEditorBuffer = 512 * 1024 * 1024;
 
 // Update flags collected while drawing is deferred.
 constexpr uint8_t upCursor = 1;  // cursor, scroll bars, indicator, command states
-constexpr uint8_t upLine = 2;    // and the cursor's row
+constexpr uint8_t upLine = 2;    // and the rows of the lines changed in place
 constexpr uint8_t upView = 4;    // and every row
 
 constexpr int32_t MaxLineWidth = 256;  // columns that can be shown
@@ -171,6 +171,9 @@ class TTextEditor : public TView, public TEditorFlags, public TEditTextClient {
   uint32_t AppliedOptionsMask = 0;
   uint8_t LockDepth = 0;
   uint8_t PendingUpdate = 0;
+  // The lines that changed in place since the last update (upLine).
+  int32_t ChangedFrom = INT32_MAX;
+  int32_t ChangedTo = -1;
   int32_t PrefixState = 0;
   int32_t GotoLineValue = 0;
 

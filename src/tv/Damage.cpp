@@ -62,3 +62,17 @@ bool TDamage::Intersects(TRect r) const {
   }
   return false;
 }
+
+TRect TDamage::BoundsWithin(TRect r) const {
+  if (Count == 0) return {};
+  r = Clip(r);
+  r.Intersect(Box);
+  if (r.Empty()) return {};
+  const auto damagedRow = [&](int y) {
+    const auto row = Cells.begin() + static_cast<ptrdiff_t>(Index(r.A.X, y));
+    return std::find(row, row + (r.B.X - r.A.X), 1) != row + (r.B.X - r.A.X);
+  };
+  while (r.A.Y < r.B.Y && !damagedRow(r.A.Y)) ++r.A.Y;
+  while (r.B.Y > r.A.Y && !damagedRow(r.B.Y - 1)) --r.B.Y;
+  return r.Empty() ? TRect() : r;
+}

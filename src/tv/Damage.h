@@ -21,6 +21,8 @@ class TDamage {
     return x >= 0 && y >= 0 && x < Width && y < Height && Cells[Index(x, y)];
   }
   bool Intersects(TRect r) const;
+  // Bounds the damaged cells of r: its rows tight, its columns within Bounds().
+  TRect BoundsWithin(TRect r) const;
   // The flags of row y (0 <= y < Rows()), one a column.
   const uint8_t* Row(int y) const { return Cells.data() + Index(0, y); }
   TRect Bounds() const { return Box; }

@@ -300,6 +300,17 @@ void TProgram::DamageView(const TView& v, bool footprint) {
     r.B.X += ShadowSize.X;
     r.B.Y += ShadowSize.Y;
   }
+  DamageInOwner(v, r);
+}
+
+void TProgram::DamageViewPart(const TView& v, TRect part) {
+  if (!(v.State & sfVisible)) return;
+  part.Move(v.Origin.X, v.Origin.Y);
+  part.Intersect(v.GetBounds());
+  if (!part.Empty()) DamageInOwner(v, part);
+}
+
+void TProgram::DamageInOwner(const TView& v, TRect r) {
   const TView* root = &v;
   for (const TGroup* g = v.Owner; g; root = g, g = g->Owner) {
     if (!(g->State & sfVisible)) return;

@@ -75,6 +75,8 @@ class TProgram : public TGroup {
   // Asks for what a view shows (footprint: all it covers, its shadow
   // included, also while it is hidden: what it uncovers) to be drawn.
   void DamageView(const TView& view, bool footprint);
+  // Asks for the cells of `part` of a view (its own coordinates) to be drawn.
+  void DamageViewPart(const TView& view, TRect part);
   void Redraw();  // repaints everything, the terminal included
   void Bell();
   void Shell();  // the command shell
@@ -99,6 +101,8 @@ class TProgram : public TGroup {
   bool NextRawEvent(TEvent& event, int timeoutMs);
   void AnnounceCommandSet();  // tells the views when the command set changed
   void MarkViewsToDraw();
+  // Damages r (in v's owner's coordinates) where it shows on the screen.
+  void DamageInOwner(const TView& v, TRect r);
   void Paint();
   void VerifyPaint();
   std::vector<TRect> LateDamage;        // asked for while painting

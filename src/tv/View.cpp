@@ -26,6 +26,10 @@ void TView::DrawView() {
   if (Application) Application->DamageView(*this, false);
 }
 
+void TView::DrawView(TRect part) {
+  if (Application) Application->DamageViewPart(*this, part);
+}
+
 void TView::DrawFootprint() {
   if (Application) Application->DamageView(*this, true);
 }
@@ -95,6 +99,16 @@ void WriteCells(const TView* v, int x, int y, int w, int h, const TDrawBuffer& b
   }
 }
 }  // namespace
+
+TRect TView::RepaintArea() const {
+  TRect clip;
+  TPoint org;
+  if (!ScreenClip(this, clip, org)) return {};
+  clip = Application->Damaged.BoundsWithin(clip);
+  if (clip.Empty()) return {};
+  clip.Move(-org.X, -org.Y);
+  return clip;
+}
 
 void TView::WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buf) {
   WriteCells(this, x, y, w, h, buf, false);
@@ -418,10 +432,8 @@ void TView::DragView(TEvent& event, uint8_t mode, TRect limits, TPoint minSize, 
 
 // ---- cursor ----------------------------------------------------------------
 
-void TView::SetCursor(int x, int y) {
-  Cursor = {x, y};
-  DrawView();
-}
+// No cell changes: every frame places the terminal's cursor anew.
+void TView::SetCursor(int x, int y) { Cursor = {x, y}; }
 void TView::ShowCursor() { SetState(sfCursorVis, true); }
 void TView::HideCursor() { SetState(sfCursorVis, false); }
 void TView::NormalCursor() { SetState(sfCursorIns, false); }

@@ -90,6 +90,8 @@ class TView : public TObject {
   // Drawing.
   virtual void Draw();
   void DrawView();  // asks for a repaint of what the view shows
+  // Asks for a repaint of the cells of `part` (the view's own coordinates).
+  void DrawView(TRect part);
   // Asks for a repaint of every cell the view and its shadow cover, also
   // when it is hidden: what it uncovers after it moved, hid or went back.
   void DrawFootprint();
@@ -102,6 +104,10 @@ class TView : public TObject {
   void WriteLine(int x, int y, int w, int h, const TDrawBuffer& buf);
   void WriteChar(int x, int y, uint8_t c, uint8_t color, int count);
   void WriteStr(int x, int y, std::string_view s, uint8_t color);
+  // The part of the view (its own coordinates) that holds every cell the
+  // running repaint draws; empty outside a repaint. A view whose drawing is
+  // costly may draw only there.
+  TRect RepaintArea() const;
 
   // Events.
   virtual void HandleEvent(TEvent& event);

@@ -14,12 +14,14 @@ struct TCounter : TView {
   explicit TCounter(const TRect& r, char c) : TView(r), Fill(c) {}
   void Draw() override {
     ++Draws;
+    Area = RepaintArea();
     TDrawBuffer b;
     b.MoveChar(0, static_cast<uint8_t>(Fill), MapColor(1), Size.X);
     WriteLine(0, 0, Size.X, Size.Y, b);
   }
   char Fill;
   int Draws = 0;
+  TRect Area;  // what the last draw was asked for
 };
 
 struct TDamageFixture : ::testing::Test {
@@ -41,11 +43,13 @@ struct TDamageFixture : ::testing::Test {
     BackView->Draws = FrontView->Draws = 0;
     T.App->Flush();
     const int back = BackView->Draws, front = FrontView->Draws;
+    const TRect frontArea = FrontView->Area;
     const std::vector<TScreenCell> shown = T.Driver.Shown().Cells;
     T.App->Redraw();
     EXPECT_TRUE(shown == T.Driver.Shown().Cells) << T.Driver.Screen();
     BackView->Draws = back;
     FrontView->Draws = front;
+    FrontView->Area = frontArea;
   }
   ~TDamageFixture() override { Framework.CheckDamage = Checking; }
   const bool Checking = Framework.CheckDamage;
@@ -67,6 +71,22 @@ TEST_F(TDamageFixture, CoveredWindowDoesNotDraw) {
   EXPECT_EQ(FrontView->Draws, 0);
   Flush();  // nothing asked for: nothing draws
   EXPECT_EQ(BackView->Draws + FrontView->Draws, 0);
+}
+
+TEST_F(TDamageFixture, APartOfAViewIsAllItDrawsAndACursorMoveDrawsNothing) {
+  const int width = FrontView->Size.X;
+  FrontView->DrawView(TRect(0, 2, width, 4));
+  FrontView->DrawView(TRect(3, 6, 5, 7));
+  Flush();
+  EXPECT_EQ(FrontView->Draws, 1);
+  EXPECT_EQ(BackView->Draws, 0);
+  EXPECT_EQ(FrontView->Area, TRect(0, 2, width, 7));
+  FrontView->DrawView(TRect(-5, -5, 2, 1));  // clipped to the view
+  Flush();
+  EXPECT_EQ(FrontView->Area, TRect(0, 0, 2, 1));
+  FrontView->SetCursor(4, 4);
+  Flush();
+  EXPECT_EQ(FrontView->Draws + BackView->Draws, 0);
 }
 
 TEST_F(TDamageFixture, WhatAChangeUncoversDraws) {
