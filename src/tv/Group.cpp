@@ -65,6 +65,7 @@ void TGroup::InsertBefore(std::unique_ptr<TView> view, TView* target) {
   size_t pos = !target ? 0 : (at == SIZE_MAX ? Subviews.size() : at + 1);
   Subviews.insert(Subviews.begin() + static_cast<ptrdiff_t>(pos), std::move(view));
   ++Membership;
+  if (p->HearsFocusChanges()) FocusHearerCame();
   if (State & sfActive) p->SetState(sfActive, true);
   if (visible) p->SetState(sfVisible, true);  // which draws it
 }
@@ -229,6 +230,11 @@ bool TGroup::ForwardFocused(TView* v, TEvent& event, bool member) {
 void TGroup::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (event.What == evNothing) return;
+  const bool focusChange =
+      (event.What & evBroadcast) &&
+      (event.Message.Command == cmReceivedFocus || event.Message.Command == cmReleasedFocus);
+  // A desktop of editor windows has no view that hears them: none is asked.
+  if (focusChange && NoneHearsFocus()) return;
   std::vector<TView*> snapshot;
   snapshot.reserve(Subviews.size());
   for (auto& v : Subviews) snapshot.push_back(v.get());
@@ -257,17 +263,23 @@ void TGroup::HandleEvent(TEvent& event) {
       }
     }
   } else if (event.What & evBroadcast) {
-    const bool focusChange =
-        event.Message.Command == cmReceivedFocus || event.Message.Command == cmReleasedFocus;
     for (size_t i = snapshot.size(); i-- > 0 && event.What != evNothing;)
       if (member(snapshot[i]) && (!focusChange || snapshot[i]->HearsFocusChanges()))
         ForwardFocused(snapshot[i], event, true);
   }
 }
 
-bool TGroup::HearsFocusChanges() const {
-  return std::any_of(Subviews.begin(), Subviews.end(),
-                     [](const auto& v) { return v->HearsFocusChanges(); });
+bool TGroup::HearsFocusChanges() const { return !NoneHearsFocus(); }
+
+bool TGroup::NoneHearsFocus() const {
+  if (!KnownDeafToFocus)
+    KnownDeafToFocus = std::none_of(Subviews.begin(), Subviews.end(),
+                                    [](const auto& v) { return v->HearsFocusChanges(); });
+  return KnownDeafToFocus;
+}
+
+void TGroup::FocusHearerCame() {
+  for (TGroup* g = this; g; g = g->Owner) g->KnownDeafToFocus = false;
 }
 
 // ---- modal loops -----------------------------------------------------------

@@ -91,4 +91,9 @@ class TGroup : public TView {
   // Changes with every insertion and removal: a list of subviews taken
   // earlier still holds only subviews while it is unchanged.
   uint64_t Membership = 0;
+  // Whether no subview hears focus changes. Only a view that hears coming in
+  // (here or below) can make a known "none" wrong; everything else asks anew.
+  bool NoneHearsFocus() const;
+  void FocusHearerCame();
+  mutable bool KnownDeafToFocus = false;
 };

@@ -127,6 +127,7 @@ void TGroup::LoadGroup(TStream& s) {
     v->Owner = this;
     Subviews.push_back(std::move(v));
   }
+  FocusHearerCame();
   if (current != NoIndex) SetCurrent(Subviews[static_cast<size_t>(current)].get());
 }
 

@@ -65,6 +65,30 @@ TEST(Core, KeysGoToTheFocusedViewAndTabMoves) {
   EXPECT_EQ(a->Keys, std::vector<uint16_t>{'y'});  // Tab wraps round to the first
 }
 
+// Windows that hear nothing of focus changes let the desktop skip them; a view
+// that hears, put into a window already on the desktop, is still reached.
+TEST(Core, AViewThatHearsFocusChangesHearsThemWhereverItCameIn) {
+  struct TEar : TView {
+    explicit TEar(const TRect& r) : TView(r) { EventMask |= evBroadcast; }
+    void HandleEvent(TEvent& e) override {
+      TView::HandleEvent(e);
+      if (e.What == evBroadcast && e.Message.Command == cmReceivedFocus)
+        Heard.push_back(static_cast<TView*>(e.Message.InfoPtr));
+    }
+    std::vector<TView*> Heard;
+  };
+  THeadlessApp<> t;
+  auto* one = t.App->InsertWindow(std::make_unique<TWindow>(TRect(0, 0, 30, 10), "One", 1));
+  t.App->InsertWindow(std::make_unique<TWindow>(TRect(5, 5, 35, 15), "Two", 2));
+  auto* ear = one->Make<TEar>(TRect(1, 1, 5, 2));
+  auto* three = t.App->InsertWindow(std::make_unique<TWindow>(TRect(9, 9, 39, 19), "Three", 3));
+  EXPECT_EQ(ear->Heard, std::vector<TView*>{three});
+  // Taken out again, it hears no more.
+  std::unique_ptr<TView> out = one->Remove(ear);
+  t.App->InsertWindow(std::make_unique<TWindow>(TRect(2, 2, 32, 12), "Four", 4));
+  EXPECT_EQ(ear->Heard, std::vector<TView*>{three});
+}
+
 TEST(Core, NextAndCloseWindows) {
   THeadlessApp<> t;
   auto* w1 = t.App->InsertWindow(std::make_unique<TWindow>(TRect(0, 0, 30, 10), "One", 1));
