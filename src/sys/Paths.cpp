@@ -25,9 +25,27 @@ std::string FullPath(const std::string& name) {
   return FullPath(name, CurrentDirectory());
 }
 
+namespace {
+// Whether an absolute path has no "." or ".." part and no "/" twice: it is
+// then its own full path, as a path the program made itself always is.
+bool IsFullPath(const std::string& path) {
+  if (path.empty() || path[0] != '/') return false;
+  for (std::size_t start = 1; start < path.size();) {
+    std::size_t slash = path.find('/', start);
+    if (slash == std::string::npos) slash = path.size();
+    const std::size_t length = slash - start;
+    if (length == 0 || (length <= 2 && path.compare(start, length, "..", length) == 0))
+      return false;
+    start = slash + 1;
+  }
+  return true;
+}
+}  // namespace
+
 std::string FullPath(const std::string& name, const std::string& directory) {
   if (name.empty()) return name;
   std::string path = name[0] == '/' ? name : directory + name;
+  if (IsFullPath(path)) return path;
   std::vector<std::string> parts;
   std::size_t start = 0;
   while (start <= path.size()) {

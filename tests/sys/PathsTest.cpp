@@ -26,8 +26,14 @@ TEST(PathsTest, FullPathExpandsAndNormalises) {
       {"/a/.", "/a/"},
       {"/a/b/..", "/a/"},
       {"/..", "/"},
+      {"/a/.b/..c/.../", "/a/.b/..c/.../"},  // names that only begin with dots
+      {"//a", "/a"},
+      {"/a//", "/a/"},
   };
   for (const auto& c : cases) EXPECT_EQ(sys::FullPath(c.Name), c.Expected) << c.Name;
+  // Against a directory given, the current one is not asked.
+  EXPECT_EQ(sys::FullPath("x/../y", "/d/"), "/d/y");
+  EXPECT_EQ(sys::FullPath("/e/f", "/d/"), "/e/f");
   ASSERT_TRUE(sys::ChangeDirectory(saved));
   EXPECT_FALSE(sys::ChangeDirectory(dir / "missing"));
 }
