@@ -15,6 +15,7 @@ TGroup::~TGroup() {
   while (!Subviews.empty()) {
     std::unique_ptr<TView> v = std::move(Subviews.back());
     Subviews.pop_back();
+    ++Membership;
     v->Owner = nullptr;
   }
 }
@@ -121,9 +122,12 @@ TView* TGroup::FirstThat(const std::function<bool(TView*)>& test) const {
 
 void TGroup::ForEach(const std::function<void(TView*)>& action) const {
   std::vector<TView*> snapshot;
+  snapshot.reserve(Subviews.size());
   for (auto& v : Subviews) snapshot.push_back(v.get());
+  // Still a subview: certain while nothing was inserted or removed.
+  const uint64_t membership = Membership;
   for (TView* v : snapshot)
-    if (IndexOf(v) != SIZE_MAX) action(v);
+    if (membership == Membership || IndexOf(v) != SIZE_MAX) action(v);
 }
 
 TView* TGroup::FirstMatch(uint16_t state, uint16_t options) const {

@@ -35,6 +35,7 @@ TProgram::~TProgram() {
   while (!Subviews.empty()) {
     std::unique_ptr<TView> v = std::move(Subviews.back());
     Subviews.pop_back();
+    ++Membership;
     v->Owner = nullptr;
     v.reset();
   }
