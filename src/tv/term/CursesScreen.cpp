@@ -168,33 +168,45 @@ void TCursesDriver::InitColours(TTerminalCodes& codes) {
   const char* bold = Capability("bold");
   const char* reverse = Capability("rev");
   const char* sgr = Capability("sgr");
+  // Terminfo's parser is asked once for each colour and each of the four
+  // monochrome pens, not for each of the 256 attributes.
+  std::string fore[16], back[16], mono[4];
+  const int shades = ColourMode == TColourMode::Colours16  ? 16
+                     : ColourMode == TColourMode::Colours8 ? 8
+                                                           : 0;
+  for (int c = 0; c < shades; ++c) {
+    Put(fore[c], tiparm(setaf, colour(c)));
+    Put(back[c], tiparm(setab, colour(c)));
+  }
+  if (ColourMode == TColourMode::Mono) {
+    for (int m = 0; m < 4; ++m) {
+      const bool bright = m & 1, inverse = m & 2;
+      if (sgr) {
+        Put(mono[m], tiparm(sgr, 0, 0, inverse, 0, 0, bright, 0, 0, 0));
+      } else {
+        mono[m] = codes.Reset;
+        if (bright) Put(mono[m], bold);
+        if (inverse) Put(mono[m], reverse);
+      }
+    }
+  }
   for (int attr = 0; attr < 256; ++attr) {
     const int fg = attr & 0x0F, bg = attr >> 4;
     std::string& pen = codes.Pen[static_cast<size_t>(attr)];
     switch (ColourMode) {
       case TColourMode::Colours16:
-        Put(pen, tiparm(setaf, colour(fg)));
-        Put(pen, tiparm(setab, colour(bg)));
+        pen = fore[fg] + back[bg];
         break;
       case TColourMode::Colours8:
         // Bright foregrounds through bold; bright backgrounds turn dark.
         pen = codes.Reset;
         if (fg & 8) Put(pen, bold);
-        Put(pen, tiparm(setaf, colour(fg & 7)));
-        Put(pen, tiparm(setab, colour(bg & 7)));
+        pen += fore[fg & 7];
+        pen += back[bg & 7];
         break;
-      case TColourMode::Mono: {
-        const bool bright = fg & 8;
-        const bool inverse = (bg & 7) > (fg & 7);
-        if (sgr) {
-          Put(pen, tiparm(sgr, 0, 0, inverse, 0, 0, bright, 0, 0, 0));
-        } else {
-          pen = codes.Reset;
-          if (bright) Put(pen, bold);
-          if (inverse) Put(pen, reverse);
-        }
+      case TColourMode::Mono:
+        pen = mono[((bg & 7) > (fg & 7) ? 2 : 0) + ((fg & 8) ? 1 : 0)];
         break;
-      }
     }
   }
 }
