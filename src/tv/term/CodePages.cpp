@@ -84,14 +84,19 @@ struct TPairing {
     const auto p = static_cast<size_t>(page);
     std::array<bool, 256> paired866{}, pairedPage{};
     for (int b = 0; b < 256; ++b) From[p][static_cast<size_t>(b)] = static_cast<uint8_t>(b);
+    // A code goes to the lowest byte of the page with its character: the
+    // page's bytes sorted by character, the lower byte first among equals.
+    std::array<std::pair<char32_t, int>, 128> byChar{};
+    for (int b = 0x80; b < 256; ++b)
+      byChar[static_cast<size_t>(b - 0x80)] = {CodePageChar(page, static_cast<uint8_t>(b)), b};
+    std::sort(byChar.begin(), byChar.end());
     for (int c = 0x80; c < 256; ++c) {
-      for (int b = 0x80; b < 256; ++b) {
-        if (CodePageChar(page, static_cast<uint8_t>(b)) != Cp866ToUnicode(static_cast<uint8_t>(c)))
-          continue;
-        From[p][static_cast<size_t>(c)] = static_cast<uint8_t>(b);
-        paired866[static_cast<size_t>(c)] = pairedPage[static_cast<size_t>(b)] = true;
-        break;
-      }
+      const char32_t u = Cp866ToUnicode(static_cast<uint8_t>(c));
+      const auto it =
+          std::lower_bound(byChar.begin(), byChar.end(), std::pair<char32_t, int>{u, 0});
+      if (it == byChar.end() || it->first != u) continue;
+      From[p][static_cast<size_t>(c)] = static_cast<uint8_t>(it->second);
+      paired866[static_cast<size_t>(c)] = pairedPage[static_cast<size_t>(it->second)] = true;
     }
     // The rest, each side in ascending order.
     int b = 0x80;
