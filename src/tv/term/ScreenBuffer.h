@@ -1,19 +1,26 @@
 // The screen as the framework draws it: one cell per column and row, each a
 // code page 866 byte and a text attribute (foreground low nibble, background high).
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <vector>
 
 #include "tv/term/Types.h"
 
-struct TScreenCell {
+// Four bytes, aligned: a cell is copied, filled and compared as one word.
+struct alignas(4) TScreenCell {
   uint8_t Char = ' ';
   uint8_t Attr = 0x07;
   // The code page (a TCodePage) whose character Char shows when Char is one of its
   // stand-ins; 0 for code page 866 itself.
   uint8_t StandIns = 0;
-  friend bool operator==(const TScreenCell&, const TScreenCell&) = default;
+  // Always 0, so that rows of cells compare byte for byte (memcmp).
+  uint8_t Unused = 0;
+  friend bool operator==(const TScreenCell& a, const TScreenCell& b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+  }
 };
+static_assert(sizeof(TScreenCell) == 4);
 
 class TScreenBuffer {
  public:
