@@ -1,6 +1,7 @@
 #include "tv/View.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "tv/Group.h"
 #include "tv/Program.h"
@@ -86,15 +87,25 @@ void WriteCells(const TView* v, int x, int y, int w, int h, const TDrawBuffer& b
   TScreenBuffer& s = Application->Screen;
   const TDamage& damage = Application->Damaged;
   clip.Intersect(damage.Bounds());
+  const int left = org.X + x;  // the screen column of the buffer's first cell
   for (int row = 0; row < h; ++row) {
     int sy = org.Y + y + row;
     if (sy < clip.A.Y || sy >= clip.B.Y) continue;
+    const int base = repeatRow ? 0 : row * w;  // the row's first cell in buf
+    const int from = std::max(clip.A.X, left);
+    const int to = std::min({clip.B.X, left + w, left + TDrawBuffer::MaxWidth - base});
+    // Runs of damaged cells, copied whole.
     const uint8_t* damaged = damage.Row(sy);
-    for (int col = 0; col < w; ++col) {
-      int i = repeatRow ? col : row * w + col;
-      if (i >= TDrawBuffer::MaxWidth) break;
-      int sx = org.X + x + col;
-      if (sx >= clip.A.X && sx < clip.B.X && damaged[sx]) s.At(sx, sy) = buf[i];
+    for (int sx = from; sx < to;) {
+      if (!damaged[sx]) {
+        ++sx;
+        continue;
+      }
+      const auto* clean =
+          static_cast<const uint8_t*>(std::memchr(damaged + sx, 0, static_cast<size_t>(to - sx)));
+      const int stop = clean ? static_cast<int>(clean - damaged) : to;
+      std::copy(&buf[base + sx - left], &buf[base + sx - left] + (stop - sx), &s.At(sx, sy));
+      sx = stop;
     }
   }
 }
