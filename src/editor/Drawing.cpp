@@ -1,6 +1,11 @@
 // Drawing: rows of the text with the block highlighted, the deferral of
 // updates during compound changes, scrolling, and the scroll bars,
 // indicator and command states that follow each update.
+#include <bit>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "editor/IndicatorSink.h"
 #include "editor/TextEditor.h"
 #include "tv/ScrollBar.h"
@@ -19,30 +24,54 @@ void TTextEditor::Draw() {
   DrawRows(due.A.Y, due.B.Y - due.A.Y, lineOffset);
 }
 
+namespace {
+bool TabOrCR(uint8_t ch) { return (ch | 4) == '\r'; }  // '\t' | 4 == '\r'
+
+// Puts the characters from s on as cells, each `cell0` with the character in
+// it, up to the first tab or CR or `end`; s and out are left behind them.
+void CopyPlain(const uint8_t*& s, const uint8_t* end, TScreenCell*& out, uint32_t cell0) {
+#ifdef __SSE2__
+  // Sixteen at a time while none of them is a tab or CR.
+  const __m128i four = _mm_set1_epi8(4), cr = _mm_set1_epi8('\r');
+  const __m128i zero = _mm_setzero_si128(), base = _mm_set1_epi32(static_cast<int>(cell0));
+  while (end - s >= 16) {
+    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(chars, four), cr)) != 0) break;
+    const __m128i low = _mm_unpacklo_epi8(chars, zero), high = _mm_unpackhi_epi8(chars, zero);
+    auto* o = reinterpret_cast<__m128i*>(out);
+    _mm_storeu_si128(o, _mm_or_si128(_mm_unpacklo_epi16(low, zero), base));
+    _mm_storeu_si128(o + 1, _mm_or_si128(_mm_unpackhi_epi16(low, zero), base));
+    _mm_storeu_si128(o + 2, _mm_or_si128(_mm_unpacklo_epi16(high, zero), base));
+    _mm_storeu_si128(o + 3, _mm_or_si128(_mm_unpackhi_epi16(high, zero), base));
+    s += 16;
+    out += 16;
+  }
+#endif
+  constexpr int charShift = std::endian::native == std::endian::little ? 0 : 24;
+  for (; s < end && !TabOrCR(*s); ++s)
+    *out++ = std::bit_cast<TScreenCell>(cell0 | uint32_t{*s} << charShift);
+}
+}  // namespace
+
 void TTextEditor::DrawRows(int32_t row, int32_t count, int32_t lineOffset) {
   const uint16_t colors = GetColor(0x0201);
   const int32_t width = std::min<int32_t>(Size.X, TDrawBuffer::MaxWidth);
   const int32_t first = std::max(0, ScrollPoint.X);
-  TDrawBuffer cells;
-  TDrawBuffer shown;
   // Column 256 and beyond are never shown, also in a view wider than that.
-  const int32_t total = std::min<int32_t>(first + width, MaxLineWidth);
+  const int32_t shown = std::clamp<int32_t>(MaxLineWidth - first, 0, width);
+  TDrawBuffer cells;
+  for (int32_t x = shown; x < width; ++x) cells[x] = {' ', static_cast<uint8_t>(colors)};
   for (int32_t r = 0; r < count; ++r) {
-    FormatRow(&cells[0], lineOffset, total, colors);
-    for (int32_t x = 0; x < width; ++x)
-      shown[x] = first + x < total ? cells[first + x] : TScreenCell{' ', uint8_t(colors & 0xFF)};
-    WriteLine(0, row + r, width, 1, shown);
-    lineOffset = Text.NextLineOf(lineOffset);
+    // No line break lies before where the row stopped.
+    lineOffset = Text.NextLineOf(FormatRow(&cells[0], lineOffset, first, shown, colors));
+    WriteLine(0, row + r, width, 1, cells);
   }
 }
 
-void TTextEditor::FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t width,
-                            uint16_t colors) const {
+TOffset TTextEditor::FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t first, int32_t count,
+                               uint16_t colors) const {
   const auto normal = static_cast<uint8_t>(colors);
   const auto block = static_cast<uint8_t>(colors >> 8);
-  int32_t column = 0;
-  int32_t p = lineOffset;
-  uint8_t endColor = normal;
   // A text in a form shows its stand-ins as the characters they stand for.
   const auto standIns = static_cast<uint8_t>(FormStandIns(TextForm()));
   // The text's state in locals: the cells written could alias it.
@@ -51,23 +80,66 @@ void TTextEditor::FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t widt
   const int32_t gap = text.GapOffset(), gapLength = text.GapLength();
   const int32_t length = text.TextLength();
   const int32_t blockStart = Text.BlockStart(), blockEnd = Text.BlockEnd();
-  while (column < width) {
-    if (p >= length) break;
-    uint8_t ch = data[p < gap ? p : p + gapLength];
-    uint8_t color = (p >= blockStart && p < blockEnd) ? block : normal;
+  auto colorAt = [&](int32_t p) { return p >= blockStart && p < blockEnd ? block : normal; };
+  const int32_t end = first + count;  // the column after the last one shown
+  int32_t column = 0;
+  int32_t p = lineOffset;
+  uint8_t endColor = normal;
+  bool lineEnds = false;  // the row reached the line's CR
+
+  // Columns left of the view are only counted; a tab may reach into it.
+  while (column < first && p < length) {
+    const uint8_t ch = data[p < gap ? p : p + gapLength];
     if (ch == '\r') {
-      endColor = color;
+      endColor = colorAt(p);
+      lineEnds = true;
       break;
     }
-    if (ch == '\t') {
-      int32_t stop = std::min((column | 7) + 1, width);
-      while (column < stop) cells[column++] = {' ', color};
-    } else {
-      cells[column++] = {ch, color, standIns};
-    }
+    column = ch == '\t' ? (column | 7) + 1 : column + 1;
     ++p;
   }
-  while (column < width) cells[column++] = {' ', endColor};
+  if (column > first) {
+    const int32_t stop = std::min(column, end);
+    for (int32_t x = first; x < stop; ++x) cells[x - first] = {' ', colorAt(p - 1)};
+  }
+
+  // The rest goes in pieces of one colour on one side of the gap.
+  while (!lineEnds && column < end && p < length) {
+    int32_t stop = p < gap ? gap : length;
+    uint8_t color = normal;
+    if (p < blockStart) {
+      stop = std::min(stop, blockStart);
+    } else if (p < blockEnd) {
+      stop = std::min(stop, blockEnd);
+      color = block;
+    }
+    // Every character takes a column at least.
+    stop = std::min(stop - p, end - column) + p;
+    const uint8_t* s = data + (p < gap ? p : p + gapLength);
+    const uint8_t* const piece = s;
+    const uint8_t* pieceEnd = s + (stop - p);
+    TScreenCell* out = cells + (column - first);
+    TScreenCell* const outEnd = cells + count;
+    const auto cell0 = std::bit_cast<uint32_t>(TScreenCell{0, color, standIns});
+    while (s < pieceEnd) {
+      CopyPlain(s, pieceEnd, out, cell0);
+      if (s == pieceEnd) break;
+      if (*s == '\r') {
+        endColor = color;
+        lineEnds = true;
+        break;
+      }
+      ++s;
+      const int32_t at = static_cast<int32_t>(out - cells) + first;
+      TScreenCell* const tabEnd = out + std::min((at | 7) + 1, end) - at;
+      while (out < tabEnd) *out++ = {' ', color};
+      pieceEnd = std::min(pieceEnd, s + (outEnd - out));
+    }
+    p += static_cast<int32_t>(s - piece);
+    column = static_cast<int32_t>(out - cells) + first;
+  }
+  for (int32_t x = std::max(column, first); x < end; ++x) cells[x - first] = {' ', endColor};
+  return p;
 }
 
 void TTextEditor::LockUpdates() {

@@ -119,8 +119,12 @@ class TTextEditor : public TView, public TEditorFlags, public TEditTextClient {
 
   // Drawing.
   void DrawRows(int32_t row, int32_t count, int32_t lineOffset);
-  // Colors: normal attribute in the low byte, block attribute in the high.
-  void FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t width, uint16_t colors) const;
+  // Puts `count` columns of the line at lineOffset, from column `first` on, in
+  // cells. Colors: normal attribute in the low byte, block attribute in the
+  // high. Returns where the row stopped: at the line's CR, the text's end or
+  // the first character not shown.
+  TOffset FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t first, int32_t count,
+                    uint16_t colors) const;
   void LockUpdates();
   void UnlockUpdates();
   // Every change and movement asks, mostly while updates wait: inline.

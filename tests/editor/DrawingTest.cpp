@@ -2,7 +2,11 @@
 // limit, control characters and rows past the end of the text.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "EditorFixture.h"
+#include "editor/TextForm.h"
 #include "tv/ScrollBar.h"
 
 namespace {
@@ -93,6 +97,86 @@ TEST(Drawing, AViewWiderThan256ColumnsShowsBlanksBeyond) {
     EXPECT_EQ(app.Driver.Attr(o.X + 255, o.Y + y), block);
     EXPECT_EQ(app.Driver.Char(o.X + 256, o.Y + y), ' ') << y;
     EXPECT_EQ(app.Driver.Attr(o.X + 256, o.Y + y), normal) << y;
+  }
+}
+
+// What a row shows, column by column, straight from the text: the rows of the
+// view from its top line, each cell as its character, its attribute and its
+// stand-in code page.
+std::vector<std::vector<TScreenCell>> ExpectedRows(const TTextEditor& ed, int rows) {
+  const std::string text = ed.Text.String();
+  const auto normal = static_cast<uint8_t>(ed.GetColor(1));
+  const auto block = static_cast<uint8_t>(ed.GetColor(2));
+  const auto standIns = static_cast<uint8_t>(FormStandIns(ed.TextForm()));
+  auto color = [&](size_t p) {
+    return static_cast<int32_t>(p) >= ed.Text.BlockStart() &&
+                   static_cast<int32_t>(p) < ed.Text.BlockEnd()
+               ? block
+               : normal;
+  };
+  // Past the CR at p, and its LF.
+  auto pastBreak = [&](size_t p) { return text.compare(p + 1, 1, "\n") == 0 ? p + 2 : p + 1; };
+  std::vector<std::vector<TScreenCell>> out;
+  size_t p = 0;
+  for (int line = 0; line < ed.ScrollPoint.Y; ++line) {
+    p = text.find('\r', p);
+    p = p == std::string::npos ? text.size() : pastBreak(p);
+  }
+  for (int r = 0; r < rows; ++r) {
+    std::vector<TScreenCell> line;
+    while (p < text.size() && text[p] != '\r') {
+      if (text[p] == '\t') do
+          line.push_back({' ', color(p)});
+        while (line.size() % 8 != 0);
+      else
+        line.push_back({static_cast<uint8_t>(text[p]), color(p), standIns});
+      ++p;
+    }
+    const uint8_t end = p < text.size() ? color(p) : normal;
+    line.resize(256, {' ', end});
+    line.resize(1024, {' ', normal});
+    out.emplace_back(line.begin() + ed.ScrollPoint.X, line.begin() + ed.ScrollPoint.X + ed.Size.X);
+    if (p < text.size()) p = pastBreak(p);
+  }
+  return out;
+}
+
+// Rows drawn in pieces (either side of the gap, in and out of the block,
+// scrolled sideways into a tab) show what the text holds.
+TEST(Drawing, RowsShowTheTextWhereverTheGapBlockAndScrollingAre) {
+  std::string longLine;
+  for (int i = 0; i < 300; ++i) longLine += static_cast<char>(i % 37 == 0 ? '\t' : 'a' + i % 26);
+  const std::string text = "plain line of more than sixteen characters\r\n\tlead\tand\ttabs\r\n" +
+                           longLine + "\r\n\x01\x02\n\x0Bcontrol bytes\r\n\r\n" +
+                           std::string(40, 'x') + "\t" + std::string(30, 'y') + "\r\nlast, no CR";
+  TEditorFixture f(text);
+  TTextEditor& ed = *f.Editor;
+  const int32_t n = static_cast<int32_t>(text.size());
+  const int32_t places[] = {0, 7, 20, 45, 48, 120, 360, n - 3, n};
+  const struct {
+    int32_t Start, End;
+  } blocks[] = {{0, 0}, {5, 30}, {44, 47}, {50, 200}, {100, 380}, {n - 20, n}};
+  for (uint8_t form : {tfAsIs, tfWin1251}) {
+    ed.SetTextForm(form);
+    for (int32_t gap : places) {
+      ed.Text.MoveGap(gap);
+      for (const auto& b : blocks) {
+        ed.Text.SetBlock(b.Start, b.End, false);
+        for (int32_t x : {0, 3, 5, 8, 13, 64, 256 - ed.Size.X}) {
+          ed.ScrollPoint.X = x;
+          ed.DrawView();
+          f.App.Run();
+          const auto expected = ExpectedRows(ed, ed.Size.Y);
+          const TPoint o = ed.MakeGlobal({0, 0});
+          for (int y = 0; y < ed.Size.Y; ++y)
+            for (int col = 0; col < ed.Size.X; ++col)
+              ASSERT_EQ(f.App.Driver.Shown().At(o.X + col, o.Y + y),
+                        expected[static_cast<size_t>(y)][static_cast<size_t>(col)])
+                  << "form " << int{form} << " gap " << gap << " block " << b.Start << "-" << b.End
+                  << " scroll " << x << " at " << col << "," << y;
+        }
+      }
+    }
   }
 }
 
