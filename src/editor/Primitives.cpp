@@ -14,6 +14,8 @@ constexpr char LF = '\n';
 TLineCount TGapBuffer::CountLineBreaks(const char* block, TOffset n) {
   int32_t count = 0;
   if (n <= 0 || !block) return 0;
+  // A typed key's few characters cost less than a call to memchr.
+  if (n <= 16) return static_cast<int32_t>(std::count(block, block + n.Value, CR));
   const char* end = block + n;
   for (const char* p = block; p < end; ++count) {
     p = static_cast<const char*>(std::memchr(p, CR, static_cast<size_t>(end - p)));
