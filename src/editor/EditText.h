@@ -259,6 +259,8 @@ class TEditText {
   // Takes the block after undo or redo changed the text anywhere.
   void TakeHistoryBlock(const TBlockState& block);
   void UndoRun();
+  // InsertBlock of characters that the buffer holds, from a copy of them.
+  TTextChange InsertCopy(const char* source, TOffset length, bool allowUndo, bool selectNew);
 
   // The column of the block's start when a change replaces the block by
   // `length` characters of `text` within the cursor's line, known from the

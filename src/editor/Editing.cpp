@@ -19,17 +19,7 @@ TTextChange TEditText::InsertBlock(const char* source, TOffset offset, TOffset c
 
   // Characters of our own buffer (undo, auto indent) are taken before a
   // resize may move them.
-  std::vector<char> own;
-  if (src && Buffer.Owns(src)) {
-    try {
-      own.assign(src, src + length);
-    } catch (const std::bad_alloc&) {
-      // A long undo run may not fit twice: nothing changes.
-      AskEditorPrompt(epNoMemory, nullptr);
-      return {false, 0, 0};
-    }
-    src = own.data();
-  }
+  if (src && Buffer.Owns(src)) return InsertCopy(src, length, allowUndo, selectNew);
   // A run recorded with undo cannot continue without it: the counters would
   // no longer describe the buffer.
   if (!allowUndo) {
@@ -71,7 +61,7 @@ TTextChange TEditText::InsertBlock(const char* source, TOffset offset, TOffset c
   }
   RunBeforeKept = false;
 
-  int32_t sl = CountLineBreaksIn(Start, End);
+  const int32_t sl = l == 0 ? 0 : int32_t{CountLineBreaksIn(Start, End)};
   // A change within the cursor's line keeps its start; the column is
   // counted over the new characters only (a long line costs nothing more).
   const int32_t lineStart = KnownLineOffset;
@@ -111,6 +101,19 @@ TTextChange TEditText::InsertBlock(const char* source, TOffset offset, TOffset c
   return change;
 }
 
+TTextChange TEditText::InsertCopy(const char* source, TOffset length, bool allowUndo,
+                                  bool selectNew) {
+  std::vector<char> own;
+  try {
+    own.assign(source, source + length.Value);
+  } catch (const std::bad_alloc&) {
+    // A long undo run may not fit twice: nothing changes.
+    AskEditorPrompt(epNoMemory, nullptr);
+    return {false, 0, 0};
+  }
+  return InsertBlock(own.data(), 0, length, allowUndo, selectNew);
+}
+
 int32_t TEditText::ColumnOfChange(const char* text, int32_t length) const {
   if (KnownLine != Point.Line || KnownLineOffset > Start) return -1;
   auto lineBreak = [](char c) { return c == '\r' || c == '\n'; };
@@ -148,8 +151,11 @@ void TEditText::DeleteSpan(TOffset from, TOffset to, bool blockFirst) {
   // The spans are selected on the way; an undo goes back to the cursor.
   const TBlockState before = BlockState();
   const bool fresh = !RunOpen();
-  SetBlock(Cursor, to, true);
-  DeleteBlock();
+  // Nothing after the cursor (Backspace): the selection below tells the view.
+  if (to != Cursor || HasBlock()) {
+    SetBlock(Cursor, to, true);
+    DeleteBlock();
+  }
   SetBlock(from, Cursor, false);
   DeleteBlock();
   if (fresh) RunBefore = before;
