@@ -25,6 +25,11 @@ void TTextEditor::Draw() {
 }
 
 namespace {
+// The end of the text from p on that lies in one run of the buffer.
+int32_t RunEnd(const TGapBuffer& text, int32_t p) {
+  return p < text.GapOffset() ? text.GapOffset() : text.TextLength();
+}
+
 bool TabOrCR(uint8_t ch) { return (ch | 4) == '\r'; }  // '\t' | 4 == '\r'
 
 // Puts the characters from s on as cells, each `cell0` with the character in
@@ -56,15 +61,26 @@ void CopyPlain(const uint8_t*& s, const uint8_t* end, TScreenCell*& out, uint32_
 void TTextEditor::DrawRows(int32_t row, int32_t count, int32_t lineOffset) {
   const uint16_t colors = GetColor(0x0201);
   const int32_t width = std::min<int32_t>(Size.X, TDrawBuffer::MaxWidth);
+  if (width <= 0) return;
   const int32_t first = std::max(0, ScrollPoint.X);
   // Column 256 and beyond are never shown, also in a view wider than that.
   const int32_t shown = std::clamp<int32_t>(MaxLineWidth - first, 0, width);
+  // The rows go to the screen as many at a time as the buffer holds.
+  const int32_t perBuffer = TDrawBuffer::MaxWidth / width;
   TDrawBuffer cells;
-  for (int32_t x = shown; x < width; ++x) cells[x] = {' ', static_cast<uint8_t>(colors)};
-  for (int32_t r = 0; r < count; ++r) {
-    // No line break lies before where the row stopped.
-    lineOffset = Text.NextLineOf(FormatRow(&cells[0], lineOffset, first, shown, colors));
-    WriteLine(0, row + r, width, 1, cells);
+  for (int32_t k = 0; k < std::min(perBuffer, count); ++k)
+    for (int32_t x = shown; x < width; ++x)
+      cells[k * width + x] = {' ', static_cast<uint8_t>(colors)};
+  const int32_t length = Text.TextLength();
+  for (int32_t r = 0; r < count; r += perBuffer) {
+    const int32_t rows = std::min(perBuffer, count - r);
+    for (int32_t k = 0; k < rows; ++k) {
+      // No line break lies before where the row stopped, at its CR or short of it.
+      const int32_t stop = FormatRow(&cells[k * width], lineOffset, first, shown, colors);
+      lineOffset = stop < length && Text.CharAt(stop) == '\r' ? Text.NextCharOf(stop)
+                                                              : Text.NextLineOf(stop);
+    }
+    WriteBuf(0, row + r, width, rows, cells);
   }
 }
 
@@ -77,7 +93,6 @@ TOffset TTextEditor::FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t f
   // The text's state in locals: the cells written could alias it.
   const TGapBuffer& text = Text.Gap();
   const auto* data = reinterpret_cast<const uint8_t*>(text.Buffer());
-  const int32_t gap = text.GapOffset(), gapLength = text.GapLength();
   const int32_t length = text.TextLength();
   const int32_t blockStart = Text.BlockStart(), blockEnd = Text.BlockEnd();
   auto colorAt = [&](int32_t p) { return p >= blockStart && p < blockEnd ? block : normal; };
@@ -89,7 +104,7 @@ TOffset TTextEditor::FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t f
 
   // Columns left of the view are only counted; a tab may reach into it.
   while (column < first && p < length) {
-    const uint8_t ch = data[p < gap ? p : p + gapLength];
+    const uint8_t ch = data[text.BufferIndex(p)];
     if (ch == '\r') {
       endColor = colorAt(p);
       lineEnds = true;
@@ -103,9 +118,9 @@ TOffset TTextEditor::FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t f
     for (int32_t x = first; x < stop; ++x) cells[x - first] = {' ', colorAt(p - 1)};
   }
 
-  // The rest goes in pieces of one colour on one side of the gap.
+  // The rest goes in pieces of one colour that lie in one run of the buffer.
   while (!lineEnds && column < end && p < length) {
-    int32_t stop = p < gap ? gap : length;
+    int32_t stop = RunEnd(text, p);
     uint8_t color = normal;
     if (p < blockStart) {
       stop = std::min(stop, blockStart);
@@ -115,7 +130,7 @@ TOffset TTextEditor::FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t f
     }
     // Every character takes a column at least.
     stop = std::min(stop - p, end - column) + p;
-    const uint8_t* s = data + (p < gap ? p : p + gapLength);
+    const uint8_t* s = data + text.BufferIndex(p);
     const uint8_t* const piece = s;
     const uint8_t* pieceEnd = s + (stop - p);
     TScreenCell* out = cells + (column - first);
