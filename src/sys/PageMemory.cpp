@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -57,10 +58,16 @@ void* MapAligned(std::size_t length) {
   ::madvise(block, length, MADV_HUGEPAGE);
   return block;
 }
+// Blocks shorter than this come from the allocator: a thousand small files
+// cost no mapping each, and the memory of one closed serves the next.
+constexpr std::size_t SmallLength = std::size_t{64} << 10;
+
+bool IsSmall(std::size_t length) { return length < SmallLength; }
 }  // namespace
 
 void* MapPages(std::size_t size) {
   const std::size_t length = Pages(size == 0 ? 1 : size);
+  if (IsSmall(length)) return std::calloc(length, 1);
   if (length >= HugePage) return MapAligned(length);
   void* block = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   return block == MAP_FAILED ? nullptr : block;
@@ -70,6 +77,21 @@ void* RemapPages(void* block, std::size_t oldSize, std::size_t newSize) {
   const std::size_t oldLength = Pages(oldSize == 0 ? 1 : oldSize);
   const std::size_t newLength = Pages(newSize == 0 ? 1 : newSize);
   if (newLength == oldLength) return block;
+  if (IsSmall(oldLength) && IsSmall(newLength)) {
+    void* moved = std::realloc(block, newLength);
+    if (moved && newLength > oldLength)
+      std::memset(static_cast<char*>(moved) + oldLength, 0, newLength - oldLength);
+    return moved;
+  }
+  if (IsSmall(oldLength) || IsSmall(newLength)) {
+    // From one kind of block to the other the bytes kept are copied: fewer
+    // than SmallLength of them.
+    void* moved = MapPages(newSize);
+    if (!moved) return nullptr;
+    std::memcpy(moved, block, std::min(oldLength, newLength));
+    UnmapPages(block, oldSize);
+    return moved;
+  }
   // Shrinking, and growing where the address space behind is free, keep the
   // block where it is; a block that becomes large does so only at a 2 MiB
   // boundary.
@@ -100,7 +122,12 @@ void* RemapPages(void* block, std::size_t oldSize, std::size_t newSize) {
 }
 
 void UnmapPages(void* block, std::size_t size) {
-  if (block) ::munmap(block, Pages(size == 0 ? 1 : size));
+  if (!block) return;
+  const std::size_t length = Pages(size == 0 ? 1 : size);
+  if (IsSmall(length))
+    std::free(block);
+  else
+    ::munmap(block, length);
 }
 
 #endif

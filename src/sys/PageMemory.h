@@ -1,5 +1,6 @@
 // Blocks of anonymous memory straight from the kernel, for large buffers
-// that grow and shrink without being copied.
+// that grow and shrink without being copied; a block under 64 KiB comes from
+// the allocator instead.
 //
 // A block of 2 MiB or more starts at a 2 MiB boundary and is offered huge
 // pages where the kernel has them, so that filling it faults in one page per
@@ -24,8 +25,8 @@ namespace sys {
 // when memory is short.
 void* MapPages(std::size_t size);
 // Gives the block `newSize` bytes, keeping the first min(oldSize, newSize);
-// it may move (its pages move with it, nothing is copied). Null when memory
-// is short; the old block then stays as it was.
+// it may move (the pages of a large block move with it, nothing is copied).
+// Null when memory is short; the old block then stays as it was.
 void* RemapPages(void* block, std::size_t oldSize, std::size_t newSize);
 void UnmapPages(void* block, std::size_t size);
 
