@@ -146,9 +146,9 @@ TOffset TTextEditor::FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t f
       }
       ++s;
       const int32_t at = static_cast<int32_t>(out - cells) + first;
-      TScreenCell* const tabEnd = out + std::min((at | 7) + 1, end) - at;
+      TScreenCell* const tabEnd = out + (std::min((at | 7) + 1, end) - at);
       while (out < tabEnd) *out++ = {' ', color};
-      pieceEnd = std::min(pieceEnd, s + (outEnd - out));
+      if (outEnd - out < pieceEnd - s) pieceEnd = s + (outEnd - out);
     }
     p += static_cast<int32_t>(s - piece);
     column = static_cast<int32_t>(out - cells) + first;
