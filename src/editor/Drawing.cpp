@@ -1,6 +1,7 @@
 // Drawing: rows of the text with the block highlighted, the deferral of
 // updates during compound changes, scrolling, and the scroll bars,
 // indicator and command states that follow each update.
+#include <algorithm>
 #include <bit>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -153,7 +154,8 @@ TOffset TTextEditor::FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t f
     p += static_cast<int32_t>(s - piece);
     column = static_cast<int32_t>(out - cells) + first;
   }
-  for (int32_t x = std::max(column, first); x < end; ++x) cells[x - first] = {' ', endColor};
+  if (column < end)
+    std::fill(cells + (std::max(column, first) - first), cells + count, TScreenCell{' ', endColor});
   return p;
 }
 
