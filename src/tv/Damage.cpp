@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 void TDamage::Resize(int width, int height) {
   Width = std::max(width, 0);
   Height = std::max(height, 0);
   Cells.assign(static_cast<size_t>(Width) * static_cast<size_t>(Height), 0);
+  Spans.assign(static_cast<size_t>(Height), TSpan{});
   Count = 0;
   Box = TRect();
   AddAll();
@@ -20,10 +22,18 @@ TRect TDamage::Clip(TRect r) const {
 void TDamage::Add(TRect r) {
   r = Clip(r);
   if (r.Empty() || Full()) return;
+  const auto width = static_cast<size_t>(r.B.X - r.A.X);
   for (int y = r.A.Y; y < r.B.Y; ++y) {
-    const auto row = Cells.begin() + static_cast<ptrdiff_t>(Index(r.A.X, y));
-    Count += r.B.X - r.A.X - std::count(row, row + (r.B.X - r.A.X), 1);
-    std::fill_n(row, r.B.X - r.A.X, 1);
+    uint8_t* row = Cells.data() + Index(r.A.X, y);
+    TSpan& span = Spans[static_cast<size_t>(y)];
+    if (span.From >= span.To) {
+      Count += r.B.X - r.A.X;
+      span = {r.A.X, r.B.X};
+    } else {
+      Count += r.B.X - r.A.X - std::count(row, row + width, 1);
+      span = {std::min(span.From, r.A.X), std::max(span.To, r.B.X)};
+    }
+    std::memset(row, 1, width);
   }
   if (Box.Empty())
     Box = r;
@@ -33,8 +43,12 @@ void TDamage::Add(TRect r) {
 
 void TDamage::Clear() {
   if (Count == 0) return;
-  for (int y = Box.A.Y; y < Box.B.Y; ++y)
-    std::fill_n(Cells.begin() + static_cast<ptrdiff_t>(Index(Box.A.X, y)), Box.B.X - Box.A.X, 0);
+  for (int y = Box.A.Y; y < Box.B.Y; ++y) {
+    TSpan& span = Spans[static_cast<size_t>(y)];
+    if (span.From < span.To)
+      std::memset(Cells.data() + Index(span.From, y), 0, static_cast<size_t>(span.To - span.From));
+    span = {};
+  }
   Count = 0;
   Box = TRect();
 }
@@ -44,11 +58,38 @@ void TDamage::Subtract(TRect r) {
   r.Intersect(Box);
   if (r.Empty()) return;
   for (int y = r.A.Y; y < r.B.Y; ++y) {
-    const auto row = Cells.begin() + static_cast<ptrdiff_t>(Index(r.A.X, y));
-    Count -= std::count(row, row + (r.B.X - r.A.X), 1);
-    std::fill_n(row, r.B.X - r.A.X, 0);
+    TSpan& span = Spans[static_cast<size_t>(y)];
+    const int from = std::max(span.From, r.A.X), to = std::min(span.To, r.B.X);
+    if (from >= to) continue;
+    uint8_t* row = Cells.data() + Index(0, y);
+    Count -= std::count(row + from, row + to, 1);
+    std::memset(row + from, 0, static_cast<size_t>(to - from));
+    // The span's ends stay damaged cells.
+    if (from == span.From && to == span.To) {
+      span = {};
+      continue;
+    }
+    if (from == span.From) {
+      span.From = to;
+      while (!row[span.From]) ++span.From;
+    }
+    if (to == span.To) {
+      span.To = from;
+      while (!row[span.To - 1]) --span.To;
+    }
   }
   if (Count == 0) Box = TRect();
+}
+
+bool TDamage::RowDamaged(int y, int from, int to) const {
+  const TSpan& span = Spans[static_cast<size_t>(y)];
+  from = std::max(from, span.From);
+  to = std::min(to, span.To);
+  if (from >= to) return false;
+  // The span's ends are damaged: one inside the columns asked answers at once.
+  if (from == span.From || to == span.To) return true;
+  const uint8_t* row = Cells.data() + Index(0, y);
+  return std::memchr(row + from, 1, static_cast<size_t>(to - from)) != nullptr;
 }
 
 bool TDamage::Intersects(TRect r) const {
@@ -56,10 +97,8 @@ bool TDamage::Intersects(TRect r) const {
   r = Clip(r);
   r.Intersect(Box);
   if (r.Empty()) return false;
-  for (int y = r.A.Y; y < r.B.Y; ++y) {
-    const auto row = Cells.begin() + static_cast<ptrdiff_t>(Index(r.A.X, y));
-    if (std::find(row, row + (r.B.X - r.A.X), 1) != row + (r.B.X - r.A.X)) return true;
-  }
+  for (int y = r.A.Y; y < r.B.Y; ++y)
+    if (RowDamaged(y, r.A.X, r.B.X)) return true;
   return false;
 }
 
@@ -68,11 +107,7 @@ TRect TDamage::BoundsWithin(TRect r) const {
   r = Clip(r);
   r.Intersect(Box);
   if (r.Empty()) return {};
-  const auto damagedRow = [&](int y) {
-    const auto row = Cells.begin() + static_cast<ptrdiff_t>(Index(r.A.X, y));
-    return std::find(row, row + (r.B.X - r.A.X), 1) != row + (r.B.X - r.A.X);
-  };
-  while (r.A.Y < r.B.Y && !damagedRow(r.A.Y)) ++r.A.Y;
-  while (r.B.Y > r.A.Y && !damagedRow(r.B.Y - 1)) --r.B.Y;
+  while (r.A.Y < r.B.Y && !RowDamaged(r.A.Y, r.A.X, r.B.X)) ++r.A.Y;
+  while (r.B.Y > r.A.Y && !RowDamaged(r.B.Y - 1, r.A.X, r.B.X)) --r.B.Y;
   return r.Empty() ? TRect() : r;
 }

@@ -1,5 +1,6 @@
 // TDamage: the cells of the screen that must be drawn again, kept as one flag
-// per cell with the rectangle that bounds them for quick answers.
+// per cell, with the columns that bound them in each row and the rectangle
+// that bounds them all for quick answers.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -25,18 +26,29 @@ class TDamage {
   TRect BoundsWithin(TRect r) const;
   // The flags of row y (0 <= y < Rows()), one a column.
   const uint8_t* Row(int y) const { return Cells.data() + Index(0, y); }
+  // The first damaged column of row y and the one after its last (equal when
+  // the row has none).
+  int RowFrom(int y) const { return Spans[static_cast<size_t>(y)].From; }
+  int RowTo(int y) const { return Spans[static_cast<size_t>(y)].To; }
   TRect Bounds() const { return Box; }
   int Cols() const { return Width; }
   int Rows() const { return Height; }
 
  private:
+  struct TSpan {
+    int From = 0;
+    int To = 0;
+  };
   size_t Index(int x, int y) const {
     return static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x);
   }
   TRect Clip(TRect r) const;
+  // Whether row y has a damaged cell in columns from..to-1 (within the row).
+  bool RowDamaged(int y, int from, int to) const;
   int Width = 0;
   int Height = 0;
   std::vector<uint8_t> Cells;
-  TRect Box;  // bounds every damaged cell
+  std::vector<TSpan> Spans;  // one a row, tight
+  TRect Box;                 // bounds every damaged cell
   int64_t Count = 0;
 };

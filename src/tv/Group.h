@@ -20,6 +20,8 @@ class TGroup : public TView {
   explicit TGroup(const TRect& bounds);
   ~TGroup() override;
 
+  TGroup* AsGroup() override { return this; }
+  const TGroup* AsGroup() const override { return this; }
   void Draw() override;
   void HandleEvent(TEvent& event) override;
   // A group hears a focus change when one of its views does; a group that

@@ -112,7 +112,8 @@ void TProgram::Draw() {
   box.Intersect(TRect(0, 0, Screen.Width, Screen.Height));
   for (int y = box.A.Y; y < box.B.Y; ++y) {
     const uint8_t* damaged = Damaged.Row(y);
-    for (int x = box.A.X; x < box.B.X; ++x)
+    const int to = std::min(Damaged.RowTo(y), box.B.X);
+    for (int x = std::max(Damaged.RowFrom(y), box.A.X); x < to; ++x)
       if (damaged[x]) Screen.At(x, y) = TScreenCell{};
   }
   DrawSubviews();
@@ -224,7 +225,7 @@ namespace {
 // The focused view at the end of the chain of current subviews.
 TView* FocusedLeaf(TGroup* g) {
   TView* v = g;
-  while (auto* grp = dynamic_cast<TGroup*>(v)) {
+  while (auto* grp = v->AsGroup()) {
     if (!grp->Current) break;
     v = grp->Current;
   }
@@ -236,7 +237,7 @@ uint16_t FocusedHelpCtx(const TGroup* program) {
   uint16_t ctx = hcNoContext;
   for (const TView* v = program; v;) {
     if (v->HelpCtx != hcNoContext) ctx = v->HelpCtx;
-    const auto* g = dynamic_cast<const TGroup*>(v);
+    const TGroup* g = v->AsGroup();
     v = g ? g->Current : nullptr;
   }
   return ctx;
@@ -279,7 +280,7 @@ bool Covers(const TView& v, const TRect& r) {
   TRect in = r;
   in.Intersect(v.GetBounds());
   if (!(in == r)) return false;
-  const auto* g = dynamic_cast<const TGroup*>(&v);
+  const TGroup* g = v.AsGroup();
   if (!g) return true;
   TRect local = r;
   local.Move(-v.Origin.X, -v.Origin.Y);
@@ -350,7 +351,7 @@ bool MarkFrontToBack(const TGroup& g, TRect clip, TPoint origin, const TDamage& 
     r.Intersect(clip);
     if (r.Empty()) continue;
     bool need;
-    if (const auto* sub = dynamic_cast<const TGroup*>(v)) {
+    if (const TGroup* sub = v->AsGroup()) {
       need = MarkFrontToBack(*sub, r, origin + v->Origin, damaged, left, pass);
       need = left.Intersects(r) || need;  // its own cells that no subview covers
     } else {
@@ -367,9 +368,9 @@ bool MarkFrontToBack(const TGroup& g, TRect clip, TPoint origin, const TDamage& 
 }  // namespace
 
 void TProgram::MarkViewsToDraw() {
-  TDamage left = Damaged;
+  Uncovered = Damaged;  // into the memory of the last pass
   PaintPass = PaintPass + 1 == 0 ? 1 : PaintPass + 1;
-  MarkFrontToBack(*this, GetExtent(), Origin, Damaged, left, PaintPass);
+  MarkFrontToBack(*this, GetExtent(), Origin, Damaged, Uncovered, PaintPass);
 }
 
 void TProgram::Paint() {

@@ -105,6 +105,7 @@ class TProgram : public TGroup {
   void DamageInOwner(const TView& v, TRect r);
   void Paint();
   void VerifyPaint();
+  TDamage Uncovered;                    // MarkViewsToDraw's cells not drawn over yet
   std::vector<TRect> LateDamage;        // asked for while painting
   uint16_t ShownHelpCtx = hcNoContext;  // the status line's items follow it
   bool TheTopViewIsProgram() const;

@@ -92,9 +92,10 @@ void WriteCells(const TView* v, int x, int y, int w, int h, const TDrawBuffer& b
     int sy = org.Y + y + row;
     if (sy < clip.A.Y || sy >= clip.B.Y) continue;
     const int base = repeatRow ? 0 : row * w;  // the row's first cell in buf
-    const int from = std::max(clip.A.X, left);
-    const int to = std::min({clip.B.X, left + w, left + TDrawBuffer::MaxWidth - base});
-    // Runs of damaged cells, copied whole.
+    // Within the row's damaged columns, runs of damaged cells, copied whole.
+    const int from = std::max({clip.A.X, left, damage.RowFrom(sy)});
+    const int to =
+        std::min({clip.B.X, left + w, left + TDrawBuffer::MaxWidth - base, damage.RowTo(sy)});
     const uint8_t* damaged = damage.Row(sy);
     for (int sx = from; sx < to;) {
       if (!damaged[sx]) {

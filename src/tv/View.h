@@ -87,6 +87,11 @@ class TView : public TObject {
   TView(const TView&) = delete;
   TView& operator=(const TView&) = delete;
 
+  // The view as a group, nullptr for a view that is none: the walks down the
+  // focused chain and the view tree ask at every event, cheaper than a cast.
+  virtual TGroup* AsGroup() { return nullptr; }
+  virtual const TGroup* AsGroup() const { return nullptr; }
+
   // Drawing.
   virtual void Draw();
   void DrawView();  // asks for a repaint of what the view shows

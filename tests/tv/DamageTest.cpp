@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "support/HeadlessApp.h"
+#include "tv/Damage.h"
 #include "tv/Window.h"
 
 namespace {
@@ -59,6 +61,65 @@ struct TDamageFixture : ::testing::Test {
   TWindow* Back = nullptr;
   TWindow* Front = nullptr;
 };
+
+// Every answer of the damage against a plain set of cells, through a long
+// mixed run of adds, subtracts and clears on a small screen.
+TEST(Damage, AnswersAsAPlainSetOfCellsWould) {
+  constexpr int W = 13, H = 7;
+  TDamage damage;
+  damage.Resize(W, H);
+  bool model[H][W];
+  for (auto& row : model) std::fill(std::begin(row), std::end(row), true);
+  std::mt19937 random(7);
+  auto anyRect = [&] {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const int ax = pick(-2, W), ay = pick(-2, H);
+    return TRect(ax, ay, ax + pick(0, 6), ay + pick(0, 4));
+  };
+  // The bounds of the model's cells in r; empty when it has none there.
+  auto inModel = [&](TRect r) {
+    TRect box(W, H, 0, 0);
+    for (int y = std::max(r.A.Y, 0); y < std::min(r.B.Y, H); ++y)
+      for (int x = std::max(r.A.X, 0); x < std::min(r.B.X, W); ++x)
+        if (model[y][x]) box.Union(TRect(x, y, x + 1, y + 1));
+    return box;
+  };
+  for (int step = 0; step < 3000; ++step) {
+    const TRect r = anyRect();
+    const int op = std::uniform_int_distribution<int>(0, 19)(random);
+    const bool set = op < 9;
+    if (op == 19) {
+      damage.Clear();
+      for (auto& row : model) std::fill(std::begin(row), std::end(row), false);
+    } else {
+      set ? damage.Add(r) : damage.Subtract(r);
+      for (int y = std::max(r.A.Y, 0); y < std::min(r.B.Y, H); ++y)
+        for (int x = std::max(r.A.X, 0); x < std::min(r.B.X, W); ++x) model[y][x] = set;
+    }
+    const TRect all = inModel(TRect(0, 0, W, H));
+    ASSERT_EQ(damage.Empty(), all.Empty()) << step;
+    for (int y = 0; y < H; ++y) {
+      const TRect row = inModel(TRect(0, y, W, y + 1));
+      ASSERT_EQ(damage.RowFrom(y) < damage.RowTo(y), !row.Empty()) << step;
+      if (!row.Empty()) {
+        ASSERT_EQ(damage.RowFrom(y), row.A.X) << step;
+        ASSERT_EQ(damage.RowTo(y), row.B.X) << step;
+      }
+      for (int x = 0; x < W; ++x) ASSERT_EQ(damage.Contains(x, y), model[y][x]) << step;
+    }
+    const TRect q = anyRect();
+    const TRect due = inModel(q);
+    ASSERT_EQ(damage.Intersects(q), !due.Empty()) << step;
+    const TRect within = damage.BoundsWithin(q);
+    ASSERT_EQ(within.Empty(), due.Empty()) << step;
+    if (!due.Empty()) {
+      EXPECT_EQ(within.A.Y, due.A.Y) << step;
+      EXPECT_EQ(within.B.Y, due.B.Y) << step;
+      EXPECT_LE(within.A.X, due.A.X) << step;
+      EXPECT_GE(within.B.X, due.B.X) << step;
+    }
+  }
+}
 
 TEST_F(TDamageFixture, CoveredWindowDoesNotDraw) {
   FrontView->DrawView();

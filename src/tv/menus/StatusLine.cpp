@@ -7,7 +7,7 @@ uint16_t FocusedHelpCtx() {
   uint16_t ctx = hcNoContext;
   for (const TView* v = Application; v;) {
     if (v->HelpCtx != hcNoContext) ctx = v->HelpCtx;
-    const auto* g = dynamic_cast<const TGroup*>(v);
+    const TGroup* g = v->AsGroup();
     v = g ? g->Current : nullptr;
   }
   return ctx;
