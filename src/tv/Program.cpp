@@ -164,9 +164,11 @@ void TProgram::GetEvent(TEvent& event) {
     HasPending = false;
   } else {
     // While a paste or held keys stream in, the screen follows a few times a
-    // second instead of after every key.
-    if (Timing.RepaintDue(Driver.NowMs(), Driver.InputReady())) Flush();
-    if (!NextRawEvent(event, 0)) {
+    // second instead of after every key. With nothing waiting the idle round
+    // comes first, so that a key costs one paint and one wait.
+    const bool ready = Driver.InputReady();
+    if (ready && Timing.RepaintDue(Driver.NowMs(), true)) Flush();
+    if (!ready || !NextRawEvent(event, 0)) {
       Idle();
       // Commands the idle routine changed are shown before the program sleeps.
       AnnounceCommandSet();
@@ -378,6 +380,11 @@ void TProgram::Paint() {
   Painting = true;
   Draw();
   Painting = false;
+  // Only damaged cells changed: the driver compares only their rows.
+  PaintedRows.resize(static_cast<size_t>(Screen.Height), 0);
+  const TRect box = Damaged.Bounds();
+  for (int y = std::max(box.A.Y, 0); y < std::min(box.B.Y, Screen.Height); ++y)
+    if (Damaged.RowFrom(y) < Damaged.RowTo(y)) PaintedRows[static_cast<size_t>(y)] = 1;
   Damaged.Clear();
 }
 
@@ -423,7 +430,22 @@ void TProgram::Flush() {
       shape = (leaf->State & sfCursorIns) ? TCursorShape::Block : TCursorShape::Underline;
     }
   }
+  PaintedRows.resize(static_cast<size_t>(Screen.Height), 0);
+  if (Framework.CheckDamage) VerifyPaintedRows();
+  Driver.NextFrameRows(PaintedRows);
   Driver.Present(Screen, cursor, shape);
+  std::fill(PaintedRows.begin(), PaintedRows.end(), uint8_t{0});
+}
+
+void TProgram::VerifyPaintedRows() {
+  if (Presented.Width == Screen.Width && Presented.Height == Screen.Height)
+    for (int y = 0; y < Screen.Height; ++y)
+      for (int x = 0; x < Screen.Width && !PaintedRows[static_cast<size_t>(y)]; ++x)
+        if (!(Presented.At(x, y) == Screen.At(x, y))) {
+          std::fprintf(stderr, "row %d changed unpainted at %d\n", y, x);
+          std::abort();
+        }
+  Presented = Screen;
 }
 
 void TProgram::Redraw() {

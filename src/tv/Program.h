@@ -105,7 +105,10 @@ class TProgram : public TGroup {
   void DamageInOwner(const TView& v, TRect r);
   void Paint();
   void VerifyPaint();
-  TDamage Uncovered;                    // MarkViewsToDraw's cells not drawn over yet
+  TDamage Uncovered;                 // MarkViewsToDraw's cells not drawn over yet
+  std::vector<uint8_t> PaintedRows;  // one flag a row painted since the last Present
+  TScreenBuffer Presented;           // with CheckDamage: the last screen presented
+  void VerifyPaintedRows();
   std::vector<TRect> LateDamage;        // asked for while painting
   uint16_t ShownHelpCtx = hcNoContext;  // the status line's items follow it
   bool TheTopViewIsProgram() const;

@@ -246,6 +246,7 @@ void TCursesDriver::ReadInput() {
     return;
   }
   if (n < 0) return;
+  MoreInput = static_cast<size_t>(n) == sizeof buffer;
   LastInput = std::chrono::steady_clock::now();
   Parser.Feed(Charset->ToUtf8(std::string_view(buffer, static_cast<size_t>(n))));
   if (Parser.TakeDropped() > 0) Bell();
@@ -254,8 +255,12 @@ void TCursesDriver::ReadInput() {
 bool TCursesDriver::InputReady() {
   if (!Active || Suspended) return false;
   if (Parser.HasEvents()) return true;
+  // Only a read that filled its buffer leaves bytes behind worth asking for:
+  // anything newer ends the next wait at once.
+  if (!MoreInput) return false;
   pollfd fd{STDIN_FILENO, POLLIN, 0};
-  return poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN);
+  MoreInput = poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN);
+  return MoreInput;
 }
 
 namespace {

@@ -71,6 +71,7 @@ class TCursesDriver : public TDriver {
   int EscDelayMs = 25;
   std::chrono::steady_clock::time_point Start;
   std::chrono::steady_clock::time_point LastInput;
+  bool MoreInput = true;  // the last read filled its buffer: more may wait
 
   TPoint TermSize{80, 25};
   termios ShellModes{};  // as the program found the terminal

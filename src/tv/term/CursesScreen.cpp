@@ -236,12 +236,13 @@ void TCursesDriver::InitGlyphs(TTerminalCodes& codes) {
 }
 
 void TCursesDriver::Present(const TScreenBuffer& screen, TPoint cursor, TCursorShape shape) {
+  const TPoint size = Size();
+  const uint8_t* rows = TakeFrameRows(size.Y);  // a frame not sent is drawn whole on Resume
   if (!Active || Suspended) return;
   if (EnterPending) EnterScreen();
   Outgoing += TakeNextFrameBytes();
-  const TPoint size = Size();
   const size_t before = Outgoing.size();
-  Frame.Write(screen, size.X, size.Y, Outgoing);
+  Frame.Write(screen, size.X, size.Y, Outgoing, rows);
   const bool drawn = Outgoing.size() != before;
 
   const bool visible = shape != TCursorShape::Hidden && cursor.X >= 0 && cursor.Y >= 0 &&

@@ -1,9 +1,11 @@
 // The terminal as the framework sees it: a size, a stream of events and a
 // screen to present. CursesDriver serves people, HeadlessDriver the tests.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "tv/term/Event.h"
 #include "tv/term/ScreenBuffer.h"
@@ -18,6 +20,7 @@ class TDriver {
   virtual bool GetEvent(TEvent& event, int timeoutMs) = 0;
   // Whether input has arrived that GetEvent would hand out without waiting
   // (a paste or held keys stream in: the screen need not follow every key).
+  // False lets the program idle and wait, which a newer byte ends at once.
   virtual bool InputReady() { return false; }
   // Shows the buffer; only cells that changed since the last call are sent.
   virtual void Present(const TScreenBuffer& screen, TPoint cursor, TCursorShape shape) = 0;
@@ -37,11 +40,28 @@ class TDriver {
   // next frame, in its write and ahead of its cells, so no other output can
   // split them.
   void SendWithNextFrame(std::string_view bytes) { NextFrameBytes += bytes; }
+  // The rows of the next Present's screen that may differ from the last
+  // one's, one flag a row: a driver need not look at the others. Without
+  // it every row may have changed.
+  void NextFrameRows(const std::vector<uint8_t>& rows) {
+    FrameRows.assign(rows.begin(), rows.end());
+    HaveFrameRows = true;
+  }
 
  protected:
   // What SendWithNextFrame queued; Present takes it.
   std::string TakeNextFrameBytes() { return std::exchange(NextFrameBytes, {}); }
+  // The flags NextFrameRows gave for a screen of `height` rows, nullptr when
+  // none were given; Present takes them.
+  const uint8_t* TakeFrameRows(int height) {
+    const bool given = std::exchange(HaveFrameRows, false);
+    return given && height >= 0 && FrameRows.size() >= static_cast<size_t>(height)
+               ? FrameRows.data()
+               : nullptr;
+  }
 
  private:
   std::string NextFrameBytes;
+  std::vector<uint8_t> FrameRows;
+  bool HaveFrameRows = false;
 };

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-void TFrameWriter::Write(const TScreenBuffer& screen, int width, int height, std::string& out) {
+void TFrameWriter::Write(const TScreenBuffer& screen, int width, int height, std::string& out,
+                         const uint8_t* rows) {
   if (width < 0) width = 0;
   if (height < 0) height = 0;
   if (Shown.Width != width || Shown.Height != height) {
@@ -15,13 +16,27 @@ void TFrameWriter::Write(const TScreenBuffer& screen, int width, int height, std
     out += Codes.Clear;
     Pen = -1;
   }
-  // The common case compares whole rows: a key changes a row or two.
-  const bool sameShape = screen.Width == width && screen.Height >= height;
+  // The common case compares whole rows, and only those that may have
+  // changed: a key changes a row or two.
+  const bool sameShape = !Redraw && screen.Width == width && screen.Height >= height;
   const size_t rowBytes = static_cast<size_t>(width) * sizeof(TScreenCell);
   for (int y = 0; y < height; ++y) {
-    if (!Redraw && sameShape && width > 0 &&
-        std::memcmp(&screen.At(0, y), &Shown.At(0, y), rowBytes) == 0)
+    if (sameShape) {
+      if (rows && !rows[y]) continue;
+      const TScreenCell* now = &screen.At(0, y);
+      const TScreenCell* shown = &Shown.At(0, y);
+      if (width == 0 || std::memcmp(now, shown, rowBytes) == 0) continue;
+      for (int x = 0; x < width;) {
+        if (now[x] == shown[x]) {
+          ++x;
+          continue;
+        }
+        const int start = x;
+        while (x < width && !(now[x] == shown[x])) ++x;
+        WriteRun(screen, y, start, x, out);
+      }
       continue;
+    }
     auto differs = [&](int x) {
       const TScreenCell cell = screen.Inside(x, y) ? screen.At(x, y) : TScreenCell{' ', 0x07};
       return Redraw || !(cell == Shown.At(x, y));

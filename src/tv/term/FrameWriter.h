@@ -36,8 +36,11 @@ class TFrameWriter {
   void Invalidate() { Redraw = true; }
   // Appends to out what makes the terminal of width x height show `screen`
   // (cells outside it as blanks), and takes that as what it shows. The pen is
-  // left at Reset and the cursor where `out` left it.
-  void Write(const TScreenBuffer& screen, int width, int height, std::string& out);
+  // left at Reset and the cursor where `out` left it. `rows`, one flag a row
+  // of the terminal, may name the rows that can differ from the last Write's
+  // screen: the others are not compared. nullptr compares every row.
+  void Write(const TScreenBuffer& screen, int width, int height, std::string& out,
+             const uint8_t* rows = nullptr);
   const TTerminalCodes& Terminal() const { return Codes; }
 
  private:

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "tv/term/FrameWriter.h"
 
@@ -89,9 +90,13 @@ TEST(FrameWriter, EveryFrameReadsBackAsTheScreenAndAnUnchangedOneCostsNothing) {
   for (int frame = 0; frame < 200; ++frame) {
     // A few cells change, now and then a whole row, the character or only
     // the attribute; every 50 frames the terminal is forgotten.
+    // Odd frames name the rows that changed, and a row or two that did not.
     const int changes = static_cast<int>(random() % 6);
+    std::vector<uint8_t> rows(H, 0);
+    rows[random() % H] = 1;
     for (int k = 0; k < changes; ++k) {
       const int y = static_cast<int>(random() % H);
+      rows[static_cast<size_t>(y)] = 1;
       const int x = static_cast<int>(random() % W);
       const int len = random() % 4 == 0 ? W - x : 1 + static_cast<int>(random() % 3);
       for (int i = x; i < std::min(W, x + len); ++i) {
@@ -104,7 +109,7 @@ TEST(FrameWriter, EveryFrameReadsBackAsTheScreenAndAnUnchangedOneCostsNothing) {
     }
     if (frame % 50 == 49) writer.Invalidate();
     std::string out;
-    writer.Write(screen, W, H, out);
+    writer.Write(screen, W, H, out, frame % 2 ? rows.data() : nullptr);
     terminal.Feed(out);
     ASSERT_EQ(terminal.Fault, "") << "frame " << frame << ": " << out;
     ASSERT_TRUE(terminal.Cells.Cells == screen.Cells) << "frame " << frame << ": " << out;
