@@ -1,9 +1,8 @@
 #include "editor/TextIndicator.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
-#include <string>
+#include <charconv>
+#include <string_view>
 
 #include "tv/objects/Stream.h"
 
@@ -31,10 +30,14 @@ void TTextIndicator::Draw() {
   TDrawBuffer b;
   b.MoveChar(0, fill, color, Size.X);
 
-  char text[32];
-  std::snprintf(text, sizeof text, " %d:%d ", Position.Y + 1, Position.X + 1);
-  const std::string position = text;
-  const int colon = static_cast<int>(position.find(':'));
+  // " line:column ", made without the formatted print: it comes with every key.
+  char text[32] = " ";
+  char* end = std::to_chars(text + 1, text + 13, Position.Y + 1).ptr;
+  const int colon = static_cast<int>(end - text);
+  *end++ = ':';
+  end = std::to_chars(end, text + 26, Position.X + 1).ptr;
+  *end++ = ' ';
+  const std::string_view position(text, static_cast<size_t>(end - text));
   const int size = static_cast<int>(position.size());
   // A position too long for its place first shares its last blank with the
   // code field, then moves left as far as the left edge; past that the later
@@ -47,12 +50,15 @@ void TTextIndicator::Draw() {
   // six digits or more brings the position's leading blank there.
   if (Modified) b.PutChar(0, 15);
 
-  if (CharCode < 0)
-    std::snprintf(text, sizeof text, " [EOF] ");
-  else
-    std::snprintf(text, sizeof text, " [%03d] ", CharCode & 0xFF);
-  b.MoveStr(codeAt, text, color);
-  const int modeAt = std::max(ModeCell, codeAt + static_cast<int>(std::strlen(text)));
+  char code[] = " [EOF] ";
+  if (CharCode >= 0) {
+    const int c = CharCode & 0xFF;
+    code[2] = static_cast<char>('0' + c / 100);
+    code[3] = static_cast<char>('0' + c / 10 % 10);
+    code[4] = static_cast<char>('0' + c % 10);
+  }
+  b.MoveStr(codeAt, code, color);
+  const int modeAt = std::max(ModeCell, codeAt + static_cast<int>(sizeof code - 1));
 
   const char mode[] = {'(', static_cast<char>(VerticalBlocks ? 18 : 29), ')'};
   b.MoveStr(modeAt, std::string_view(mode, 3), color);

@@ -1,8 +1,38 @@
 #include "tv/Group.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 #include "tv/Program.h"
+
+namespace {
+// The subviews of a group as they are now, for a walk that they may leave;
+// the usual few need no allocation.
+class TSnapshot {
+ public:
+  explicit TSnapshot(const std::vector<std::unique_ptr<TView>>& views) : Count(views.size()) {
+    if (Count > std::size(Few)) {
+      Many.resize(Count);
+      Views = Many.data();
+    }
+    for (size_t i = 0; i < Count; ++i) Views[i] = views[i].get();
+  }
+  TSnapshot(const TSnapshot&) = delete;
+  TSnapshot& operator=(const TSnapshot&) = delete;
+  size_t size() const { return Count; }
+  TView* operator[](size_t i) const { return Views[i]; }
+  TView* const* begin() const { return Views; }
+  TView* const* end() const { return Views + Count; }
+
+ private:
+  TView* Few[16];
+  std::vector<TView*> Many;
+  TView** Views = Few;
+  size_t Count;
+};
+}  // namespace
 
 TGroup::TGroup(const TRect& bounds) : TView(bounds) {
   Options |= ofSelectable | ofBuffered;
@@ -121,9 +151,7 @@ TView* TGroup::FirstThat(const std::function<bool(TView*)>& test) const {
 }
 
 void TGroup::ForEach(const std::function<void(TView*)>& action) const {
-  std::vector<TView*> snapshot;
-  snapshot.reserve(Subviews.size());
-  for (auto& v : Subviews) snapshot.push_back(v.get());
+  const TSnapshot snapshot(Subviews);
   // Still a subview: certain while nothing was inserted or removed.
   const uint64_t membership = Membership;
   for (TView* v : snapshot)
@@ -239,9 +267,7 @@ void TGroup::HandleEvent(TEvent& event) {
       (event.Message.Command == cmReceivedFocus || event.Message.Command == cmReleasedFocus);
   // A desktop of editor windows has no view that hears them: none is asked.
   if (focusChange && NoneHearsFocus()) return;
-  std::vector<TView*> snapshot;
-  snapshot.reserve(Subviews.size());
-  for (auto& v : Subviews) snapshot.push_back(v.get());
+  const TSnapshot snapshot(Subviews);
   const uint64_t membership = Membership;
   // Still a subview: certain while nothing was inserted or removed.
   auto member = [&](TView* v) { return membership == Membership || IndexOf(v) != SIZE_MAX; };

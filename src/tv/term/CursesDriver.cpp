@@ -248,7 +248,11 @@ void TCursesDriver::ReadInput() {
   if (n < 0) return;
   MoreInput = static_cast<size_t>(n) == sizeof buffer;
   LastInput = std::chrono::steady_clock::now();
-  Parser.Feed(Charset->ToUtf8(std::string_view(buffer, static_cast<size_t>(n))));
+  const std::string_view bytes(buffer, static_cast<size_t>(n));
+  if (Charset->IsUtf8())
+    Parser.Feed(bytes);  // as it came: no copy
+  else
+    Parser.Feed(Charset->ToUtf8(bytes));
   if (Parser.TakeDropped() > 0) Bell();
 }
 
