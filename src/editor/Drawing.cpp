@@ -20,9 +20,22 @@ void TTextEditor::Draw() {
   // Only the rows the repaint needs: a typed key changes one.
   const TRect due = RepaintArea();
   if (due.Empty()) return;
-  int32_t lineOffset = Text.RememberLine(ScrollPoint.Y);
-  for (int32_t r = 0; r < due.A.Y; ++r) lineOffset = Text.NextLineOf(lineOffset);
+  int32_t lineOffset;
+  if (Text.CachedLine() == ScrollPoint.Y + due.A.Y && !CursorSplitsLineBreak()) {
+    // The remembered line comes first, as the cursor's does after a typed key:
+    // nothing is walked, and the next key still finds its line remembered.
+    lineOffset = Text.CachedLineOffset();
+  } else {
+    lineOffset = Text.RememberLine(ScrollPoint.Y);
+    for (int32_t r = 0; r < due.A.Y; ++r) lineOffset = Text.NextLineOf(lineOffset);
+  }
   DrawRows(due.A.Y, due.B.Y - due.A.Y, lineOffset);
+}
+
+bool TTextEditor::CursorSplitsLineBreak() const {
+  // Then the cursor's line starts at the cursor, where the rows drawn put it behind the LF.
+  const int32_t c = Text.CursorOffset();
+  return c > 0 && c < Text.TextLength() && Text.CharAt(c - 1) == '\r' && Text.CharAt(c) == '\n';
 }
 
 namespace {

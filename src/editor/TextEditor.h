@@ -125,6 +125,8 @@ class TTextEditor : public TView, public TEditorFlags, public TEditTextClient {
   // the first character not shown.
   TOffset FormatRow(TScreenCell* cells, int32_t lineOffset, int32_t first, int32_t count,
                     uint16_t colors) const;
+  // The cursor stands between a CR and its LF.
+  bool CursorSplitsLineBreak() const;
   void LockUpdates();
   void UnlockUpdates();
   // Every change and movement asks, mostly while updates wait: inline.
