@@ -24,8 +24,9 @@ class TEventTiming {
   // changes neither the place nor the buttons: it is dropped.
   bool Mouse(TEvent& event, uint64_t now, TDelays delays);
   // The part of a wait of timeoutMs (-1: forever, 0: none) that may pass
-  // before the next auto-repeat is due.
+  // before the next auto-repeat is due; all of it unless Holding().
   int WaitMs(uint64_t now, int timeoutMs) const;
+  bool Holding() const { return Buttons != 0; }  // a button is held: repeats are due
   // The auto-repeat due at `now` while a button is held, if any.
   bool AutoRepeat(uint64_t now, TEvent& event);
 

@@ -134,8 +134,9 @@ void TProgram::PutEvent(const TEvent& event) {
 }
 
 bool TProgram::NextRawEvent(TEvent& e, int timeoutMs) {
-  if (!Driver.GetEvent(e, Timing.WaitMs(Driver.NowMs(), timeoutMs)))
-    return Timing.AutoRepeat(Driver.NowMs(), e);
+  // The clock is read only while a held button repeats.
+  const int wait = Timing.Holding() ? Timing.WaitMs(Driver.NowMs(), timeoutMs) : timeoutMs;
+  if (!Driver.GetEvent(e, wait)) return Timing.AutoRepeat(Driver.NowMs(), e);
   if (e.What == evResize) {
     TPoint s = Driver.Size();
     Screen.Resize(s.X, s.Y);

@@ -1,5 +1,7 @@
 #include "tv/menus/StatusLine.h"
 
+#include <algorithm>
+
 #include "tv/Program.h"
 
 namespace {
@@ -71,6 +73,14 @@ void TStatusLine::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   switch (event.What) {
     case evKeyDown:
+      // A key that no context has an item for (most are typed text) needs no
+      // walk down the focused views for the current one.
+      if (std::none_of(Defs.begin(), Defs.end(), [&](const TStatusDef& d) {
+            return std::any_of(d.Items.begin(), d.Items.end(), [&](const TStatusItem& item) {
+              return item.KeyCode == event.KeyDown.KeyCode;
+            });
+          }))
+        break;
       for (const TStatusItem& item : Items()) {
         if (item.KeyCode != kbNoKey && item.KeyCode == event.KeyDown.KeyCode &&
             CommandEnabled(item.Command)) {

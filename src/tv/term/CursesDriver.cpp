@@ -247,12 +247,14 @@ void TCursesDriver::ReadInput() {
   }
   if (n < 0) return;
   MoreInput = static_cast<size_t>(n) == sizeof buffer;
-  LastInput = std::chrono::steady_clock::now();
   const std::string_view bytes(buffer, static_cast<size_t>(n));
   if (Charset->IsUtf8())
     Parser.Feed(bytes);  // as it came: no copy
   else
     Parser.Feed(Charset->ToUtf8(bytes));
+  // Only bytes that wait for the rest of their sequence, or a paste for its
+  // end, measure their patience from now.
+  if (Parser.Pending() || Parser.InPaste()) LastInput = std::chrono::steady_clock::now();
   if (Parser.TakeDropped() > 0) Bell();
 }
 
@@ -272,9 +274,9 @@ using TClock = std::chrono::steady_clock;
 
 // Milliseconds from now until `until`, rounded up so that a wait never ends
 // before its deadline; -1 for no deadline.
-int PollMs(TClock::time_point until) {
+int PollMs(TClock::time_point until, TClock::time_point now) {
   if (until == TClock::time_point::max()) return -1;
-  const auto left = until - TClock::now();
+  const auto left = until - now;
   if (left <= TClock::duration::zero()) return 0;
   const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
   return static_cast<int>(std::min<int64_t>(ms, INT32_MAX));
@@ -325,14 +327,16 @@ TCursesDriver::TWait TCursesDriver::WaitForInput(int ms) {
 }
 
 bool TCursesDriver::GetEvent(TEvent& event, int timeoutMs) {
-  const auto deadline = timeoutMs < 0 ? TClock::time_point::max()
-                                      : TClock::now() + std::chrono::milliseconds(timeoutMs);
-  while (true) {
+  TClock::time_point now = TClock::now();
+  const auto deadline =
+      timeoutMs < 0 ? TClock::time_point::max() : now + std::chrono::milliseconds(timeoutMs);
+  for (bool first = true;; first = false) {
     if (sys::StopSignal != 0) return false;  // the caller stops the program
     if (TakeResize(event) || Parser.Next(event)) return true;
     // One wait until the deadline or the end of the parser's patience,
     // whichever comes first.
-    switch (WaitForInput(PollMs(std::min(deadline, PatienceEnd())))) {
+    if (!first) now = TClock::now();
+    switch (WaitForInput(PollMs(std::min(deadline, PatienceEnd()), now))) {
       case TWait::Ready:
         continue;
       case TWait::TimedOut:

@@ -46,14 +46,21 @@ std::vector<int> ParseParams(std::string_view text) {
 }  // namespace
 
 void TInputParser::Feed(std::string_view bytes) {
-  Buffer.append(bytes);
+  // A read mostly brings whole keys: they are decoded where they lie, and
+  // only what waits for its rest is kept.
+  const bool kept = !Buffer.empty();
+  if (kept) Buffer.append(bytes);
+  const std::string_view in = kept ? std::string_view(Buffer) : bytes;
   size_t pos = 0;
-  while (pos < Buffer.size()) {
-    size_t n = DecodeOne(std::string_view(Buffer).substr(pos));
+  while (pos < in.size()) {
+    size_t n = DecodeOne(in.substr(pos));
     if (n == 0) break;
     pos += n;
   }
-  Buffer.erase(0, pos);
+  if (kept)
+    Buffer.erase(0, pos);
+  else
+    Buffer.assign(in.substr(pos));
 }
 
 void TInputParser::Flush() {
