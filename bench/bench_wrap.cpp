@@ -15,11 +15,12 @@
 
 namespace {
 
-constexpr int32_t Gap = 1 << 16;
+// Room for the keys typed: each key and its break add about two bytes.
+int32_t RoomFor(int64_t length) { return static_cast<int32_t>(length / 8) + (1 << 16); }
 
 std::unique_ptr<TTextEditor> EditorAtEndOfWords(int64_t length) {
   auto ed = std::make_unique<TTextEditor>(TRect(0, 0, 80, 23), nullptr, nullptr, nullptr,
-                                          static_cast<int32_t>(length) + Gap);
+                                          static_cast<int32_t>(length) + RoomFor(length));
   char* text = ed->Text.Tail(static_cast<int32_t>(length));
   static constexpr char Word[] = "word ";
   for (int64_t i = 0; i < length; ++i) text[i] = Word[i % 5];
@@ -42,8 +43,10 @@ void TypeAtEndOfWords(benchmark::State& state) {
   auto ed = EditorAtEndOfWords(length);
   int keys = 0;
   for (auto _ : state) {
-    // A short line is used up after a few breaks: a fresh one, not timed.
-    if (length < (1 << 20) && ++keys % 10 == 0) {
+    // A short line is used up after a few breaks, and a long line's buffer
+    // after many: a fresh one, not timed.
+    const bool full = ed->Text.BufferSize() - ed->Text.TextLength() < 16;
+    if ((length < (1 << 20) && ++keys % 10 == 0) || full) {
       state.PauseTiming();
       ed = EditorAtEndOfWords(length);
       state.ResumeTiming();

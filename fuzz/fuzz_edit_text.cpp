@@ -1,7 +1,8 @@
 // Drives random edits and movements on a text without a view. After each
 // one the text's invariants must hold, a replacement must change the text
 // as it changes a plain string, a movement must leave it as it was, and
-// every scan must give a position that fits its definition.
+// every scan must give what the same scan of the plain string gives. A small
+// far distance makes gap moves leave holes and scans be remembered.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -47,13 +48,31 @@ int32_t Rule(int32_t need, int32_t current) {
   std::abort();
 }
 
-void CheckScans(const TEditText& t, int32_t p) {
+// The column after text[from, p), a tab reaching the next multiple of 8.
+int32_t ColumnIn(const std::string& text, int32_t from, int32_t p) {
+  int32_t column = 0;
+  for (int32_t i = from; i < p; ++i)
+    column = text[static_cast<size_t>(i)] == '\t' ? (column | 7) + 1 : column + 1;
+  return column;
+}
+
+void CheckScans(const TEditText& t, int32_t p, int32_t q) {
+  const std::string text = t.String();
   const int32_t n = t.TextLength();
   const int32_t s = t.LineStartOf(p);
   const int32_t e = t.LineEndOf(p);
-  if (s < 0 || s > p || e < p || e > n) Fail("line bounds");
-  if (e < n && t.CharAt(e) != '\r') Fail("a line ends at its CR");
-  if (t.CountLineBreaksIn(s, p) != 0) Fail("no break inside a line");
+  const size_t cr = text.find('\r', static_cast<size_t>(p));
+  if (e != (cr == std::string::npos ? n : static_cast<int32_t>(cr))) Fail("line end");
+  const size_t before = p == 0 ? std::string::npos : text.rfind('\r', static_cast<size_t>(p - 1));
+  int32_t start = before == std::string::npos ? 0 : static_cast<int32_t>(before) + 1;
+  // Behind a CR the line starts after its LF, unless the cursor splits them.
+  if (start > 0 && start < p && start != t.CursorOffset() &&
+      text[static_cast<size_t>(start)] == '\n')
+    ++start;
+  if (s != start) Fail("line start");
+  if (t.ColumnOf(s, p) != ColumnIn(text, s, p)) Fail("column");
+  const int32_t from = std::min(p, q);
+  if (t.ColumnOf(from, p) != ColumnIn(text, from, p)) Fail("column from a place in the line");
   if (t.NextLineOf(p) < e || t.NextLineOf(p) > n) Fail("next line");
   if (t.PrevLineOf(p) > s) Fail("previous line");
   const int32_t nc = t.NextCharOf(p), pc = t.PrevCharOf(p);
@@ -72,7 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool growing = in.Byte() & 1;
   if (growing) t.SetGrowthRule(&Rule);
   if (!t.Allocate(growing ? 64 : 16 + in.Below(240))) return 0;
-  t.UndoEnabled = in.Byte() & 1;
+  const uint8_t flags = in.Byte();
+  t.UndoEnabled = flags & 1;
+  t.SetFarDistance((flags >> 1) % 32);
   t.SetText(in.Chars());
   // The plain string each replacement is also made in; it takes the text
   // anew after the changes that are not plain replacements.
@@ -166,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       shadow = t.String();
     else if (t.String() != shadow)
       Fail("text differs from the plain string");
-    CheckScans(t, in.Below(t.TextLength() + 1));
+    CheckScans(t, in.Below(t.TextLength() + 1), in.Below(t.TextLength() + 1));
   }
   return 0;
 }

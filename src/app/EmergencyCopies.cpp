@@ -42,8 +42,8 @@ std::vector<std::string> WriteEmergencyCopies() {
       // In the window's own form of text, as F2 would write it; without the memory
       // for that, as it is in memory, which is better than none.
       std::string encoded;
-      std::array<sys::TByteSpan, 2> text = {editor->Text.Gap().Before(),
-                                            editor->Text.Gap().After()};
+      const auto runs = editor->Text.Gap().Runs();
+      std::array<sys::TByteSpan, 3> text = {runs[0], runs[1], runs[2]};
       try {
         text = editor->TextRuns(encoded);
       } catch (const std::bad_alloc&) {

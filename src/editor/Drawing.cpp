@@ -40,9 +40,7 @@ bool TTextEditor::CursorSplitsLineBreak() const {
 
 namespace {
 // The end of the text from p on that lies in one run of the buffer.
-int32_t RunEnd(const TGapBuffer& text, int32_t p) {
-  return p < text.GapOffset() ? text.GapOffset() : text.TextLength();
-}
+int32_t RunEnd(const TGapBuffer& text, int32_t p) { return text.PieceEnd(p); }
 
 bool TabOrCR(uint8_t ch) { return (ch | 4) == '\r'; }  // '\t' | 4 == '\r'
 

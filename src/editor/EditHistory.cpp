@@ -204,7 +204,7 @@ bool TEditHistory::Undo(TGapBuffer& text, TBlockState& block) {
     from -= static_cast<size_t>(e->Removed);
     to -= static_cast<size_t>(e->Inserted);
     text.MoveGap(e->At);
-    std::memcpy(back.data() + to, text.After().data(), static_cast<size_t>(e->Inserted));
+    text.CopyText(e->At, e->At + e->Inserted, back.data() + to);
     text.DeleteAfter(e->Inserted, false);
     text.Insert(s.Bytes.data() + from, e->Removed, false);
   }
@@ -258,7 +258,7 @@ bool TEditHistory::Redo(TGapBuffer& text, TBlockState& block) {
   size_t from = 0, to = 0;
   for (const TEdit& e : s.Edits) {
     text.MoveGap(e.At);
-    std::memcpy(back.data() + to, text.After().data(), static_cast<size_t>(e.Removed));
+    text.CopyText(e.At, e.At + e.Removed, back.data() + to);
     text.DeleteAfter(e.Removed, false);
     text.Insert(s.Bytes.data() + from, e.Inserted, false);
     from += static_cast<size_t>(e.Inserted);

@@ -88,6 +88,8 @@ class TEditText {
   bool ResizeBuffer(TOffset newSize) { return Buffer.Resize(newSize); }
   // The last n bytes of the buffer, for a loader to fill before SetTextLength.
   char* Tail(TOffset n) { return Buffer.Tail(n); }
+  // See TGapBuffer::SetFarDistance.
+  void SetFarDistance(TOffset bytes) { Buffer.SetFarDistance(bytes); }
 
   // Takes the last `length` bytes of the buffer as the whole text and starts
   // over on it: no block, the cursor at the start, no undo run, unmodified.

@@ -47,8 +47,7 @@ void TTextEditor::Store(TStream& s) const {
 void TTextMemo::Store(TStream& s) const {
   TTextEditor::Store(s);
   s.WriteInt32(Text.TextLength());
-  for (std::string_view run : {Text.Gap().Before(), Text.Gap().After()})
-    s.Write(run.data(), run.size());
+  for (std::string_view run : Text.Gap().Runs()) s.Write(run.data(), run.size());
 }
 
 std::unique_ptr<TTextMemo> TTextMemo::Load(TStream& s) {

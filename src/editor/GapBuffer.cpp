@@ -41,14 +41,17 @@ bool TGapBuffer::Resize(TOffset need) {
 
 bool TGapBuffer::SetSize(TOffset size) {
   if (size == Size) return true;
-  if (!Data || size < 0) return false;
-  // What lies at the block's end: the undo bytes and the text behind the gap.
-  const size_t tail = static_cast<size_t>(Length - Gap) + static_cast<size_t>(KeptBytes);
-  if (static_cast<size_t>(size) < static_cast<size_t>(Gap) + tail) return false;
+  if (!Data || size < 0 || size < int64_t{Length} + KeptBytes) return false;
+  // A block too small to keep the hole takes its space back first.
+  if (HoleLength > 0 && size < int64_t{Length} + KeptBytes + HoleLength) CloseHole();
+  // What lies at the block's end: the undo bytes and everything behind the
+  // gap; what lies before the gap stays where it is.
+  const auto head = static_cast<size_t>(GapStart());
+  const size_t tail = static_cast<size_t>(Size - GapEnd()) + static_cast<size_t>(KeptBytes);
   const size_t oldSize = static_cast<size_t>(Size);
   const size_t newSize = static_cast<size_t>(size);
   char* block = nullptr;
-  if (newSize == 0 || Data == EmptyBlock || (Gap == 0 && tail == 0)) {
+  if (newSize == 0 || Data == EmptyBlock || (head == 0 && tail == 0)) {
     // Nothing to keep: a new block, which a large one gets at a huge-page
     // boundary.
     block = newSize == 0 ? EmptyBlock : static_cast<char*>(sys::MapPages(newSize));
@@ -74,6 +77,9 @@ bool TGapBuffer::SetSize(TOffset size) {
 void TGapBuffer::SetTextLength(TOffset length) {
   Length = std::clamp<int32_t>(length, 0, Size);
   Gap = 0;
+  HoleAt = NoHole;
+  HoleLength = 0;
+  Forget();
   Changed(0);
   Lines = CountLineBreaks(Data + Size - Length, Length) + 1;
   EndUndoRun();
@@ -85,62 +91,147 @@ void TGapBuffer::SetText(std::string_view text) {
   SetTextLength(n);
 }
 
+std::array<std::string_view, 3> TGapBuffer::Runs() const {
+  std::array<std::string_view, 3> runs;
+  int32_t p = 0;
+  for (std::string_view& run : runs) {
+    if (p >= Length) break;
+    const int32_t e = RunEnd(p);
+    run = {At(p), static_cast<size_t>(e - p)};
+    p = e;
+  }
+  return runs;
+}
+
 std::string TGapBuffer::Text(TOffset start, TOffset stop) const {
   std::string s;
   const int32_t from = std::clamp<int32_t>(start, 0, Length);
   const int32_t to = std::clamp<int32_t>(stop, from, Length);
   s.reserve(static_cast<size_t>(to - from));
-  if (from < Gap) s.append(Data + from, static_cast<size_t>(std::min(to, Gap) - from));
-  if (to > Gap) {
-    const int32_t start = std::max(from, Gap);
-    s.append(Data + start + GapLength(), static_cast<size_t>(to - start));
+  for (int32_t p = from; p < to;) {
+    const int32_t e = std::min(RunEnd(p), to);
+    s.append(At(p), static_cast<size_t>(e - p));
+    p = e;
   }
   return s;
 }
 
-const char* TGapBuffer::Span(TOffset from, TOffset to) {
-  if (from < Gap && Gap < to) MoveGap(Gap - from <= to - Gap ? from : to);
-  return Data + BufferIndex(from);
+void TGapBuffer::CopyText(TOffset from, TOffset to, char* out) const {
+  for (int32_t p = from; p < to;) {
+    const int32_t e = std::min<int32_t>(RunEnd(p), to);
+    std::memcpy(out, At(p), static_cast<size_t>(e - p));
+    out += e - p;
+    p = e;
+  }
 }
 
-void TGapBuffer::MoveGap(TOffset p) {
+const char* TGapBuffer::Span(TOffset start, TOffset stop) {
+  const int32_t from = start, to = stop;
+  if (from < Gap && Gap < to) MoveGapTo(Gap - from <= to - Gap ? from : to, false);
+  if (HoleLength > 0 && from < HoleAt && HoleAt < to) {
+    // To the nearer end, unless the gap stands there.
+    int32_t end = HoleAt - from <= to - HoleAt ? from : to;
+    if (end == Gap) end = end == from ? to : from;
+    Slide(HoleAt + (Gap < HoleAt ? GapLength().Value : 0), HoleLength, HoleAt, end);
+    HoleAt = end;
+  }
+  return At(from);
+}
+
+void TGapBuffer::Slide(int32_t start, int32_t length, int32_t from, int32_t to) {
+  if (to > from)
+    std::memmove(Data + start, Data + start + length, static_cast<size_t>(to - from));
+  else
+    std::memmove(Data + start - (from - to) + length, Data + start - (from - to),
+                 static_cast<size_t>(from - to));
+}
+
+void TGapBuffer::MoveGapTo(int32_t p, bool mayLeaveHole) {
   if (p == Gap) return;
   EndUndoRun();
-  const int32_t gap = GapLength();
-  if (p > Gap)
-    std::memmove(Data + Gap, Data + Gap + gap, static_cast<size_t>(p - Gap));
-  else
-    std::memmove(Data + p + gap, Data + p, static_cast<size_t>(Gap - p));
+  if (HoleLength > 0) {
+    // The nearer of the two moves; the other is then never in its way.
+    if (std::abs(p - HoleAt) < std::abs(p - Gap)) SwapGapAndHole();
+  } else if (mayLeaveHole && std::abs(p - Gap) > Far && GapLength() >= 2) {
+    // Half the space stays behind as the hole, on the side away from p.
+    const int32_t half = GapLength() / 2;
+    const int32_t start = Gap;
+    HoleAt = Gap;
+    HoleLength = half;
+    Slide(p > Gap ? start + half : start, GapLength(), Gap, p);
+    Gap = p;
+    return;
+  }
+  Slide(GapStart(), GapLength(), Gap, p);
   Gap = p;
 }
 
-void TGapBuffer::DeleteBefore(TOffset n, TOffset keep, bool undo) {
+void TGapBuffer::SwapGapAndHole() {
+  // The run has ended: the gap keeps nothing that the hole could not.
+  const int32_t gapLength = GapLength();
+  std::swap(Gap, HoleAt);
+  HoleLength = gapLength;
+  // A gap that had no space leaves no hole.
+  if (HoleLength == 0) HoleAt = NoHole;
+}
+
+void TGapBuffer::CloseHole() {
+  if (HoleLength == 0) return;
+  if (HoleAt < Gap) {
+    // The text between the hole and the gap moves down over the hole.
+    std::memmove(Data + HoleAt, Data + HoleAt + HoleLength, static_cast<size_t>(Gap - HoleAt));
+  } else {
+    // The undo bytes and the text up to the hole move up over it.
+    const int32_t from = GapEnd() - KeptBytes;
+    std::memmove(Data + from + HoleLength, Data + from,
+                 static_cast<size_t>(KeptBytes) + static_cast<size_t>(HoleAt - Gap));
+  }
+  HoleAt = NoHole;
+  HoleLength = 0;
+}
+
+void TGapBuffer::DeleteBefore(TOffset count, TOffset keep, bool undo) {
+  const int32_t n = count;
+  // The characters deleted lie together: a hole among them or right
+  // before them goes first.
+  if (HoleLength > 0 && HoleAt < Gap && HoleAt >= Gap - n) CloseHole();
   Changed(Gap - n);
-  Lines -= CountLineBreaks(Data + Gap - n, n);
+  NoteDelete(Gap - n, Gap);
+  const int32_t start = GapStart();
+  Lines -= CountLineBreaks(Data + start - n, n);
   if (undo) {
     if (keep > 0)
-      std::memmove(Data + Gap + GapLength() - KeptBytes - keep, Data + Gap - n,
-                   static_cast<size_t>(keep));
+      std::memmove(Data + GapEnd() - KeptBytes - keep, Data + start - n, static_cast<size_t>(keep));
     KeptBytes += keep;
     InsertedBytes -= n - keep;
   }
+  if (HoleLength > 0 && HoleAt > Gap) HoleAt -= n;
   Gap -= n;
   Length -= n;
 }
 
-void TGapBuffer::DeleteAfter(TOffset n, bool undo) {
+void TGapBuffer::DeleteAfter(TOffset count, bool undo) {
+  const int32_t n = count;
+  if (HoleLength > 0 && HoleAt > Gap && HoleAt <= Gap + n) CloseHole();
   Changed(Gap);
-  Lines -= CountLineBreaks(Data + Gap + GapLength(), n);
+  NoteDelete(Gap, Gap + n);
+  Lines -= CountLineBreaks(Data + GapEnd(), n);
+  if (HoleLength > 0 && HoleAt > Gap) HoleAt -= n;
   Length -= n;
   // The characters now end the gap, right behind the older kept ones.
   if (undo) KeptBytes += n;
 }
 
-TLineCount TGapBuffer::Insert(const char* text, TOffset n, bool undo) {
+TLineCount TGapBuffer::Insert(const char* text, TOffset count, bool undo) {
+  const int32_t n = count;
   if (n <= 0) return 0;
+  if (GapLength() - KeptBytes < n) CloseHole();
   Changed(Gap);
-  std::memcpy(Data + Gap, text, static_cast<size_t>(n));
-  const int32_t breaks = CountLineBreaks(Data + Gap, n);
+  NoteInsert(Gap, text, n);
+  char* at = Data + GapStart();
+  std::memcpy(at, text, static_cast<size_t>(n));
+  const int32_t breaks = CountLineBreaks(at, n);
+  if (HoleLength > 0 && HoleAt > Gap) HoleAt += n;
   Gap += n;
   Length += n;
   Lines += breaks;
@@ -149,13 +240,14 @@ TLineCount TGapBuffer::Insert(const char* text, TOffset n, bool undo) {
 }
 
 void TGapBuffer::Translate(const uint8_t* map) {
-  auto run = [map](char* s, int32_t n) {
-    auto* b = reinterpret_cast<uint8_t*>(s);
-    for (int32_t i = 0; i < n; ++i) b[i] = map[b[i]];
-  };
-  run(Data, Gap);
-  run(Data + Gap + GapLength(), Length - Gap);
+  for (int32_t p = 0; p < Length;) {
+    const int32_t e = RunEnd(p);
+    auto* b = reinterpret_cast<uint8_t*>(Data + BufferIndex(p));
+    for (int32_t i = 0; i < e - p; ++i) b[i] = map[b[i]];
+    p = e;
+  }
   Changed(0);
+  Forget();
   // A CR may have been mapped to another byte, or another byte to a CR.
   Lines = CountLineBreaksIn(0, Length) + 1;
 }
@@ -167,11 +259,19 @@ bool TGapBuffer::InvariantsHold(std::string* why) const {
   };
   if (Size < 0 || Length < 0 || Length > Size) return fail("0 <= TextLength <= BufferSize");
   if (Gap < 0 || Gap > Length) return fail("0 <= GapOffset <= TextLength");
+  if (HoleLength < 0 || (HoleLength == 0) != (HoleAt == NoHole) || GapLength() < 0)
+    return fail("a hole has space, the gap what is left");
+  if (HoleLength > 0 && (HoleAt < 0 || HoleAt > Length || HoleAt == Gap))
+    return fail("the hole lies in the text, apart from the gap");
   if (KeptBytes < 0 || KeptBytes > GapLength()) return fail("0 <= UndoDeleted <= GapLength");
   if (InsertedBytes < 0 || InsertedBytes > Gap) return fail("0 <= UndoInserted <= GapOffset");
+  if (HoleLength > 0 && HoleAt < Gap && HoleAt > Gap - InsertedBytes)
+    return fail("the run's characters lie together before the gap");
   // Counting costs the whole text; it runs on small texts only, so that a
   // debug build stays usable on large files.
-  if (Length <= (1 << 16) && Lines != CountLineBreaksIn(0, Length) + 1)
-    return fail("lines = CR count + 1");
+  if (Length <= (1 << 16)) {
+    if (Lines != CountLineBreaksIn(0, Length) + 1) return fail("lines = CR count + 1");
+    if (!ScansRemembered()) return fail("what the scans remember holds");
+  }
   return true;
 }

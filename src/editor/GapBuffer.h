@@ -16,6 +16,7 @@
 // It follows the text by one growth rule (see TGrowthRule); a buffer
 // without a rule keeps the size it was given.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,7 +56,14 @@ class TGapBuffer {
   TOffset BufferSize() const { return Size; }
   TOffset TextLength() const { return Length; }
   TOffset GapOffset() const { return Gap; }
-  TOffset GapLength() const { return Size - Length; }
+  TOffset GapLength() const { return Size - Length - HoleLength; }
+  // The hole's text position (NoHole when there is none) and its length.
+  static constexpr int32_t NoHole = INT32_MAX;
+  TOffset HoleOffset() const { return HoleAt; }
+  TOffset HoleSize() const { return HoleLength; }
+  // A gap move or a scan across more than `bytes` characters is far: a far
+  // move leaves a hole, a far scan is remembered. Tests make it small.
+  void SetFarDistance(TOffset bytes) { Far = bytes; }
   TLineCount LineCount() const { return Lines; }
   TOffset UndoDeleted() const { return KeptBytes; }
   TOffset UndoInserted() const { return InsertedBytes; }
@@ -67,23 +75,31 @@ class TGapBuffer {
   // Copies `text` in as the whole text (cut to the block's size).
   void SetText(std::string_view text);
 
-  // The text before and behind the gap, and pieces of it.
-  std::string_view Before() const { return {Data, static_cast<size_t>(Gap)}; }
-  std::string_view After() const {
-    return {Data + Gap + GapLength(), static_cast<size_t>(Length - Gap)};
-  }
+  // The whole text in order, as runs between the gap and the hole (some
+  // may be empty), and pieces of it.
+  std::array<std::string_view, 3> Runs() const;
   std::string Text() const { return Text(0, Length); }
   std::string Text(TOffset from, TOffset to) const;
+  // Copies the characters from..to-1 to `out`.
+  void CopyText(TOffset from, TOffset to, char* out) const;
   // The characters from..to-1 in one piece; a gap between them moves to
-  // the nearer end first (which ends the undo run).
+  // the nearer end first (which ends the undo run), and so does a hole.
   const char* Span(TOffset from, TOffset to);
   // Whether p points into the block (a source that a resize may move).
   bool Owns(const char* p) const { return Data && p >= Data && p < Data + Size; }
+  // The end of the piece of the text that holds p and lies together in the
+  // block: the gap's or the hole's place, or TextLength.
+  TOffset PieceEnd(TOffset p) const {
+    const int32_t q = p;
+    int32_t e = Gap > q ? Gap : Length;
+    if (HoleAt > q && HoleAt < e) e = HoleAt;
+    return e;
+  }
 
   // Changes at the gap. MoveGap(p) puts the gap at p, which ends the undo
   // run when the gap moves. With `undo`, what is deleted is kept in the gap
   // and what is inserted is counted for the run.
-  void MoveGap(TOffset p);
+  void MoveGap(TOffset p) { MoveGapTo(p, true); }
   void EndUndoRun() { KeptBytes = InsertedBytes = 0; }
   // Deletes the n characters before the gap; of them, the first `keep`
   // become the oldest kept bytes and the rest must be ones the run inserted.
@@ -91,18 +107,21 @@ class TGapBuffer {
   // Deletes the n characters behind the gap; with `undo` they become the
   // newest kept bytes.
   void DeleteAfter(TOffset n, bool undo);
-  // Inserts n characters at the gap (which must have room) and returns the
-  // number of line breaks among them.
+  // Inserts n characters at the gap (the free space, with the hole's, must
+  // have room) and returns the number of line breaks among them.
   TLineCount Insert(const char* text, TOffset n, bool undo);
   // The kept bytes, in text order.
-  const char* UndoBytes() const { return Data + Gap + GapLength() - KeptBytes; }
+  const char* UndoBytes() const { return Data + GapEnd() - KeptBytes; }
   // Maps every byte of the text through `map`, and counts the lines anew.
   void Translate(const uint8_t* map);
 
   // Positional primitives: text positions in and out. A CR LF pair split
   // at `split` (the editor's cursor) counts as broken there: the line of
   // its LF starts at the split.
-  int32_t BufferIndex(TOffset p) const { return p < Gap ? p.Value : p + GapLength(); }
+  int32_t BufferIndex(TOffset p) const {
+    const int32_t q = p;
+    return q + (q >= Gap ? Size - Length - HoleLength : 0) + (q >= HoleAt ? HoleLength : 0);
+  }
   uint8_t CharAt(TOffset p) const { return static_cast<uint8_t>(Data[BufferIndex(p)]); }
   TOffset LineStartOf(TOffset p, TOffset split = -1) const;
   TOffset LineEndOf(TOffset p) const;  // the CR ending p's line, or TextLength
@@ -135,10 +154,61 @@ class TGapBuffer {
 
  private:
   void Changed(int32_t p) { LowestChange = p < LowestChange ? p : LowestChange; }
+  // Where the gap starts and ends in the block.
+  int32_t GapStart() const { return Gap + (HoleAt < Gap ? HoleLength : 0); }
+  int32_t GapEnd() const { return GapStart() + GapLength(); }
+  // The end of the run that holds p, and the start of the run that holds
+  // the character before p.
+  int32_t RunEnd(int32_t p) const {
+    int32_t e = Length;
+    if (Gap > p) e = Gap < e ? Gap : e;
+    if (HoleAt > p) e = HoleAt < e ? HoleAt : e;
+    return e;
+  }
+  int32_t RunStart(int32_t p) const {
+    int32_t s = 0;
+    if (Gap < p) s = Gap > s ? Gap : s;
+    if (HoleAt < p) s = HoleAt > s ? HoleAt : s;
+    return s;
+  }
+  const char* At(int32_t p) const { return Data + BufferIndex(p); }
+  void MoveGapTo(int32_t p, bool mayLeaveHole);
+  // Moves free space of `length` bytes that starts at block index `start`
+  // and lies at text position `from` to text position `to`; nothing else
+  // free may lie between.
+  void Slide(int32_t start, int32_t length, int32_t from, int32_t to);
+  void SwapGapAndHole();
+  // Gives the hole's space to the gap.
+  void CloseHole();
+  // What the remembered scans learn of a change (RememberedScans.cpp).
+  void NoteInsert(int32_t at, const char* text, int32_t n);
+  void NoteDelete(int32_t from, int32_t to);
+  bool ScansRemembered() const;
+  void Forget() const { CrFree.From = Columns.From = -1; }
+  int32_t FindCR(int32_t p) const;
+  int32_t FindCRBefore(int32_t p) const;
+
+  // A stretch [From, To) without CR; FromLineStart: From is 0 or follows a
+  // CR; ToLineEnd: To is TextLength or a CR. From < 0: none known.
+  struct TCrFree {
+    int32_t From = -1, To = -1;
+    bool FromLineStart = false, ToLineEnd = false;
+  };
+  // Walking [From, To) from column 0 ends at column Column; LastTab is the
+  // last tab among them, or -1. From < 0: none known.
+  struct TColumns {
+    int32_t From = -1, To = -1, Column = 0, LastTab = -1;
+  };
+  mutable TCrFree CrFree;
+  mutable TColumns Columns;
+
   char* Data = nullptr;
   int32_t Size = 0;
   int32_t Length = 0;
   int32_t Gap = 0;
+  int32_t HoleAt = NoHole;
+  int32_t HoleLength = 0;
+  int32_t Far = 1 << 16;
   int32_t Lines = 1;
   int32_t KeptBytes = 0;
   int32_t InsertedBytes = 0;

@@ -109,11 +109,11 @@ void TEditText::Translate(const uint8_t* map) {
   const bool modified = Modified;
   SetBlock(0, 0, false);
   CloseRun();
-  // The whole text behind the gap is what the step keeps.
-  Buffer.MoveGap(0);
+  // The whole text in one piece is what the step keeps.
+  const std::string_view all{Buffer.Span(0, TextLength()), static_cast<size_t>(TextLength())};
   if (UndoEnabled) {
     Steps.Changing();
-    Steps.Record(0, Buffer.After(), TextLength(), BlockState(), BlockState());
+    Steps.Record(0, all, TextLength(), BlockState(), BlockState());
   }
   Buffer.Translate(map);
   TakeHistoryBlock({});

@@ -1,6 +1,7 @@
 // The gap buffer's positional primitives. Scans for line breaks run with
-// memchr/memrchr over the two runs of the buffer (before and behind the
-// gap), never byte by byte through BufferIndex.
+// memchr/memrchr over the runs of the buffer (between the gap and the hole),
+// never byte by byte through BufferIndex; a long scan is remembered
+// (RememberedScans.cpp).
 #include <algorithm>
 #include <cstring>
 
@@ -26,50 +27,61 @@ TLineCount TGapBuffer::CountLineBreaks(const char* block, TOffset n) {
 }
 
 TLineCount TGapBuffer::CountLineBreaksIn(TOffset from, TOffset to) const {
-  if (from >= to) return 0;
   int32_t count = 0;
-  if (from < Gap) {
-    int32_t stop = std::min<int32_t>(to, Gap);
-    count += CountLineBreaks(Data + from, stop - from);
-    from = stop;
+  for (int32_t p = std::max<int32_t>(from, 0); p < to;) {
+    const int32_t e = std::min<int32_t>(RunEnd(p), to);
+    count += CountLineBreaks(At(p), e - p);
+    p = e;
   }
-  if (from < to) count += CountLineBreaks(Data + from + GapLength(), to - from);
   return count;
 }
 
-namespace {
-// Position of the first CR at or after p, or `length` when there is none.
-int32_t FindCR(const char* buf, int32_t cursor, int32_t gap, int32_t length, int32_t p) {
-  if (p < cursor) {
-    if (const void* hit = std::memchr(buf + p, CR, static_cast<size_t>(cursor - p)))
-      return static_cast<int32_t>(static_cast<const char*>(hit) - buf);
-    p = cursor;
+int32_t TGapBuffer::FindCR(int32_t p) const {
+  TCrFree& known = CrFree;
+  const bool inKnown = known.From >= 0 && known.From <= p && p <= known.To;
+  if (inKnown && known.ToLineEnd) return known.To;
+  int32_t q = inKnown ? known.To : p;
+  int32_t found = Length;
+  while (q < Length) {
+    const int32_t e = RunEnd(q);
+    const char* run = At(q);
+    if (const void* hit = std::memchr(run, CR, static_cast<size_t>(e - q))) {
+      found = q + static_cast<int32_t>(static_cast<const char*>(hit) - run);
+      break;
+    }
+    q = e;
   }
-  if (p < length) {
-    const char* base = buf + gap;
-    if (const void* hit = std::memchr(base + p, CR, static_cast<size_t>(length - p)))
-      return static_cast<int32_t>(static_cast<const char*>(hit) - base);
-  }
-  return length;
+  if (inKnown)
+    known.To = found, known.ToLineEnd = true;
+  else if (found - p > Far)
+    known = {p, found, p == 0 || CharAt(p - 1) == CR, true};
+  return found;
 }
 
-// Position of the last CR before p, or -1.
-int32_t FindCRBefore(const char* buf, int32_t cursor, int32_t gap, int32_t p) {
-  if (p > cursor) {
-    const char* base = buf + gap;
-    if (const void* hit = memrchr(base + cursor, CR, static_cast<size_t>(p - cursor)))
-      return static_cast<int32_t>(static_cast<const char*>(hit) - base);
-    p = cursor;
+int32_t TGapBuffer::FindCRBefore(int32_t p) const {
+  TCrFree& known = CrFree;
+  const bool inKnown = known.From >= 0 && known.From <= p && p <= known.To;
+  if (inKnown && known.FromLineStart) return known.From - 1;
+  int32_t q = inKnown ? known.From : p;
+  int32_t found = -1;
+  while (q > 0) {
+    const int32_t s = RunStart(q);
+    const char* run = At(s);
+    if (const void* hit = memrchr(run, CR, static_cast<size_t>(q - s))) {
+      found = s + static_cast<int32_t>(static_cast<const char*>(hit) - run);
+      break;
+    }
+    q = s;
   }
-  if (p > 0)
-    if (const void* hit = memrchr(buf, CR, static_cast<size_t>(p)))
-      return static_cast<int32_t>(static_cast<const char*>(hit) - buf);
-  return -1;
+  if (inKnown)
+    known.From = found + 1, known.FromLineStart = true;
+  else if (p - found > Far)
+    known = {found + 1, p, true, p == Length || CharAt(p) == CR};
+  return found;
 }
-}  // namespace
 
 TOffset TGapBuffer::LineStartOf(TOffset p, TOffset split) const {
-  int32_t r = FindCRBefore(Data, Gap, GapLength(), p);
+  int32_t r = FindCRBefore(p);
   if (r < 0) return 0;
   int32_t s = r + 1;
   // A line start never lies behind p, even between a CR and its LF.
@@ -77,7 +89,7 @@ TOffset TGapBuffer::LineStartOf(TOffset p, TOffset split) const {
   return CharAt(s) == LF ? s + 1 : s;
 }
 
-TOffset TGapBuffer::LineEndOf(TOffset p) const { return FindCR(Data, Gap, GapLength(), Length, p); }
+TOffset TGapBuffer::LineEndOf(TOffset p) const { return FindCR(p); }
 
 TOffset TGapBuffer::NextCharOf(TOffset p) const {
   if (p >= Length) return Length;
@@ -131,30 +143,49 @@ TOffset TGapBuffer::MoveByLines(TOffset p, TLineCount lines, TOffset split) cons
   return line != i ? OffsetOfColumn(line, column) : TOffset(line);
 }
 
-TColumn TGapBuffer::ColumnOf(TOffset from, TOffset p) const {
-  int32_t lineStart = from;
+TColumn TGapBuffer::ColumnOf(TOffset lineStart, TOffset at) const {
+  const int32_t from = lineStart, p = at;
+  if (p <= from) return 0;
+  TColumns& known = Columns;
+  // Walked from q at `column`: from the line start, or on from what is
+  // known of the text up to p.
+  int32_t q = from;
   int32_t column = 0;
+  if (known.From >= 0 && known.From <= from && from <= known.To &&
+      (from == known.From || known.LastTab < from)) {
+    // Without a tab from `from` on, a character is a column.
+    const int32_t atTo = from == known.From ? known.Column : known.To - from;
+    if (p < known.To) {
+      if (known.LastTab < p) return atTo - (known.To - p);
+    } else {
+      q = known.To;
+      column = atTo;
+    }
+  }
+  int32_t lastTab = -1;
   // Between tabs the column grows by one a character; memchr finds the tabs.
-  auto walk = [&column](const char* s, int32_t n) {
-    const char* end = s + n;
+  for (int32_t r = q; r < p;) {
+    const int32_t e = std::min(RunEnd(r), p);
+    const char* s = At(r);
+    const char* end = s + (e - r);
     while (s < end) {
       const auto* tab =
           static_cast<const char*>(std::memchr(s, '\t', static_cast<size_t>(end - s)));
       if (!tab) {
         column += static_cast<int32_t>(end - s);
-        return;
+        break;
       }
       column = (column + static_cast<int32_t>(tab - s)) | 7;
       ++column;
+      lastTab = r + static_cast<int32_t>(tab - At(r));
       s = tab + 1;
     }
-  };
-  if (lineStart < Gap) {
-    int32_t stop = std::min<int32_t>(p, Gap);
-    walk(Data + lineStart, stop - lineStart);
-    lineStart = stop;
+    r = e;
   }
-  if (lineStart < p) walk(Data + lineStart + GapLength(), p - lineStart);
+  if (q != from)
+    known = {from, p, column, lastTab >= 0 ? lastTab : from == known.From ? known.LastTab : -1};
+  else if (p - from > Far)
+    known = {from, p, column, lastTab};
   return column;
 }
 

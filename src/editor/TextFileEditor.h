@@ -48,9 +48,9 @@ class TTextFileEditor : public TTextEditor {
   bool Save();
   bool SaveAs();
   bool SaveFile();
-  // The bytes a save writes, in order: the text before the gap and behind it,
+  // The bytes a save writes, in order: the runs of the text (GapBuffer.h),
   // or (Encoded) the whole text in the form of its file.
-  std::array<sys::TByteSpan, 2> TextRuns(std::string& encoded) const;
+  std::array<sys::TByteSpan, 3> TextRuns(std::string& encoded) const;
   // True when the file under FileName is no longer the one loaded or last saved.
   bool ChangedOnDisk() const;
   void SetConvertMap(const uint8_t* map);

@@ -47,10 +47,11 @@ bool TTextFileEditor::MayOverwrite() {
   return !ChangedOnDisk() || AskEditorPrompt(epChangedOnDisk, &FileName) == cmYes;
 }
 
-std::array<sys::TByteSpan, 2> TTextFileEditor::TextRuns(std::string& encoded) const {
-  if (TextForm() == tfAsIs) return {Text.Gap().Before(), Text.Gap().After()};
-  EncodeTextForm({Text.Gap().Before(), Text.Gap().After()}, TextForm(), encoded);
-  return {sys::TByteSpan(encoded), sys::TByteSpan()};
+std::array<sys::TByteSpan, 3> TTextFileEditor::TextRuns(std::string& encoded) const {
+  const auto runs = Text.Gap().Runs();
+  if (TextForm() == tfAsIs) return {runs[0], runs[1], runs[2]};
+  EncodeTextForm({runs[0], runs[1], runs[2]}, TextForm(), encoded);
+  return {sys::TByteSpan(encoded), sys::TByteSpan(), sys::TByteSpan()};
 }
 
 void TTextFileEditor::TakeRecoveredText(const std::string& copy, const std::string& original) {
@@ -78,7 +79,7 @@ bool TTextFileEditor::SaveFile() {
   options.ConfirmReadOnly = [this] { return AskEditorPrompt(epReadOnly, &FileName) == cmYes; };
   options.ConfirmNoBackup = [this] { return AskEditorPrompt(epNoBackup, &FileName) == cmYes; };
   std::string encoded;
-  std::array<sys::TByteSpan, 2> text;
+  std::array<sys::TByteSpan, 3> text;
   try {
     text = TextRuns(encoded);
   } catch (const std::bad_alloc&) {

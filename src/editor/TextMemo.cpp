@@ -9,7 +9,7 @@ void TTextMemo::GetData(void* rec) {
   uint32_t length = static_cast<uint32_t>(Text.TextLength());
   std::memcpy(out, &length, 4);
   char* text = out + 4;
-  for (std::string_view run : {Text.Gap().Before(), Text.Gap().After()}) {
+  for (std::string_view run : Text.Gap().Runs()) {
     if (!run.empty()) std::memcpy(text, run.data(), run.size());
     text += run.size();
   }

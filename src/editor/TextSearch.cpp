@@ -1,5 +1,5 @@
 // The search's scan: a forward search from a text position, exactly or with
-// the Latin letters folded, through both runs of the buffer.
+// the Latin letters folded, through the runs of the buffer.
 #include <algorithm>
 #include <string>
 
@@ -7,26 +7,31 @@
 #include "editor/Scan.h"
 
 namespace {
-// The first occurrence of text at or after p, or -1. The text may lie
-// before the gap, behind it, or across it.
+// The first occurrence of text at or after p, or -1. The text may lie in
+// one run of the buffer or across the gap or the hole between two.
 int32_t FindFrom(const TGapBuffer& b, int32_t p, std::string_view text, bool exact) {
   auto scan = [&](const char* block, int64_t size) {
     return exact ? ScanExact(block, size, text) : ScanFolded(block, size, text);
   };
   const auto n = static_cast<int32_t>(text.size());
-  const int32_t gap = b.GapOffset();
-  if (p < gap) {
-    if (int64_t k = scan(b.Buffer() + p, gap - p); k >= 0) return p + static_cast<int32_t>(k);
-    // An occurrence across the gap starts in its last n - 1 characters.
-    const int32_t from = std::max(p, gap - n + 1);
-    const std::string across = b.Text(from, gap + n - 1);
-    if (int64_t k = scan(across.data(), static_cast<int64_t>(across.size())); k >= 0)
-      return from + static_cast<int32_t>(k);
-    p = gap;
+  int32_t start = 0;
+  for (std::string_view run : b.Runs()) {
+    const auto end = static_cast<int32_t>(start + static_cast<int32_t>(run.size()));
+    if (p < end) {
+      if (int64_t k = scan(run.data() + (p - start), end - p); k >= 0)
+        return p + static_cast<int32_t>(k);
+      if (end == b.TextLength()) return -1;
+      // An occurrence across the run's end starts in its last n - 1
+      // characters.
+      const int32_t from = std::max(p, end - n + 1);
+      const std::string across = b.Text(from, end + n - 1);
+      if (int64_t k = scan(across.data(), static_cast<int64_t>(across.size())); k >= 0)
+        return from + static_cast<int32_t>(k);
+      p = end;
+    }
+    start = end;
   }
-  const std::string_view after = b.After();
-  const int64_t k = scan(after.data() + (p - gap), b.TextLength() - p);
-  return k < 0 ? -1 : p + static_cast<int32_t>(k);
+  return -1;
 }
 }  // namespace
 

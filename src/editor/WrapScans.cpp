@@ -13,6 +13,7 @@ constexpr auto NonWord = [](uint8_t c) { return !IsWordChar(c); };
 // The last position in [from, to) whose character passes `test`, or -1.
 template <class TTest>
 int32_t LastWhere(const TGapBuffer& b, int32_t from, int32_t to, TTest test) {
+  // Over one run: text holds its position `base`.
   auto scan = [&test](const char* text, int32_t lo, int32_t hi, int32_t base) -> int32_t {
     constexpr int32_t Block = 4096;
     for (int32_t end = hi; end > lo;) {
@@ -29,12 +30,18 @@ int32_t LastWhere(const TGapBuffer& b, int32_t from, int32_t to, TTest test) {
     }
     return -1;
   };
-  const int32_t gap = b.GapOffset();
-  if (to > gap) {
-    const int32_t r = scan(b.After().data(), std::max(from, gap), to, gap);
-    if (r >= 0) return r;
+  // The runs from the last back.
+  const auto runs = b.Runs();
+  int32_t end = b.TextLength();
+  for (size_t i = runs.size(); i-- > 0;) {
+    const auto start = static_cast<int32_t>(end - static_cast<int32_t>(runs[i].size()));
+    if (to > start && from < end) {
+      const int32_t r = scan(runs[i].data(), std::max(from, start), std::min(to, end), start);
+      if (r >= 0) return r;
+    }
+    end = start;
   }
-  return from < gap ? scan(b.Before().data(), from, std::min(to, gap), 0) : -1;
+  return -1;
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ TEST(Blocks, RandomSequenceAgainstAString) {
     ASSERT_EQ(text.BlockStart(), m.BlockStart) << "step " << step;
     ASSERT_EQ(text.BlockEnd(), m.BlockEnd) << "step " << step;
     ASSERT_EQ(text.CursorOffset(), m.Cursor) << "step " << step;
-    ASSERT_EQ(text.TextLength() + text.GapLength(), text.BufferSize());
+    ASSERT_EQ(text.TextLength() + text.GapLength() + text.Gap().HoleSize(), text.BufferSize());
   }
 }
 

@@ -21,7 +21,7 @@ struct THistoryText {
   // Replaces n bytes at `at` by `with`; `block` is the block after it.
   void Edit(int32_t at, int32_t n, std::string_view with, TBlockState block = {}) {
     Buf().MoveGap(at);
-    const std::string removed(Buf().After().substr(0, static_cast<size_t>(n)));
+    const std::string removed = Buf().Text(at, at + n);
     History.Changing();
     Buf().DeleteAfter(n, false);
     Buf().Insert(with.data(), static_cast<int32_t>(with.size()), false);

@@ -1,5 +1,6 @@
 // The gap buffer on its own: changes at the gap with their undo bytes, the
-// block's size, and pieces of text across the gap.
+// block's size, pieces of text across the gap, and the hole a far move of
+// the gap leaves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +9,12 @@
 
 namespace {
 
+// The text with '|' at the gap and '_' at the hole.
 std::string Shown(const TGapBuffer& b) {
-  return std::string(b.Before()) + "|" + std::string(b.After());
+  std::string s = b.Text();
+  if (b.HoleSize() > 0) s.insert(static_cast<size_t>(b.HoleOffset().Value), "_");
+  const int32_t gap = b.GapOffset() + (b.HoleOffset() < b.GapOffset() ? 1 : 0);
+  return s.insert(static_cast<size_t>(gap), "|");
 }
 std::string Kept(const TGapBuffer& b) {
   return std::string(b.UndoBytes(), static_cast<size_t>(b.UndoDeleted()));
@@ -71,6 +76,115 @@ TEST(GapBuffer, SpanMovesTheGapOnlyOutOfTheSpan) {
   EXPECT_EQ(std::string(b.Buf.Span(1, 7), 6), "bcdefg");
   EXPECT_EQ(b.Buf.GapOffset(), 7);  // the nearer end
   EXPECT_EQ(b.Buf.Text(2, 6), "cdef");
+}
+
+// A buffer shown as "ab_cd|ef": the gap moved far from '_' to '|', leaving
+// the hole at '_'.
+struct THoled {
+  explicit THoled(std::string_view shown, int32_t size = 64) : Text(GapAtHole(shown), size) {
+    Text.Buf.SetFarDistance(0);
+    const size_t gap = shown.find('|');
+    Text.Buf.MoveGap(static_cast<int32_t>(gap > shown.find('_') ? gap - 1 : gap));
+  }
+  static std::string GapAtHole(std::string_view shown) {
+    std::string s(shown);
+    std::erase(s, '|');
+    s[s.find('_')] = '|';
+    return s;
+  }
+  static std::string Plain(std::string_view shown) {
+    std::string s(shown);
+    std::erase(s, '_');
+    std::erase(s, '|');
+    return s;
+  }
+  TBufferWith Text;
+  TGapBuffer& Buf = Text.Buf;
+};
+
+// Reads the text every way there is, which must agree.
+void ExpectReadsAgree(const TGapBuffer& b, const std::string& text) {
+  std::string runs;
+  for (std::string_view run : b.Runs()) runs += run;
+  EXPECT_EQ(runs, text);
+  EXPECT_EQ(b.Text(), text);
+  for (size_t i = 0; i < text.size(); ++i)
+    EXPECT_EQ(b.CharAt(static_cast<int32_t>(i)), static_cast<uint8_t>(text[i])) << i;
+  std::string why;
+  EXPECT_TRUE(b.InvariantsHold(&why)) << why;
+}
+
+TEST(GapBuffer, AFarMoveLeavesAHoleThatTheNextChangeNearItUses) {
+  THoled b("ab_cdefgh|ij");
+  ASSERT_EQ(Shown(b.Buf), "ab_cdefgh|ij");
+  b.Buf.Insert("X", 1, true);
+  b.Buf.MoveGap(1);  // the hole is nearer: gap and hole change places
+  EXPECT_EQ(Shown(b.Buf), "a|bcdefghX_ij");
+  b.Buf.Insert("\r\n", 2, false);
+  EXPECT_EQ(b.Buf.LineCount(), 2);
+  b.Buf.MoveGap(11);  // back at the hole, which was the gap
+  EXPECT_EQ(Shown(b.Buf), "a\r\n_bcdefghX|ij");
+  ExpectReadsAgree(b.Buf, "a\r\nbcdefghXij");
+  EXPECT_EQ(b.Buf.LineEndOf(0), 1);
+  EXPECT_EQ(b.Buf.LineStartOf(12), 3);
+}
+
+TEST(GapBuffer, ChangesThatReachTheHoleTakeItIntoTheGap) {
+  struct TCase {
+    const char* Shown;
+    int32_t DeleteBefore, DeleteAfter, Insert;
+    const char* Text;
+  };
+  const TCase cases[] = {
+      {"abc_de|fg", 2, 0, 0, "abcfg"},  // up to the hole
+      {"abc_de|fg", 3, 0, 0, "abfg"},   // across it
+      {"ab|cd_efg", 0, 2, 0, "abefg"},  // up to the hole behind
+      {"ab|cd_efg", 0, 4, 0, "abg"},    // across it
+      {"ab|cd_efg", 0, 0, 40, ""},      // more than the gap's share
+  };
+  for (const TCase& c : cases) {
+    THoled b(c.Shown, 48);
+    std::string text = THoled::Plain(c.Shown);
+    if (c.DeleteBefore) b.Buf.DeleteBefore(c.DeleteBefore, c.DeleteBefore, true);
+    if (c.DeleteAfter) b.Buf.DeleteAfter(c.DeleteAfter, true);
+    std::string expected = c.Text;
+    if (c.Insert) {
+      const std::string more(static_cast<size_t>(c.Insert), 'x');
+      b.Buf.Insert(more.data(), c.Insert, true);
+      expected = text.insert(2, more);
+    }
+    EXPECT_EQ(b.Buf.HoleSize(), 0) << c.Shown;
+    ExpectReadsAgree(b.Buf, expected);
+    // What the run deleted is kept in text order, whatever moved.
+    const auto deleted = static_cast<size_t>(c.DeleteBefore + c.DeleteAfter);
+    if (deleted > 0) {
+      EXPECT_EQ(Kept(b.Buf), text.substr(static_cast<size_t>(b.Buf.GapOffset().Value), deleted))
+          << c.Shown;
+    }
+  }
+}
+
+TEST(GapBuffer, TheHoleStaysThroughResizesThatLeaveItRoom) {
+  THoled b("ab_cdef|gh", 64);
+  ASSERT_TRUE(b.Buf.SetSize(4096));
+  EXPECT_EQ(Shown(b.Buf), "ab_cdef|gh");
+  ASSERT_TRUE(b.Buf.SetSize(12));  // no room left for the hole
+  EXPECT_EQ(Shown(b.Buf), "abcdef|gh");
+  ExpectReadsAgree(b.Buf, "abcdefgh");
+  THoled behind("ab|cdef_gh", 64);
+  ASSERT_TRUE(behind.Buf.SetSize(40));
+  EXPECT_EQ(Shown(behind.Buf), "ab|cdef_gh");
+  ExpectReadsAgree(behind.Buf, "abcdefgh");
+}
+
+TEST(GapBuffer, SpanMovesTheHoleOutOfTheSpanButNotOntoTheGap) {
+  THoled b("ab|cde_fgh");
+  EXPECT_EQ(std::string(b.Buf.Span(2, 7), 5), "cdefg");
+  EXPECT_EQ(Shown(b.Buf), "ab|cdefg_h");  // the nearer end
+  THoled c("abc_de|fgh");
+  EXPECT_EQ(std::string(c.Buf.Span(1, 6), 5), "bcdef");
+  EXPECT_EQ(Shown(c.Buf), "a_bcdef|gh");
+  ExpectReadsAgree(c.Buf, "abcdefgh");
 }
 
 }  // namespace

@@ -177,23 +177,33 @@ TEST(Search, FindsForwardWithoutOverlapOrWrapAround) {
   EXPECT_EQ(g.Shown(), "aa[aa|]");
 }
 
-// The gap stays where the last change left it, also inside an occurrence.
-TEST(Search, FindsAcrossTheGapWhereverItLies) {
+// The gap stays where the last change left it, also inside an occurrence,
+// and so does the hole that a far move of the gap leaves (-1: none).
+TEST(Search, FindsAcrossTheGapAndTheHoleWhereverTheyLie) {
   const std::string text = "ab cDef gh cdef";
-  for (int32_t gap = 0; gap <= static_cast<int32_t>(text.size()); ++gap) {
-    for (uint32_t options : {0u, soCaseSensitive}) {
-      TTextEditor ed(TRect(0, 0, 40, 10), nullptr, nullptr, nullptr, 64);
-      SetText(ed, text);
-      ed.Text.SetBlock(1, 1, false);
-      ed.Text.MoveGap(gap);
-      const int32_t first = options ? 11 : 3;
-      ASSERT_TRUE(ed.LocateText("cdef", options)) << gap;
-      EXPECT_EQ(ed.Text.BlockStart(), first) << gap << " " << options;
-      EXPECT_EQ(ed.Text.BlockEnd(), first + 4) << gap << " " << options;
-      EXPECT_EQ(ed.LocateText("cdef", options), first == 3) << gap << " " << options;
-      EXPECT_EQ(ed.Text.Gap().GapOffset(), gap) << "a search moved the gap";
+  const auto length = static_cast<int32_t>(text.size());
+  for (int32_t hole = -1; hole <= length; ++hole)
+    for (int32_t gap = 0; gap <= length; ++gap) {
+      if (gap == hole) continue;
+      for (uint32_t options : {0u, soCaseSensitive}) {
+        TTextEditor ed(TRect(0, 0, 40, 10), nullptr, nullptr, nullptr, 64);
+        SetText(ed, text);
+        ed.Text.SetBlock(1, 1, false);
+        if (hole >= 0) {
+          ed.Text.MoveGap(hole);
+          ed.Text.SetFarDistance(0);
+        }
+        ed.Text.MoveGap(gap);
+        ASSERT_EQ(ed.Text.Gap().HoleOffset(), hole >= 0 ? hole : TGapBuffer::NoHole);
+        const int32_t first = options ? 11 : 3;
+        ASSERT_TRUE(ed.LocateText("cdef", options)) << gap << " " << hole;
+        EXPECT_EQ(ed.Text.BlockStart(), first) << gap << " " << hole << " " << options;
+        EXPECT_EQ(ed.Text.BlockEnd(), first + 4) << gap << " " << hole << " " << options;
+        EXPECT_EQ(ed.LocateText("cdef", options), first == 3) << gap << " " << hole;
+        EXPECT_EQ(ed.Text.Gap().GapOffset(), gap) << "a search moved the gap";
+        EXPECT_EQ(ed.Text.Gap().HoleOffset(), hole >= 0 ? hole : TGapBuffer::NoHole);
+      }
     }
-  }
 }
 
 TEST(Search, LettersOfBothAlphabetsFoldWhenTheCaseDoesNotCount) {

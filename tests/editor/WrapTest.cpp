@@ -21,15 +21,23 @@ struct TWrapCase {
   std::string After;
 };
 
+// Each case also runs with every gap move leaving a hole and every scan
+// remembered (a far distance of 0), which must change nothing, undo neither.
 template <size_t N>
 void CheckWrap(const TWrapCase (&cases)[N]) {
-  for (const TWrapCase& c : cases) {
-    TEditorFixture f(c.Before);
-    f.Editor->AutoWrap = true;
-    f.Editor->AutoIndent = c.AutoIndent;
-    f.Type(c.Typed);
-    EXPECT_EQ(f.Shown(), c.After) << c.Why;
-  }
+  for (const TWrapCase& c : cases)
+    for (int32_t far : {1 << 16, 0}) {
+      TEditorFixture f(c.Before);
+      f.Editor->Text.SetFarDistance(far);
+      f.Editor->AutoWrap = true;
+      f.Editor->AutoIndent = c.AutoIndent;
+      f.Type(c.Typed);
+      EXPECT_EQ(f.Shown(), c.After) << c.Why << ", far " << far;
+      for (int undo = 0; undo < 100 && f.Editor->Text.CanUndo(); ++undo) f.Editor->Text.Undo();
+      std::string before = c.Before;
+      std::erase(before, '|');
+      EXPECT_EQ(f.Editor->Text.String(), before) << c.Why << ", far " << far;
+    }
 }
 
 TEST(Wrap, TypingPastTheMargin) {
