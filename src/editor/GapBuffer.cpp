@@ -79,6 +79,7 @@ void TGapBuffer::SetTextLength(TOffset length) {
   Gap = 0;
   HoleAt = NoHole;
   HoleLength = 0;
+  LeftFar = -1;
   Forget();
   Changed(0);
   Lines = CountLineBreaks(Data + Size - Length, Length) + 1;
@@ -93,13 +94,11 @@ void TGapBuffer::SetText(std::string_view text) {
 
 std::array<std::string_view, 3> TGapBuffer::Runs() const {
   std::array<std::string_view, 3> runs;
-  int32_t p = 0;
-  for (std::string_view& run : runs) {
-    if (p >= Length) break;
-    const int32_t e = RunEnd(p);
-    run = {At(p), static_cast<size_t>(e - p)};
-    p = e;
-  }
+  size_t i = 0;
+  ForEachRun(0, Length, [&](const char* run, int32_t from, int32_t to) {
+    runs[i++] = {run, static_cast<size_t>(to - from)};
+    return false;
+  });
   return runs;
 }
 
@@ -108,21 +107,19 @@ std::string TGapBuffer::Text(TOffset start, TOffset stop) const {
   const int32_t from = std::clamp<int32_t>(start, 0, Length);
   const int32_t to = std::clamp<int32_t>(stop, from, Length);
   s.reserve(static_cast<size_t>(to - from));
-  for (int32_t p = from; p < to;) {
-    const int32_t e = std::min(RunEnd(p), to);
-    s.append(At(p), static_cast<size_t>(e - p));
-    p = e;
-  }
+  ForEachRun(from, to, [&s](const char* run, int32_t a, int32_t b) {
+    s.append(run, static_cast<size_t>(b - a));
+    return false;
+  });
   return s;
 }
 
 void TGapBuffer::CopyText(TOffset from, TOffset to, char* out) const {
-  for (int32_t p = from; p < to;) {
-    const int32_t e = std::min<int32_t>(RunEnd(p), to);
-    std::memcpy(out, At(p), static_cast<size_t>(e - p));
-    out += e - p;
-    p = e;
-  }
+  ForEachRun(from, to, [&out](const char* run, int32_t a, int32_t b) {
+    std::memcpy(out, run, static_cast<size_t>(b - a));
+    out += b - a;
+    return false;
+  });
 }
 
 const char* TGapBuffer::Span(TOffset start, TOffset stop) {
@@ -149,10 +146,25 @@ void TGapBuffer::Slide(int32_t start, int32_t length, int32_t from, int32_t to) 
 void TGapBuffer::MoveGapTo(int32_t p, bool mayLeaveHole) {
   if (p == Gap) return;
   EndUndoRun();
+  if (HoleLength == 0 && (!mayLeaveHole || std::abs(p - Gap) <= Far)) {
+    Slide(Gap, Size - Length, Gap, p);
+    Gap = p;
+    return;
+  }
   if (HoleLength > 0) {
     // The nearer of the two moves; the other is then never in its way.
     if (std::abs(p - HoleAt) < std::abs(p - Gap)) SwapGapAndHole();
-  } else if (mayLeaveHole && std::abs(p - Gap) > Far && GapLength() >= 2) {
+  } else if (mayLeaveHole && std::abs(p - Gap) > Far) {
+    // Only a gap going back and forth between two far places leaves a
+    // hole, which then costs every change a little: the first far move
+    // remembers where it came from, a far move back near there splits.
+    const bool back = LeftFar >= 0 && std::abs(p - LeftFar) <= Far;
+    LeftFar = Gap;
+    if (!back || GapLength() < 2) {
+      Slide(Gap, GapLength(), Gap, p);
+      Gap = p;
+      return;
+    }
     // Half the space stays behind as the hole, on the side away from p.
     const int32_t half = GapLength() / 2;
     const int32_t start = Gap;
@@ -192,31 +204,39 @@ void TGapBuffer::CloseHole() {
 
 void TGapBuffer::DeleteBefore(TOffset count, TOffset keep, bool undo) {
   const int32_t n = count;
-  // The characters deleted lie together: a hole among them or right
-  // before them goes first.
-  if (HoleLength > 0 && HoleAt < Gap && HoleAt >= Gap - n) CloseHole();
+  int32_t start = Gap;
+  if (HoleLength > 0) {
+    // The characters deleted lie together: a hole among them or right
+    // before them goes first.
+    if (HoleAt < Gap && HoleAt >= Gap - n) CloseHole();
+    start = GapStart();
+    if (HoleLength > 0 && HoleAt > Gap) HoleAt -= n;
+  }
   Changed(Gap - n);
-  NoteDelete(Gap - n, Gap);
-  const int32_t start = GapStart();
+  if (Remembers()) NoteDelete(Gap - n, Gap);
   Lines -= CountLineBreaks(Data + start - n, n);
   if (undo) {
     if (keep > 0)
-      std::memmove(Data + GapEnd() - KeptBytes - keep, Data + start - n, static_cast<size_t>(keep));
+      std::memmove(Data + start + GapLength() - KeptBytes - keep, Data + start - n,
+                   static_cast<size_t>(keep));
     KeptBytes += keep;
     InsertedBytes -= n - keep;
   }
-  if (HoleLength > 0 && HoleAt > Gap) HoleAt -= n;
   Gap -= n;
   Length -= n;
 }
 
 void TGapBuffer::DeleteAfter(TOffset count, bool undo) {
   const int32_t n = count;
-  if (HoleLength > 0 && HoleAt > Gap && HoleAt <= Gap + n) CloseHole();
+  int32_t end = Gap + (Size - Length);
+  if (HoleLength > 0) {
+    if (HoleAt > Gap && HoleAt <= Gap + n) CloseHole();
+    end = GapEnd();
+    if (HoleLength > 0 && HoleAt > Gap) HoleAt -= n;
+  }
   Changed(Gap);
-  NoteDelete(Gap, Gap + n);
-  Lines -= CountLineBreaks(Data + GapEnd(), n);
-  if (HoleLength > 0 && HoleAt > Gap) HoleAt -= n;
+  if (Remembers()) NoteDelete(Gap, Gap + n);
+  Lines -= CountLineBreaks(Data + end, n);
   Length -= n;
   // The characters now end the gap, right behind the older kept ones.
   if (undo) KeptBytes += n;
@@ -225,13 +245,16 @@ void TGapBuffer::DeleteAfter(TOffset count, bool undo) {
 TLineCount TGapBuffer::Insert(const char* text, TOffset count, bool undo) {
   const int32_t n = count;
   if (n <= 0) return 0;
-  if (GapLength() - KeptBytes < n) CloseHole();
+  char* at = Data + Gap;
+  if (HoleLength > 0) {
+    if (GapLength() - KeptBytes < n) CloseHole();
+    at = Data + GapStart();
+    if (HoleLength > 0 && HoleAt > Gap) HoleAt += n;
+  }
   Changed(Gap);
-  NoteInsert(Gap, text, n);
-  char* at = Data + GapStart();
+  if (Remembers()) NoteInsert(Gap, text, n);
   std::memcpy(at, text, static_cast<size_t>(n));
   const int32_t breaks = CountLineBreaks(at, n);
-  if (HoleLength > 0 && HoleAt > Gap) HoleAt += n;
   Gap += n;
   Length += n;
   Lines += breaks;
@@ -240,12 +263,11 @@ TLineCount TGapBuffer::Insert(const char* text, TOffset count, bool undo) {
 }
 
 void TGapBuffer::Translate(const uint8_t* map) {
-  for (int32_t p = 0; p < Length;) {
-    const int32_t e = RunEnd(p);
-    auto* b = reinterpret_cast<uint8_t*>(Data + BufferIndex(p));
-    for (int32_t i = 0; i < e - p; ++i) b[i] = map[b[i]];
-    p = e;
-  }
+  ForEachRun(0, Length, [this, map](const char* run, int32_t from, int32_t to) {
+    auto* b = reinterpret_cast<uint8_t*>(Data + (run - Data));
+    for (int32_t i = 0; i < to - from; ++i) b[i] = map[b[i]];
+    return false;
+  });
   Changed(0);
   Forget();
   // A CR may have been mapped to another byte, or another byte to a CR.

@@ -7,6 +7,17 @@
 // before the gap that the run inserted. An undo run lives at the gap: moving
 // the gap ends it.
 //
+// Some of the free space may lie elsewhere, as a hole: a gap that goes back
+// and forth between two places far apart (the end of a long line and a
+// break near its start) leaves part of its space behind, so that changes
+// there cost no more than what lies between each change and the last one
+// near it. A move of the gap takes whichever of the two is nearer; the hole
+// never holds undo bytes. So the text lies in up to three runs (Runs).
+//
+// The last long scan for a line break and the last long column walk are
+// remembered and kept true through every change (RememberedScans.cpp), so
+// that asking again about a long line costs nothing.
+//
 // Line breaks are CR, or CR LF counted as one unit; a lone LF is an ordinary
 // character. The line count is kept by counting CR only among the characters
 // that are inserted or deleted.
@@ -62,7 +73,7 @@ class TGapBuffer {
   TOffset HoleOffset() const { return HoleAt; }
   TOffset HoleSize() const { return HoleLength; }
   // A gap move or a scan across more than `bytes` characters is far: a far
-  // move leaves a hole, a far scan is remembered. Tests make it small.
+  // move back leaves a hole, a far scan is remembered. Tests make it small.
   void SetFarDistance(TOffset bytes) { Far = bytes; }
   TLineCount LineCount() const { return Lines; }
   TOffset UndoDeleted() const { return KeptBytes; }
@@ -99,7 +110,9 @@ class TGapBuffer {
   // Changes at the gap. MoveGap(p) puts the gap at p, which ends the undo
   // run when the gap moves. With `undo`, what is deleted is kept in the gap
   // and what is inserted is counted for the run.
-  void MoveGap(TOffset p) { MoveGapTo(p, true); }
+  void MoveGap(TOffset p) {
+    if (p != Gap) MoveGapTo(p, true);
+  }
   void EndUndoRun() { KeptBytes = InsertedBytes = 0; }
   // Deletes the n characters before the gap; of them, the first `keep`
   // become the oldest kept bytes and the rest must be ones the run inserted.
@@ -140,6 +153,57 @@ class TGapBuffer {
   // CR characters among the text positions from..to-1.
   TLineCount CountLineBreaksIn(TOffset from, TOffset to) const;
 
+  // Calls f(run, from, to) for each piece of the text positions [from, to)
+  // that lies together in the block (run holds position `from`), in order,
+  // until f returns true; true when it did. ForEachRunBack goes from the
+  // last piece to the first.
+  template <class F>
+  bool ForEachRun(int32_t from, int32_t to, F f) const {
+    if (HoleLength == 0) {
+      if (from < Gap) {
+        const int32_t e = to < Gap ? to : Gap;
+        if (f(Data + from, from, e)) return true;
+        from = e;
+      }
+      return from < to && f(Data + from + (Size - Length), from, to);
+    }
+    const TAreas a = Areas();
+    if (from < a.First) {
+      const int32_t e = to < a.First ? to : a.First;
+      if (f(Data + from, from, e)) return true;
+      from = e;
+    }
+    if (from < to && from < a.Second) {
+      const int32_t e = to < a.Second ? to : a.Second;
+      if (f(Data + from + a.FirstLength, from, e)) return true;
+      from = e;
+    }
+    return from < to && f(Data + from + (Size - Length), from, to);
+  }
+  template <class F>
+  bool ForEachRunBack(int32_t from, int32_t to, F f) const {
+    if (HoleLength == 0) {
+      if (to > Gap) {
+        const int32_t s = from > Gap ? from : Gap;
+        if (f(Data + s + (Size - Length), s, to)) return true;
+        to = s;
+      }
+      return to > from && f(Data + from, from, to);
+    }
+    const TAreas a = Areas();
+    if (to > a.Second) {
+      const int32_t s = from > a.Second ? from : a.Second;
+      if (f(Data + s + (Size - Length), s, to)) return true;
+      to = s;
+    }
+    if (to > from && to > a.First) {
+      const int32_t s = from > a.First ? from : a.First;
+      if (f(Data + s + a.FirstLength, s, to)) return true;
+      to = s;
+    }
+    return to > from && f(Data + from, from, to);
+  }
+
   // Whether the buffer's invariants hold; `why` names the first broken one.
   bool InvariantsHold(std::string* why = nullptr) const;
 
@@ -157,19 +221,14 @@ class TGapBuffer {
   // Where the gap starts and ends in the block.
   int32_t GapStart() const { return Gap + (HoleAt < Gap ? HoleLength : 0); }
   int32_t GapEnd() const { return GapStart() + GapLength(); }
-  // The end of the run that holds p, and the start of the run that holds
-  // the character before p.
-  int32_t RunEnd(int32_t p) const {
-    int32_t e = Length;
-    if (Gap > p) e = Gap < e ? Gap : e;
-    if (HoleAt > p) e = HoleAt < e ? HoleAt : e;
-    return e;
-  }
-  int32_t RunStart(int32_t p) const {
-    int32_t s = 0;
-    if (Gap < p) s = Gap > s ? Gap : s;
-    if (HoleAt < p) s = HoleAt > s ? HoleAt : s;
-    return s;
+  // The free areas in text order: the first one's position and length, and
+  // the second one's position (NoHole without a hole).
+  struct TAreas {
+    int32_t First, FirstLength, Second;
+  };
+  TAreas Areas() const {
+    if (Gap < HoleAt) return {Gap, Size - Length - HoleLength, HoleAt};
+    return {HoleAt, HoleLength, Gap};
   }
   const char* At(int32_t p) const { return Data + BufferIndex(p); }
   void MoveGapTo(int32_t p, bool mayLeaveHole);
@@ -181,6 +240,7 @@ class TGapBuffer {
   // Gives the hole's space to the gap.
   void CloseHole();
   // What the remembered scans learn of a change (RememberedScans.cpp).
+  bool Remembers() const { return CrFree.From >= 0 || Columns.From >= 0; }
   void NoteInsert(int32_t at, const char* text, int32_t n);
   void NoteDelete(int32_t from, int32_t to);
   bool ScansRemembered() const;
@@ -209,6 +269,8 @@ class TGapBuffer {
   int32_t HoleAt = NoHole;
   int32_t HoleLength = 0;
   int32_t Far = 1 << 16;
+  // Where the last far move of the gap without a hole started, or -1.
+  int32_t LeftFar = -1;
   int32_t Lines = 1;
   int32_t KeptBytes = 0;
   int32_t InsertedBytes = 0;

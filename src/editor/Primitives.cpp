@@ -28,11 +28,10 @@ TLineCount TGapBuffer::CountLineBreaks(const char* block, TOffset n) {
 
 TLineCount TGapBuffer::CountLineBreaksIn(TOffset from, TOffset to) const {
   int32_t count = 0;
-  for (int32_t p = std::max<int32_t>(from, 0); p < to;) {
-    const int32_t e = std::min<int32_t>(RunEnd(p), to);
-    count += CountLineBreaks(At(p), e - p);
-    p = e;
-  }
+  ForEachRun(std::max<int32_t>(from, 0), to, [&count](const char* run, int32_t a, int32_t b) {
+    count += CountLineBreaks(run, b - a);
+    return false;
+  });
   return count;
 }
 
@@ -40,17 +39,12 @@ int32_t TGapBuffer::FindCR(int32_t p) const {
   TCrFree& known = CrFree;
   const bool inKnown = known.From >= 0 && known.From <= p && p <= known.To;
   if (inKnown && known.ToLineEnd) return known.To;
-  int32_t q = inKnown ? known.To : p;
   int32_t found = Length;
-  while (q < Length) {
-    const int32_t e = RunEnd(q);
-    const char* run = At(q);
-    if (const void* hit = std::memchr(run, CR, static_cast<size_t>(e - q))) {
-      found = q + static_cast<int32_t>(static_cast<const char*>(hit) - run);
-      break;
-    }
-    q = e;
-  }
+  ForEachRun(inKnown ? known.To : p, Length, [&found](const char* run, int32_t a, int32_t b) {
+    const void* hit = std::memchr(run, CR, static_cast<size_t>(b - a));
+    if (hit) found = a + static_cast<int32_t>(static_cast<const char*>(hit) - run);
+    return hit != nullptr;
+  });
   if (inKnown)
     known.To = found, known.ToLineEnd = true;
   else if (found - p > Far)
@@ -62,17 +56,12 @@ int32_t TGapBuffer::FindCRBefore(int32_t p) const {
   TCrFree& known = CrFree;
   const bool inKnown = known.From >= 0 && known.From <= p && p <= known.To;
   if (inKnown && known.FromLineStart) return known.From - 1;
-  int32_t q = inKnown ? known.From : p;
   int32_t found = -1;
-  while (q > 0) {
-    const int32_t s = RunStart(q);
-    const char* run = At(s);
-    if (const void* hit = memrchr(run, CR, static_cast<size_t>(q - s))) {
-      found = s + static_cast<int32_t>(static_cast<const char*>(hit) - run);
-      break;
-    }
-    q = s;
-  }
+  ForEachRunBack(0, inKnown ? known.From : p, [&found](const char* run, int32_t a, int32_t b) {
+    const void* hit = memrchr(run, CR, static_cast<size_t>(b - a));
+    if (hit) found = a + static_cast<int32_t>(static_cast<const char*>(hit) - run);
+    return hit != nullptr;
+  });
   if (inKnown)
     known.From = found + 1, known.FromLineStart = true;
   else if (p - found > Far)
@@ -164,10 +153,9 @@ TColumn TGapBuffer::ColumnOf(TOffset lineStart, TOffset at) const {
   }
   int32_t lastTab = -1;
   // Between tabs the column grows by one a character; memchr finds the tabs.
-  for (int32_t r = q; r < p;) {
-    const int32_t e = std::min(RunEnd(r), p);
-    const char* s = At(r);
-    const char* end = s + (e - r);
+  ForEachRun(q, p, [&column, &lastTab](const char* run, int32_t a, int32_t b) {
+    const char* s = run;
+    const char* end = run + (b - a);
     while (s < end) {
       const auto* tab =
           static_cast<const char*>(std::memchr(s, '\t', static_cast<size_t>(end - s)));
@@ -177,11 +165,11 @@ TColumn TGapBuffer::ColumnOf(TOffset lineStart, TOffset at) const {
       }
       column = (column + static_cast<int32_t>(tab - s)) | 7;
       ++column;
-      lastTab = r + static_cast<int32_t>(tab - At(r));
+      lastTab = a + static_cast<int32_t>(tab - run);
       s = tab + 1;
     }
-    r = e;
-  }
+    return false;
+  });
   if (q != from)
     known = {from, p, column, lastTab >= 0 ? lastTab : from == known.From ? known.LastTab : -1};
   else if (p - from > Far)

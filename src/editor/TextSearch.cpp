@@ -14,24 +14,22 @@ int32_t FindFrom(const TGapBuffer& b, int32_t p, std::string_view text, bool exa
     return exact ? ScanExact(block, size, text) : ScanFolded(block, size, text);
   };
   const auto n = static_cast<int32_t>(text.size());
-  int32_t start = 0;
-  for (std::string_view run : b.Runs()) {
-    const auto end = static_cast<int32_t>(start + static_cast<int32_t>(run.size()));
-    if (p < end) {
-      if (int64_t k = scan(run.data() + (p - start), end - p); k >= 0)
-        return p + static_cast<int32_t>(k);
-      if (end == b.TextLength()) return -1;
-      // An occurrence across the run's end starts in its last n - 1
-      // characters.
-      const int32_t from = std::max(p, end - n + 1);
-      const std::string across = b.Text(from, end + n - 1);
-      if (int64_t k = scan(across.data(), static_cast<int64_t>(across.size())); k >= 0)
-        return from + static_cast<int32_t>(k);
-      p = end;
+  int32_t found = -1;
+  b.ForEachRun(p, b.TextLength(), [&](const char* run, int32_t start, int32_t end) {
+    if (int64_t k = scan(run, end - start); k >= 0) {
+      found = start + static_cast<int32_t>(k);
+      return true;
     }
-    start = end;
-  }
-  return -1;
+    if (end == b.TextLength()) return true;
+    // An occurrence across the piece's end starts in its last n - 1
+    // characters.
+    const int32_t from = std::max(start, end - n + 1);
+    const std::string across = b.Text(from, end + n - 1);
+    const int64_t k = scan(across.data(), static_cast<int64_t>(across.size()));
+    if (k >= 0) found = from + static_cast<int32_t>(k);
+    return k >= 0;
+  });
+  return found;
 }
 }  // namespace
 

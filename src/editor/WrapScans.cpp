@@ -30,18 +30,12 @@ int32_t LastWhere(const TGapBuffer& b, int32_t from, int32_t to, TTest test) {
     }
     return -1;
   };
-  // The runs from the last back.
-  const auto runs = b.Runs();
-  int32_t end = b.TextLength();
-  for (size_t i = runs.size(); i-- > 0;) {
-    const auto start = static_cast<int32_t>(end - static_cast<int32_t>(runs[i].size()));
-    if (to > start && from < end) {
-      const int32_t r = scan(runs[i].data(), std::max(from, start), std::min(to, end), start);
-      if (r >= 0) return r;
-    }
-    end = start;
-  }
-  return -1;
+  int32_t found = -1;
+  b.ForEachRunBack(std::max(from, 0), to, [&](const char* run, int32_t lo, int32_t hi) {
+    found = scan(run, lo, hi, lo);
+    return found >= 0;
+  });
+  return found;
 }
 
 }  // namespace

@@ -78,19 +78,15 @@ TEST(GapBuffer, SpanMovesTheGapOnlyOutOfTheSpan) {
   EXPECT_EQ(b.Buf.Text(2, 6), "cdef");
 }
 
-// A buffer shown as "ab_cd|ef": the gap moved far from '_' to '|', leaving
-// the hole at '_'.
+// A buffer shown as "ab_cd|ef": the gap went far from '|' to '_' and back,
+// leaving the hole at '_'.
 struct THoled {
-  explicit THoled(std::string_view shown, int32_t size = 64) : Text(GapAtHole(shown), size) {
+  explicit THoled(std::string_view shown, int32_t size = 64) : Text(Plain(shown), size) {
+    const size_t gap = shown.find('|'), hole = shown.find('_');
+    Text.Buf.MoveGap(static_cast<int32_t>(gap > hole ? gap - 1 : gap));
     Text.Buf.SetFarDistance(0);
-    const size_t gap = shown.find('|');
-    Text.Buf.MoveGap(static_cast<int32_t>(gap > shown.find('_') ? gap - 1 : gap));
-  }
-  static std::string GapAtHole(std::string_view shown) {
-    std::string s(shown);
-    std::erase(s, '|');
-    s[s.find('_')] = '|';
-    return s;
+    Text.Buf.MoveGap(static_cast<int32_t>(hole > gap ? hole - 1 : hole));
+    Text.Buf.MoveGap(static_cast<int32_t>(gap > hole ? gap - 1 : gap));
   }
   static std::string Plain(std::string_view shown) {
     std::string s(shown);
@@ -114,7 +110,13 @@ void ExpectReadsAgree(const TGapBuffer& b, const std::string& text) {
   EXPECT_TRUE(b.InvariantsHold(&why)) << why;
 }
 
-TEST(GapBuffer, AFarMoveLeavesAHoleThatTheNextChangeNearItUses) {
+TEST(GapBuffer, AFarMoveBackLeavesAHoleThatTheNextChangeNearItUses) {
+  TBufferWith once("ab|cdefghij");
+  once.Buf.SetFarDistance(2);
+  once.Buf.MoveGap(9);  // far, but not back
+  EXPECT_EQ(Shown(once.Buf), "abcdefghi|j");
+  once.Buf.MoveGap(3);  // back near where it came from
+  EXPECT_EQ(Shown(once.Buf), "abc|defghi_j");
   THoled b("ab_cdefgh|ij");
   ASSERT_EQ(Shown(b.Buf), "ab_cdefgh|ij");
   b.Buf.Insert("X", 1, true);

@@ -178,7 +178,7 @@ TEST(Search, FindsForwardWithoutOverlapOrWrapAround) {
 }
 
 // The gap stays where the last change left it, also inside an occurrence,
-// and so does the hole that a far move of the gap leaves (-1: none).
+// and so does the hole that a far move of the gap back leaves (-1: none).
 TEST(Search, FindsAcrossTheGapAndTheHoleWhereverTheyLie) {
   const std::string text = "ab cDef gh cdef";
   const auto length = static_cast<int32_t>(text.size());
@@ -189,11 +189,12 @@ TEST(Search, FindsAcrossTheGapAndTheHoleWhereverTheyLie) {
         TTextEditor ed(TRect(0, 0, 40, 10), nullptr, nullptr, nullptr, 64);
         SetText(ed, text);
         ed.Text.SetBlock(1, 1, false);
-        if (hole >= 0) {
-          ed.Text.MoveGap(hole);
-          ed.Text.SetFarDistance(0);
-        }
         ed.Text.MoveGap(gap);
+        if (hole >= 0) {
+          ed.Text.SetFarDistance(0);
+          ed.Text.MoveGap(hole);
+          ed.Text.MoveGap(gap);
+        }
         ASSERT_EQ(ed.Text.Gap().HoleOffset(), hole >= 0 ? hole : TGapBuffer::NoHole);
         const int32_t first = options ? 11 : 3;
         ASSERT_TRUE(ed.LocateText("cdef", options)) << gap << " " << hole;

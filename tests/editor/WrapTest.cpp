@@ -21,12 +21,13 @@ struct TWrapCase {
   std::string After;
 };
 
-// Each case also runs with every gap move leaving a hole and every scan
-// remembered (a far distance of 0), which must change nothing, undo neither.
+// Each case also runs with a far distance of 100, so that on the long lines
+// the gap leaves a hole and the scans are remembered, which must change
+// nothing, undo neither.
 template <size_t N>
 void CheckWrap(const TWrapCase (&cases)[N]) {
   for (const TWrapCase& c : cases)
-    for (int32_t far : {1 << 16, 0}) {
+    for (int32_t far : {1 << 16, 100}) {
       TEditorFixture f(c.Before);
       f.Editor->Text.SetFarDistance(far);
       f.Editor->AutoWrap = true;
@@ -101,6 +102,36 @@ TEST(Wrap, TypingFarPastTheMarginOnALongLine) {
        Words(13) + "word\r\n" + Words(985) + "word|"},
   };
   CheckWrap(cases);
+}
+
+// Long lines typed on, with undo and movements between: with the hole and
+// the remembered scans (a far distance of 100) the text, the cursor and its
+// column are after every key what they are without.
+TEST(Wrap, ALongLineWrapsAlikeWithAndWithoutTheHole) {
+  const std::string texts[] = {
+      Words(1000) + "|",
+      Words(1000) + "|\r\nnext line\r\n",
+      "  " + Words(300) + "\t" + Words(700) + "|",
+      Words(500) + "|" + Words(500),
+  };
+  const char* steps[] = {"Type abc de", "Keys Ctrl-U", "Type fghij klm", "Keys Up",
+                         "Keys End",    "Type nop",    "Keys Ctrl-Q C",  "Type q rst",
+                         "Keys Ctrl-U", "Keys Ctrl-U", "Type uvw xyz"};
+  for (const std::string& text : texts) {
+    TEditorFixture plain(text), holed(text);
+    holed.Editor->Text.SetFarDistance(100);
+    for (TEditorFixture* f : {&plain, &holed}) f->Editor->AutoWrap = f->Editor->AutoIndent = true;
+    for (const std::string_view step : steps) {
+      for (TEditorFixture* f : {&plain, &holed})
+        if (step.starts_with("Type "))
+          for (const char c : step.substr(5)) f->Type(std::string(1, c));
+        else
+          f->Keys(step.substr(5));
+      ASSERT_EQ(holed.Shown(), plain.Shown()) << step;
+      ASSERT_EQ(holed.Editor->CursorPoint(), plain.Editor->CursorPoint()) << step;
+    }
+    EXPECT_GT(plain.Editor->Text.LineCount(), 8) << "the keys broke the line";
+  }
 }
 
 TEST(Wrap, ALongWordLineIsSearchedAgainWhereItChanged) {
