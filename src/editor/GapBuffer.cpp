@@ -115,6 +115,10 @@ std::string TGapBuffer::Text(TOffset start, TOffset stop) const {
 }
 
 void TGapBuffer::CopyText(TOffset from, TOffset to, char* out) const {
+  if (HoleLength == 0 && (to <= Gap || from >= Gap)) {
+    std::memcpy(out, Data + BufferIndex(from), static_cast<size_t>(to - from));
+    return;
+  }
   ForEachRun(from, to, [&out](const char* run, int32_t a, int32_t b) {
     std::memcpy(out, run, static_cast<size_t>(b - a));
     out += b - a;
@@ -202,18 +206,39 @@ void TGapBuffer::CloseHole() {
   HoleLength = 0;
 }
 
+int32_t TGapBuffer::BeforeDeleteBefore(int32_t n) {
+  if (Remembers()) NoteDelete(Gap - n, Gap);
+  if (HoleLength == 0) return Gap;
+  // The characters deleted lie together: a hole among them or right before
+  // them goes first.
+  if (HoleAt < Gap && HoleAt >= Gap - n) CloseHole();
+  const int32_t start = GapStart();
+  if (HoleLength > 0 && HoleAt > Gap) HoleAt -= n;
+  return start;
+}
+
+int32_t TGapBuffer::BeforeDeleteAfter(int32_t n) {
+  if (Remembers()) NoteDelete(Gap, Gap + n);
+  if (HoleLength == 0) return GapEnd();
+  if (HoleAt > Gap && HoleAt <= Gap + n) CloseHole();
+  const int32_t end = GapEnd();
+  if (HoleLength > 0 && HoleAt > Gap) HoleAt -= n;
+  return end;
+}
+
+int32_t TGapBuffer::BeforeInsert(const char* text, int32_t n) {
+  if (Remembers()) NoteInsert(Gap, text, n);
+  if (HoleLength == 0) return Gap;
+  if (GapLength() - KeptBytes < n) CloseHole();
+  const int32_t at = GapStart();
+  if (HoleLength > 0 && HoleAt > Gap) HoleAt += n;
+  return at;
+}
+
 void TGapBuffer::DeleteBefore(TOffset count, TOffset keep, bool undo) {
   const int32_t n = count;
-  int32_t start = Gap;
-  if (HoleLength > 0) {
-    // The characters deleted lie together: a hole among them or right
-    // before them goes first.
-    if (HoleAt < Gap && HoleAt >= Gap - n) CloseHole();
-    start = GapStart();
-    if (HoleLength > 0 && HoleAt > Gap) HoleAt -= n;
-  }
+  const int32_t start = Plain() ? Gap : BeforeDeleteBefore(n);
   Changed(Gap - n);
-  if (Remembers()) NoteDelete(Gap - n, Gap);
   Lines -= CountLineBreaks(Data + start - n, n);
   if (undo) {
     if (keep > 0)
@@ -228,14 +253,8 @@ void TGapBuffer::DeleteBefore(TOffset count, TOffset keep, bool undo) {
 
 void TGapBuffer::DeleteAfter(TOffset count, bool undo) {
   const int32_t n = count;
-  int32_t end = Gap + (Size - Length);
-  if (HoleLength > 0) {
-    if (HoleAt > Gap && HoleAt <= Gap + n) CloseHole();
-    end = GapEnd();
-    if (HoleLength > 0 && HoleAt > Gap) HoleAt -= n;
-  }
+  const int32_t end = Plain() ? Gap + (Size - Length) : BeforeDeleteAfter(n);
   Changed(Gap);
-  if (Remembers()) NoteDelete(Gap, Gap + n);
   Lines -= CountLineBreaks(Data + end, n);
   Length -= n;
   // The characters now end the gap, right behind the older kept ones.
@@ -245,14 +264,8 @@ void TGapBuffer::DeleteAfter(TOffset count, bool undo) {
 TLineCount TGapBuffer::Insert(const char* text, TOffset count, bool undo) {
   const int32_t n = count;
   if (n <= 0) return 0;
-  char* at = Data + Gap;
-  if (HoleLength > 0) {
-    if (GapLength() - KeptBytes < n) CloseHole();
-    at = Data + GapStart();
-    if (HoleLength > 0 && HoleAt > Gap) HoleAt += n;
-  }
+  char* at = Data + (Plain() ? Gap : BeforeInsert(text, n));
   Changed(Gap);
-  if (Remembers()) NoteInsert(Gap, text, n);
   std::memcpy(at, text, static_cast<size_t>(n));
   const int32_t breaks = CountLineBreaks(at, n);
   Gap += n;

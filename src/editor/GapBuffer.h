@@ -241,6 +241,15 @@ class TGapBuffer {
   void CloseHole();
   // What the remembered scans learn of a change (RememberedScans.cpp).
   bool Remembers() const { return CrFree.From >= 0 || Columns.From >= 0; }
+  // Neither a hole nor a remembered scan: a change is as in a buffer with
+  // one gap (one test for the three: a From of -1 is ~0).
+  bool Plain() const { return (HoleLength | ~CrFree.From | ~Columns.From) == 0; }
+  // What a change does first when the buffer is not plain: the hole and the
+  // remembered scans follow it. They give the block index where the change
+  // takes place (the gap's start, or its end for BeforeDeleteAfter).
+  [[gnu::noinline]] int32_t BeforeInsert(const char* text, int32_t n);
+  [[gnu::noinline]] int32_t BeforeDeleteBefore(int32_t n);
+  [[gnu::noinline]] int32_t BeforeDeleteAfter(int32_t n);
   void NoteInsert(int32_t at, const char* text, int32_t n);
   void NoteDelete(int32_t from, int32_t to);
   bool ScansRemembered() const;
