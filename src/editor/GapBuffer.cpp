@@ -45,7 +45,7 @@ bool TGapBuffer::SetSize(TOffset size) {
   // A block too small to keep the hole takes its space back first.
   if (HoleLength > 0 && size < int64_t{Length} + KeptBytes + HoleLength) CloseHole();
   // What lies at the block's end: the undo bytes and everything behind the
-  // gap; what lies before the gap stays where it is.
+  // gap; what lies before the gap stays at its start.
   const auto head = static_cast<size_t>(GapStart());
   const size_t tail = static_cast<size_t>(Size - GapEnd()) + static_cast<size_t>(KeptBytes);
   const size_t oldSize = static_cast<size_t>(Size);
@@ -58,9 +58,8 @@ bool TGapBuffer::SetSize(TOffset size) {
     if (!block) return false;
     if (Data != EmptyBlock) sys::UnmapPages(Data, oldSize);
   } else if (newSize > oldSize) {
-    block = static_cast<char*>(sys::RemapPages(Data, oldSize, newSize));
+    block = static_cast<char*>(sys::GrowPagesAround(Data, oldSize, newSize, head, tail));
     if (!block) return false;
-    std::memmove(block + newSize - tail, block + oldSize - tail, tail);
   } else {
     std::memmove(Data + newSize - tail, Data + oldSize - tail, tail);
     block = static_cast<char*>(sys::RemapPages(Data, oldSize, newSize));

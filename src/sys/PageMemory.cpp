@@ -23,6 +23,13 @@ void* RemapPages(void* block, std::size_t oldSize, std::size_t newSize) {
   return moved;
 }
 
+void* GrowPagesAround(void* block, std::size_t oldSize, std::size_t newSize, std::size_t,
+                      std::size_t tail) {
+  auto* grown = static_cast<char*>(RemapPages(block, oldSize, newSize));
+  if (grown) std::memmove(grown + newSize - tail, grown + oldSize - tail, tail);
+  return grown;
+}
+
 void UnmapPages(void* block, std::size_t) { std::free(block); }
 #else
 
@@ -119,6 +126,52 @@ void* RemapPages(void* block, std::size_t oldSize, std::size_t newSize) {
   }
   ::madvise(moved, newLength, MADV_HUGEPAGE);
   return moved;
+}
+
+namespace {
+// The block's pages moved to the end of a new range `newLength` long, which
+// starts at a 2 MiB boundary if large; null when refused, the block then
+// untouched.
+char* MovePagesToEnd(void* block, std::size_t oldLength, std::size_t newLength) {
+  auto* range = static_cast<char*>(MapPages(newLength));
+  if (!range) return nullptr;
+  void* moved = ::mremap(block, oldLength, oldLength, MREMAP_MAYMOVE | MREMAP_FIXED,
+                         range + (newLength - oldLength));
+  if (moved == MAP_FAILED) {
+    ::munmap(range, newLength);
+    return nullptr;
+  }
+  return range;
+}
+}  // namespace
+
+void* GrowPagesAround(void* block, std::size_t oldSize, std::size_t newSize, std::size_t head,
+                      std::size_t tail) {
+  const std::size_t oldLength = Pages(oldSize == 0 ? 1 : oldSize);
+  const std::size_t newLength = Pages(newSize == 0 ? 1 : newSize);
+  // Moving pages keeps the tail's place only where both sizes fill their
+  // last page alike.
+  if (tail > head && !IsSmall(oldLength) && newLength - oldLength == newSize - oldSize) {
+    if (char* range = MovePagesToEnd(block, oldLength, newLength)) {
+      std::memmove(range, range + (newSize - oldSize), head);
+      return range;
+    }
+  }
+  auto* grown = static_cast<char*>(RemapPages(block, oldSize, newSize));
+  if (grown) {
+    std::memmove(grown + newSize - tail, grown + oldSize - tail, tail);
+    return grown;
+  }
+  if (IsSmall(oldLength)) return nullptr;
+  // A block whose pages were moved before lies in more than one mapping,
+  // which the kernel does not grow or move as one: its text is copied to
+  // a new block, which is one mapping again.
+  auto* fresh = static_cast<char*>(MapPages(newSize));
+  if (!fresh) return nullptr;
+  std::memcpy(fresh, block, head);
+  std::memcpy(fresh + newSize - tail, static_cast<char*>(block) + oldSize - tail, tail);
+  UnmapPages(block, oldSize);
+  return fresh;
 }
 
 void UnmapPages(void* block, std::size_t size) {

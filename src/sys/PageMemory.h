@@ -28,6 +28,13 @@ void* MapPages(std::size_t size);
 // it may move (the pages of a large block move with it, nothing is copied).
 // Null when memory is short; the old block then stays as it was.
 void* RemapPages(void* block, std::size_t oldSize, std::size_t newSize);
+// Grows the block to `newSize` bytes, keeping its first `head` bytes at the
+// start and its last `tail` bytes at the end (what lies between has no
+// meaning then). Only the smaller of the two is copied: a large block's
+// pages move to the end of a larger range when the tail is the larger.
+// Null when memory is short; the old block then stays as it was.
+void* GrowPagesAround(void* block, std::size_t oldSize, std::size_t newSize, std::size_t head,
+                      std::size_t tail);
 void UnmapPages(void* block, std::size_t size);
 
 }  // namespace sys

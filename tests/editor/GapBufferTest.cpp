@@ -56,6 +56,61 @@ TEST(GapBuffer, SetSizeKeepsTextGapAndUndoBytes) {
   EXPECT_EQ(b.Buf.BufferSize(), 8);
 }
 
+// Blocks large enough to be mapped grow by moving whichever side of the gap
+// is larger; twice in a row, since a block grown that way may lie in more
+// than one mapping, and back down and up again.
+TEST(GapBuffer, GrowingLargeBlocksKeepsTextGapAndUndoBytes) {
+  constexpr int32_t KiB = 1024, MiB = 1024 * KiB;
+  struct TCase {
+    int32_t Size, Length;
+    double GapAt;  // a share of the text
+  };
+  const TCase cases[] = {
+      {96 * KiB, 90 * KiB, 0},         {96 * KiB, 90 * KiB, 0.5},
+      {96 * KiB, 90 * KiB, 1},         {4 * MiB, 4 * MiB - 10, 0},
+      {4 * MiB, 4 * MiB - 10, 0.001},  {4 * MiB, 3 * MiB, 0.5},
+      {4 * MiB, 3 * MiB, 0.9},         {4 * MiB, 4 * MiB - 10, 1},
+      {4 * MiB + 100, 4 * MiB, 0.001},  // sizes that do not fill their last page
+  };
+  for (const TCase& c : cases) {
+    std::string text(static_cast<size_t>(c.Length), ' ');
+    uint32_t seed = 12345;
+    for (char& ch : text) {
+      seed = seed * 1103515245 + 12345;
+      ch = static_cast<char>(seed >> 24);
+    }
+    TGapBuffer b;
+    ASSERT_TRUE(b.Allocate(c.Size));
+    b.SetText(text);
+    const auto gap = static_cast<int32_t>(c.Length * c.GapAt);
+    b.MoveGap(gap);
+    const int32_t keep = std::min(5, c.Length - gap);
+    b.DeleteAfter(keep, true);
+    const std::string kept = text.substr(static_cast<size_t>(gap), static_cast<size_t>(keep));
+    text.erase(static_cast<size_t>(gap), static_cast<size_t>(keep));
+    const std::string where = std::to_string(c.Size) + " at " + std::to_string(gap);
+    for (int32_t size : {c.Size + c.Size / 2, c.Size * 3, c.Size * 3 - 8192, c.Size * 4}) {
+      ASSERT_TRUE(b.SetSize(size)) << where << " to " << size;
+      ASSERT_EQ(b.BufferSize(), size);
+      ASSERT_EQ(b.GapOffset(), gap) << where << " to " << size;
+      ASSERT_TRUE(b.Text() == text) << where << " to " << size;
+      ASSERT_EQ(Kept(b), kept) << where << " to " << size;
+      ASSERT_TRUE(b.InvariantsHold());
+    }
+    // The whole gap is there to write, up to the kept bytes.
+    const std::string fill(static_cast<size_t>(b.GapLength() - b.UndoDeleted()), 'x');
+    b.Insert(fill.data(), static_cast<int32_t>(fill.size()), true);
+    EXPECT_EQ(b.GapLength(), keep);
+    text.insert(static_cast<size_t>(gap), fill);
+    EXPECT_TRUE(b.Text() == text) << where;
+    EXPECT_EQ(Kept(b), kept) << where;
+    // With the gap moved to the other side, the other way of growing.
+    b.MoveGap(b.TextLength() - gap);
+    ASSERT_TRUE(b.SetSize(c.Size * 5)) << where;
+    EXPECT_TRUE(b.Text() == text) << where;
+  }
+}
+
 TEST(GapBuffer, GrowsOnlyByItsRule) {
   TBufferWith fixed("abc", 8);
   EXPECT_TRUE(fixed.Buf.Resize(8));

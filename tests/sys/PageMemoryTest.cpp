@@ -44,4 +44,32 @@ TEST(PageMemory, KeepsItsBytesThroughGrowingAndShrinking) {
   sys::UnmapPages(large, 16 * MiB);
 }
 
+// Growing around a middle keeps both ends, whichever of them moves, and a
+// large block still starts at a huge-page boundary.
+TEST(PageMemory, GrowsAroundTheMiddleKeepingBothEnds) {
+  struct TCase {
+    size_t Old, New, Head, Tail;
+  };
+  for (const TCase& c :
+       {TCase{4 * MiB, 6 * MiB, 10, 3 * MiB}, TCase{4 * MiB, 6 * MiB + 4096, 0, 4 * MiB},
+        TCase{4 * MiB, 5 * MiB, 3 * MiB, 10}, TCase{100 << 10, 3 * MiB, 4096, 90 << 10},
+        TCase{1000, 100 << 10, 10, 900}, TCase{4 * MiB + 7, 6 * MiB, 1, 4 * MiB}}) {
+    auto* block = static_cast<char*>(sys::MapPages(c.Old));
+    ASSERT_NE(block, nullptr);
+    for (size_t i = 0; i < c.Old; ++i) block[i] = static_cast<char>(i % 251);
+    block = static_cast<char*>(sys::GrowPagesAround(block, c.Old, c.New, c.Head, c.Tail));
+    ASSERT_NE(block, nullptr) << c.Old << " to " << c.New;
+    if (c.New >= 2 * MiB) {
+      EXPECT_TRUE(HugeAligned(block)) << c.Old << " to " << c.New;
+    }
+    bool same = true;
+    for (size_t i = 0; i < c.Head; ++i) same = same && block[i] == static_cast<char>(i % 251);
+    for (size_t i = c.Old - c.Tail; i < c.Old; ++i)
+      same = same && block[c.New - c.Old + i] == static_cast<char>(i % 251);
+    EXPECT_TRUE(same) << c.Old << " to " << c.New;
+    block[c.Head] = 'z';  // between the ends is memory to write
+    sys::UnmapPages(block, c.New);
+  }
+}
+
 }  // namespace
