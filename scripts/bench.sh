@@ -17,6 +17,8 @@ echo "== compare_spell.sh"
 bench/compare_spell.sh "$dir/bench_spell" || exit 1
 echo "== compare_keys.sh"
 bench/compare_keys.sh "$dir/quarnpad" || exit 1
+echo "== compare_wrap.sh"
+bench/compare_wrap.sh "$dir/quarnpad" || exit 1
 echo "== compare_search.sh"
 bench/compare_search.sh "$dir/quarnpad" || exit 1
 echo "== compare_start.sh"
