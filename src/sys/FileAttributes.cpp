@@ -55,6 +55,10 @@ mode_t FileModeFor(const std::string& name) {
 TFileIdentity IdentityOf(const std::string& name) {
   struct stat st {};
   if (name.empty() || ::stat(NameToSystem(name).c_str(), &st) != 0) return {};
+  return IdentityOf(st);
+}
+
+TFileIdentity IdentityOf(const struct stat& st) {
   return {true,
           st.st_dev,
           st.st_ino,

@@ -1,6 +1,7 @@
 // Questions about a file on disk and its permission bits.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <string>
@@ -43,6 +44,8 @@ struct TFileIdentity {
 
 // The identity of the file Name leads to (Exists false when there is none).
 TFileIdentity IdentityOf(const std::string& name);
+// The identity a stat or fstat call gave.
+TFileIdentity IdentityOf(const struct stat& st);
 
 // True when Name leads to something (through links): a file, a directory, a device.
 bool Exists(const std::string& name);

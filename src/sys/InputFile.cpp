@@ -27,14 +27,7 @@ TFileResult TInputFile::Open(const std::string& name, bool readWrite) {
   }
   Fd = fd;
   if (known) {
-    Opened = {true,
-              st.st_dev,
-              st.st_ino,
-              st.st_size,
-              st.st_mtim.tv_sec,
-              st.st_mtim.tv_nsec,
-              st.st_ctim.tv_sec,
-              st.st_ctim.tv_nsec};
+    Opened = IdentityOf(st);
     Regular = S_ISREG(st.st_mode);
     ReadOnly = (st.st_mode & S_IWUSR) == 0;
   }
