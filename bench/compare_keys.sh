@@ -10,32 +10,10 @@ bin=${1:-build-bench/quarnpad}
 big=${2:-${TMPDIR:-/tmp}/quarnpad_bench_100mib.txt}
 keys=40
 rounds=${ROUNDS:-3}
-command -v tmux >/dev/null 2>&1 || { echo "compare_keys: tmux is not installed; skipped"; exit 0; }
-[ -x "$bin" ] || { echo "compare_keys: no program at $bin"; exit 1; }
-bin=$(realpath "$bin")
-if [ ! -f "$big" ]; then
-  "$(dirname "$bin")/bench_files" --benchmark_filter='^$' >/dev/null 2>&1
-  [ -f "$big" ] || { echo "compare_keys: no benchmark text at $big"; exit 1; }
-fi
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/qp-keys.XXXXXX") || exit 1
-socket="qp-keys-$$"
-trap 'tmux -L "$socket" kill-server >/dev/null 2>&1; rm -rf "$work"' EXIT
-printf 'set -g status off\nset -s escape-time 0\n' >"$work/tmux.conf"
+. "$(dirname "$0")/tmux_bench.sh"
+bench_start compare_keys
+bench_text
 : >"$work/empty.txt"
-tmux -L "$socket" -f "$work/tmux.conf" new-session -d -s idle -x 80 -y 25 "sleep 3600"
-
-now() { date +%s%N; }
-t() { tmux -L "$socket" "$@"; }
-cpu_ns() { cut -d' ' -f1 "/proc/$1/schedstat" 2>/dev/null || echo 0; }
-wait_text() {
-  local i
-  for ((i = 0; i < 6000; i++)); do
-    t capture-pane -p -t run 2>/dev/null | grep -qF -- "$1" && return 0
-    sleep 0.005
-  done
-  return 1
-}
 
 # measure READY-TEXT FILE COMMAND...: prints "RESPONSE_US CPU_US" per key.
 measure() {
@@ -63,7 +41,6 @@ measure() {
   t kill-session -t run 2>/dev/null
   echo "$(((t1 - t0) / 1000 / keys)) $(((c1 - c0) / 1000 / keys))"
 }
-median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
 editors=(quarnpad ne)
 declare -A resp cpu

@@ -10,27 +10,16 @@
 bin=${1:-build-bench/quarnpad}
 big=${2:-${TMPDIR:-/tmp}/quarnpad_bench_100mib.txt}
 rounds=${ROUNDS:-3}
-command -v tmux >/dev/null 2>&1 || { echo "compare_search: tmux is not installed; skipped"; exit 0; }
-[ -x "$bin" ] || { echo "compare_search: no program at $bin"; exit 1; }
-bin=$(realpath "$bin")
-if [ ! -f "$big" ]; then
-  "$(dirname "$bin")/bench_files" --benchmark_filter='^$' >/dev/null 2>&1
-  [ -f "$big" ] || { echo "compare_search: no benchmark text at $big"; exit 1; }
-fi
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/qp-search.XXXXXX") || exit 1
-socket="qp-search-$$"
-trap 'tmux -L "$socket" kill-server >/dev/null 2>&1; rm -rf "$work"' EXIT
-printf 'set -g status off\nset -s escape-time 0\n' >"$work/tmux.conf"
-tmux -L "$socket" -f "$work/tmux.conf" new-session -d -s idle -x 80 -y 25 "sleep 3600"
+. "$(dirname "$0")/tmux_bench.sh"
+bench_start compare_search
+bench_text
 # The word is eight capitals, the text lower case: no earlier hit for anyone.
 for mib in 1 10 100; do
   head -c $((mib << 20)) "$big" | head -n -1 >"$work/$mib.txt"
   printf 'ZQXJWVKQ FOUND-IT-HERE\r\n' >>"$work/$mib.txt"
 done
 
-now() { date +%s%N; }
-t() { tmux -L "$socket" "$@"; }
+# Polled without a pause: the time to the hit is what is measured.
 wait_text() {
   local i
   for ((i = 0; i < 20000; i++)); do
@@ -64,7 +53,6 @@ search() {
   t kill-session -t run
   echo $(((t1 - t0) / 1000000))
 }
-median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
 editors=(quarnpad jed ne)
 declare -A ms

@@ -7,22 +7,12 @@
 #   bench/compare_start.sh [QUARNPAD_BINARY] [ROUNDS]
 bin=${1:-build-bench/quarnpad}
 rounds=${2:-5}
-command -v tmux >/dev/null 2>&1 || { echo "compare_start: tmux is not installed; skipped"; exit 0; }
-[ -x "$bin" ] || { echo "compare_start: no program at $bin"; exit 1; }
-bin=$(realpath "$bin")
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/qp-start.XXXXXX") || exit 1
-socket="qp-start-$$"
-trap 'tmux -L "$socket" kill-server >/dev/null 2>&1; rm -rf "$work"' EXIT
-printf 'set -g status off\nset -s escape-time 0\n' >"$work/tmux.conf"
+. "$(dirname "$0")/tmux_bench.sh"
+bench_start compare_start
 : >"$work/empty.txt"
 for i in $(seq 1 60); do echo "line $i of a small text file"; done >"$work/small.txt"
 mkdir "$work/many"
 for i in $(seq -w 1 1000); do echo "file $i" >"$work/many/f$i.txt"; done
-# One server for all runs, so that its start is not counted.
-tmux -L "$socket" -f "$work/tmux.conf" new-session -d -s idle -x 80 -y 25 "sleep 3600"
-
-now() { date +%s%N; }
 # start NAME DIR TEXT COMMAND...: 1/100 ms until TEXT is on the screen.
 start() {
   local name=$1 dir=$2 text=$3 t0 t1 i
@@ -37,7 +27,6 @@ start() {
   tmux -L "$socket" kill-session -t "$name" 2>/dev/null
   echo $(((t1 - t0) / 10000))
 }
-median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 have() { command -v "$1" >/dev/null 2>&1; }
 
 declare -A times

@@ -12,32 +12,13 @@
 bin=${1:-build-bench/quarnpad}
 keys=30
 rounds=${ROUNDS:-3}
-command -v tmux >/dev/null 2>&1 || { echo "compare_wrap: tmux is not installed; skipped"; exit 0; }
-[ -x "$bin" ] || { echo "compare_wrap: no program at $bin"; exit 1; }
-bin=$(realpath "$bin")
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/qp-wrap.XXXXXX") || exit 1
-socket="qp-wrap-$$"
-trap 'tmux -L "$socket" kill-server >/dev/null 2>&1; rm -rf "$work"' EXIT
-printf 'set -g status off\nset -s escape-time 0\n' >"$work/tmux.conf"
+. "$(dirname "$0")/tmux_bench.sh"
+bench_start compare_wrap
 words() { head -c "$1" < <(yes 'word' | tr '\n' ' ') | sed 's/.$/w/'; }
 words 10240 >"$work/small.txt"
 words $((100 << 20)) >"$work/big.txt"
-tmux -L "$socket" -f "$work/tmux.conf" new-session -d -s idle -x 80 -y 25 "sleep 3600"
-
-now() { date +%s%N; }
-t() { tmux -L "$socket" "$@"; }
-cpu_ns() { cut -d' ' -f1 "/proc/$1/schedstat" 2>/dev/null || echo 0; }
 # The window's bottom frame row, which holds the indicator.
 frame() { t capture-pane -p -t run -S 23 -E 23 2>/dev/null; }
-wait_text() {
-  local i
-  for ((i = 0; i < 6000; i++)); do
-    t capture-pane -p -t run 2>/dev/null | grep -qF -- "$1" && return 0
-    sleep 0.005
-  done
-  return 1
-}
 
 # key: types one key and waits until the indicator shows it.
 key() {
@@ -74,7 +55,6 @@ measure() {
   t kill-session -t run 2>/dev/null
   echo "$(((t1 - t0) / 1000 / keys)) $(((c1 - c0) / 1000 / keys)) $first"
 }
-median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
 declare -A resp cpu first
 for ((r = 0; r < rounds; r++)); do
