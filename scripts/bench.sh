@@ -7,21 +7,9 @@ for b in "$dir"/bench_*; do
   echo "== $(basename "$b")"
   "$b" || exit 1
 done
-echo "== compare_open.sh"
-bench/compare_open.sh "$dir/quarnpad" || exit 1
-echo "== compare_replace.sh"
-bench/compare_replace.sh "$dir/bench_search" || exit 1
-echo "== compare_idle.sh"
-bench/compare_idle.sh "$dir/quarnpad" || exit 1
-echo "== compare_spell.sh"
-bench/compare_spell.sh "$dir/bench_spell" || exit 1
-echo "== compare_keys.sh"
-bench/compare_keys.sh "$dir/quarnpad" || exit 1
-echo "== compare_wrap.sh"
-bench/compare_wrap.sh "$dir/quarnpad" || exit 1
-echo "== compare_search.sh"
-bench/compare_search.sh "$dir/quarnpad" || exit 1
-echo "== compare_start.sh"
-bench/compare_start.sh "$dir/quarnpad" || exit 1
-echo "== compare_detect.sh"
-bench/compare_detect.sh "$dir/bench_detect" || exit 1
+# Each comparison with the program of the build it measures.
+for pair in open:quarnpad replace:bench_search idle:quarnpad spell:bench_spell keys:quarnpad \
+  wrap:quarnpad search:quarnpad start:quarnpad detect:bench_detect; do
+  echo "== compare_${pair%%:*}.sh"
+  "bench/compare_${pair%%:*}.sh" "$dir/${pair#*:}" || exit 1
+done
