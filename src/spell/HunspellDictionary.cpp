@@ -121,7 +121,8 @@ std::string AffEncoding(std::string_view aff) {
 }
 
 // UTF-8 as hunspell can take it: iconv also passes forms of codes beyond U+10FFFF
-// (leads 0xF5 to 0xF7), on which hunspell's suggestions read out of bounds.
+// (leads 0xF5 to 0xF7), on which hunspell's suggestions read out of bounds, and
+// hunspell holds a character in 16 bits, so one beyond U+FFFF crashes them too.
 bool IsStrictUtf8(std::string_view text) {
   const auto at = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
   for (size_t i = 0; i < text.size();) {
@@ -149,7 +150,7 @@ bool IsStrictUtf8(std::string_view text) {
       if ((at(i + k) & 0xC0) != 0x80) return false;
       c = c << 6 | (at(i + k) & 0x3Fu);
     }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    if (c < min || c > 0xFFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
     i += length;
   }
   return true;

@@ -186,6 +186,9 @@ TEST(BasicDictionaries, FilesThatAreNoDictionaryAreNotUsed) {
       // Forms past U+10FFFF, which iconv lets through as UTF-8.
       {"UTF-8 of 0x1ACE67 in TRY", "SET UTF-8\nTRY abc\xF6\xAC\xB9\xA7 1\n", "1\nword\n", false},
       {"UTF-8 of 0x110000 in .dic", good, "1\n\xF4\x90\x80\x80\n", false},
+      // hunspell holds a character in 16 bits.
+      {"U+ACE67 in TRY", "SET UTF-8\nTRY a?bc\xF2\xAC\xB9\xA7 S Y 1\nSFX S 1\xD0\xBE\n",
+       "1\nword\n", false},
       {"NUL in REP", "SET ISO8859-1\nREP 1\nREP \0\0 P\n"s, "1\nword\n", false},
       {"KOI8-R is any byte", "SET KOI8-R\nTRY \xFF\xFE\n", "1\n\xCB\xCF\xD4\n", true},
   };
