@@ -13,6 +13,7 @@
 #include "editor/TextFormDialog.h"
 #include "sys/FileAttributes.h"
 #include "sys/InputFile.h"
+#include "sys/PageMemory.h"
 #include "sys/Paths.h"
 #include "sys/ReadFile.h"
 #include "sys/SystemNames.h"
@@ -65,9 +66,13 @@ void TTextFileEditor::TakeFileBuffer() {
 }
 
 int32_t TTextFileEditor::GrownSize(int32_t size, int32_t current) {
-  int64_t slack = RoundToUnit(int64_t{current} + current / 2);
+  // A large buffer grows by whole huge pages, which then move as they are.
+  constexpr auto huge = static_cast<int64_t>(sys::HugePageSize);
+  const int64_t step = current >= huge ? huge : BufferUnit;
+  const int64_t more = std::max<int64_t>(int64_t{size} - current, current / 2);
+  const int64_t grown = RoundToUnit(current + (more + step - 1) / step * step);
   return static_cast<int32_t>(
-      std::max<int64_t>(RoundToUnit(size), std::min<int64_t>(slack, MaxBufferSize)));
+      std::max<int64_t>(RoundToUnit(size), std::min<int64_t>(grown, MaxBufferSize)));
 }
 
 bool TTextFileEditor::ShouldShrink(int32_t size, int32_t current) {

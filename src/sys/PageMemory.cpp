@@ -34,7 +34,7 @@ void UnmapPages(void* block, std::size_t) { std::free(block); }
 #else
 
 namespace {
-constexpr std::size_t HugePage = std::size_t{2} << 20;
+constexpr std::size_t HugePage = HugePageSize;
 
 std::size_t PageSize() {
   static const std::size_t size = [] {
@@ -50,8 +50,9 @@ std::size_t Pages(std::size_t size) {
 }
 
 // A mapping of `length` bytes at a 2 MiB boundary: a larger one is made and
-// what lies outside the boundary is given back.
-void* MapAligned(std::size_t length) {
+// what lies outside the boundary is given back. It is offered huge pages
+// unless `huge` is false.
+void* MapAligned(std::size_t length, bool huge = true) {
   const std::size_t padded = length + HugePage;
   void* raw = ::mmap(nullptr, padded, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (raw == MAP_FAILED) return nullptr;
@@ -62,7 +63,7 @@ void* MapAligned(std::size_t length) {
   if (start + padded > end) ::munmap(reinterpret_cast<void*>(end), start + padded - end);
   void* block = reinterpret_cast<void*>(aligned);
   // Refused where the kernel has no huge pages: the mapping stays a plain one.
-  ::madvise(block, length, MADV_HUGEPAGE);
+  ::madvise(block, length, huge ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
   return block;
 }
 // Blocks shorter than this come from the allocator: a thousand small files
@@ -129,18 +130,42 @@ void* RemapPages(void* block, std::size_t oldSize, std::size_t newSize) {
 }
 
 namespace {
-// The block's pages moved to the end of a new range `newLength` long, which
-// starts at a 2 MiB boundary if large; null when refused, the block then
-// untouched.
-char* MovePagesToEnd(void* block, std::size_t oldLength, std::size_t newLength) {
-  auto* range = static_cast<char*>(MapPages(newLength));
-  if (!range) return nullptr;
-  void* moved = ::mremap(block, oldLength, oldLength, MREMAP_MAYMOVE | MREMAP_FIXED,
-                         range + (newLength - oldLength));
-  if (moved == MAP_FAILED) {
+bool MovePages(char* from, std::size_t length, char* to) {
+  return ::mremap(from, length, length, MREMAP_MAYMOVE | MREMAP_FIXED, to) != MAP_FAILED;
+}
+
+// A large block grown by moving its pages into a new range `newLength`
+// long: those holding the first `head` bytes to its start, those from
+// `tailStart` on to its end. A page holding bytes of both goes with the tail
+// and the head's bytes of it are copied. The new space between gets small
+// pages: the first byte written there (a typed key) faults in 4 KiB, not a
+// 2 MiB page to be cleared. Null when the tail's pages could not be moved,
+// the block then as it was.
+char* MovePagesApart(char* block, std::size_t oldLength, std::size_t newLength, std::size_t head,
+                     std::size_t tailStart) {
+  const std::size_t page = PageSize();
+  const std::size_t delta = newLength - oldLength;
+  const std::size_t tailPage = tailStart / page * page;
+  const std::size_t headPages = std::min(Pages(head), tailPage);
+  auto* range =
+      static_cast<char*>(newLength >= HugePage ? MapAligned(newLength, false)
+                                               : ::mmap(nullptr, newLength, PROT_READ | PROT_WRITE,
+                                                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  if (range == nullptr || range == MAP_FAILED) return nullptr;
+  if (tailPage < oldLength &&
+      !MovePages(block + tailPage, oldLength - tailPage, range + tailPage + delta)) {
     ::munmap(range, newLength);
     return nullptr;
   }
+  // The kernel may refuse to move pages that lie in more than one mapping:
+  // then the head is copied.
+  if (headPages > 0 && !MovePages(block, headPages, range)) {
+    std::memcpy(range, block, std::min(head, headPages));
+    ::munmap(block, headPages);
+  }
+  if (head > tailPage) std::memcpy(range + tailPage, range + tailPage + delta, head - tailPage);
+  // The old gap's pages are left over.
+  if (tailPage > headPages) ::munmap(block + headPages, tailPage - headPages);
   return range;
 }
 }  // namespace
@@ -151,11 +176,10 @@ void* GrowPagesAround(void* block, std::size_t oldSize, std::size_t newSize, std
   const std::size_t newLength = Pages(newSize == 0 ? 1 : newSize);
   // Moving pages keeps the tail's place only where both sizes fill their
   // last page alike.
-  if (tail > head && !IsSmall(oldLength) && newLength - oldLength == newSize - oldSize) {
-    if (char* range = MovePagesToEnd(block, oldLength, newLength)) {
-      std::memmove(range, range + (newSize - oldSize), head);
+  if (!IsSmall(oldLength) && newLength - oldLength == newSize - oldSize) {
+    if (char* range =
+            MovePagesApart(static_cast<char*>(block), oldLength, newLength, head, oldSize - tail))
       return range;
-    }
   }
   auto* grown = static_cast<char*>(RemapPages(block, oldSize, newSize));
   if (grown) {
@@ -164,7 +188,7 @@ void* GrowPagesAround(void* block, std::size_t oldSize, std::size_t newSize, std
   }
   if (IsSmall(oldLength)) return nullptr;
   // A block whose pages were moved before lies in more than one mapping,
-  // which the kernel does not grow or move as one: its text is copied to
+  // which the kernel may not grow or move as one: its text is copied to
   // a new block, which is one mapping again.
   auto* fresh = static_cast<char*>(MapPages(newSize));
   if (!fresh) return nullptr;

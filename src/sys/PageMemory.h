@@ -21,6 +21,10 @@
 
 namespace sys {
 
+// A large block that grows by a whole number of these keeps its huge pages
+// whole as they move.
+constexpr std::size_t HugePageSize = std::size_t{2} << 20;
+
 // A new block of at least `size` bytes, zero-filled as it is touched; null
 // when memory is short.
 void* MapPages(std::size_t size);
@@ -30,9 +34,11 @@ void* MapPages(std::size_t size);
 void* RemapPages(void* block, std::size_t oldSize, std::size_t newSize);
 // Grows the block to `newSize` bytes, keeping its first `head` bytes at the
 // start and its last `tail` bytes at the end (what lies between has no
-// meaning then). Only the smaller of the two is copied: a large block's
-// pages move to the end of a larger range when the tail is the larger.
-// Null when memory is short; the old block then stays as it was.
+// meaning then). A large block's pages are moved, not copied, when the new
+// size fills its last page as the old one did (all but a page holding
+// bytes of both ends); what lies between gets small pages, so that the
+// first byte written there costs no huge page. Null when memory is short;
+// the old block then stays as it was.
 void* GrowPagesAround(void* block, std::size_t oldSize, std::size_t newSize, std::size_t head,
                       std::size_t tail);
 void UnmapPages(void* block, std::size_t size);

@@ -53,7 +53,10 @@ TEST(PageMemory, GrowsAroundTheMiddleKeepingBothEnds) {
   for (const TCase& c :
        {TCase{4 * MiB, 6 * MiB, 10, 3 * MiB}, TCase{4 * MiB, 6 * MiB + 4096, 0, 4 * MiB},
         TCase{4 * MiB, 5 * MiB, 3 * MiB, 10}, TCase{100 << 10, 3 * MiB, 4096, 90 << 10},
-        TCase{1000, 100 << 10, 10, 900}, TCase{4 * MiB + 7, 6 * MiB, 1, 4 * MiB}}) {
+        TCase{1000, 100 << 10, 10, 900}, TCase{4 * MiB + 7, 6 * MiB, 1, 4 * MiB},
+        // Both ends in one page; the head up to a page's end.
+        TCase{4 * MiB, 6 * MiB, 2 * MiB + 100, 2 * MiB - 200},
+        TCase{4 * MiB, 6 * MiB, 3 * MiB, MiB - 1}, TCase{4 * MiB, 6 * MiB, 4 * MiB, 0}}) {
     auto* block = static_cast<char*>(sys::MapPages(c.Old));
     ASSERT_NE(block, nullptr);
     for (size_t i = 0; i < c.Old; ++i) block[i] = static_cast<char>(i % 251);
