@@ -84,8 +84,8 @@ class TEditText {
   bool SetSize(TOffset size) { return Buffer.SetSize(size); }
   // True when a text of newSize characters (undo characters counted in)
   // fits, after the growth rule resized the buffer; without a rule the
-  // buffer never grows.
-  bool ResizeBuffer(TOffset newSize) { return Buffer.Resize(newSize); }
+  // buffer never grows. `at`: where the change goes (TGapBuffer::Resize).
+  bool ResizeBuffer(TOffset newSize, TOffset at = -1) { return Buffer.Resize(newSize, at); }
   // The last n bytes of the buffer, for a loader to fill before SetTextLength.
   char* Tail(TOffset n) { return Buffer.Tail(n); }
   // See TGapBuffer::SetFarDistance.

@@ -40,7 +40,7 @@ TTextChange TEditText::InsertBlock(const char* source, TOffset offset, TOffset c
   const int32_t textLength = TextLength();
   int64_t need = int64_t{textLength} + UndoDeleted() - l + d + length;
   if (need > INT32_MAX ||
-      (need > textLength + UndoDeleted() && !ResizeBuffer(static_cast<int32_t>(need)))) {
+      (need > textLength + UndoDeleted() && !ResizeBuffer(static_cast<int32_t>(need), Cursor))) {
     AskEditorPrompt(epNoMemory, nullptr);
     // The block is dropped where the cursor stands, which keeps the cursor
     // at one end of it and the undo run intact.

@@ -3,6 +3,7 @@
 #include "editor/GapBuffer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "sys/PageMemory.h"
@@ -30,13 +31,38 @@ void TGapBuffer::Free() {
   SetTextLength(0);
 }
 
-bool TGapBuffer::Resize(TOffset need) {
+bool TGapBuffer::Resize(TOffset need, TOffset at) {
   if (need < 0) return false;
   if (!Rule) return need <= Size;
   const int32_t target = Rule(need, Size);
   if (target < 0) return false;
+  const int32_t p = at;
+  if (target > Size && Data && Data != EmptyBlock && HoleLength == 0 && p >= 0 && p <= Length &&
+      std::abs(p - Gap) > Far)
+    return GrowAt(target, p) && need <= Size;
   if (target != Size && !SetSize(target)) return need <= Size;
   return need <= Size;
+}
+
+bool TGapBuffer::GrowAt(int32_t size, int32_t at) {
+  // Everything from `at` on moves up as the block grows, the old gap with
+  // it when it lies there.
+  const int32_t split = BufferIndex(at);
+  auto* block = static_cast<char*>(
+      sys::GrowPagesAround(Data, static_cast<size_t>(Size), static_cast<size_t>(size),
+                           static_cast<size_t>(split), static_cast<size_t>(Size - split)));
+  if (!block) return false;
+  EndUndoRun();
+  const int32_t left = Size - Length;
+  if (left > 0) {
+    HoleAt = Gap;
+    HoleLength = left;
+  }
+  LeftFar = Gap;
+  Gap = at;
+  Data = block;
+  Size = size;
+  return true;
 }
 
 bool TGapBuffer::SetSize(TOffset size) {

@@ -56,8 +56,11 @@ class TGapBuffer {
   bool Allocated() const { return Data != nullptr; }
   void SetGrowthRule(TGrowthRule rule) { Rule = rule; }
   // True when a text of `need` bytes fits, after the rule grew or shrank
-  // the block; a failed shrink keeps the larger block.
-  bool Resize(TOffset need);
+  // the block; a failed shrink keeps the larger block. A block that grows
+  // for a change at `at`, far from the gap, opens its new space there: the
+  // gap moves without the text between being copied (which ends the undo
+  // run), and what was left of the old gap becomes the hole.
+  bool Resize(TOffset need, TOffset at = -1);
   // Gives the block exactly `size` bytes, keeping the text, the gap's place
   // and the undo bytes; false when memory is short or the text does not fit.
   bool SetSize(TOffset size);
@@ -232,6 +235,9 @@ class TGapBuffer {
   }
   const char* At(int32_t p) const { return Data + BufferIndex(p); }
   void MoveGapTo(int32_t p, bool mayLeaveHole);
+  // Resize's growth to `size` bytes for a change at `at`, far from the gap;
+  // false when memory is short.
+  bool GrowAt(int32_t size, int32_t at);
   // Moves free space of `length` bytes that starts at block index `start`
   // and lies at text position `from` to text position `to`; nothing else
   // free may lie between.

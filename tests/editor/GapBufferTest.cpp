@@ -186,6 +186,50 @@ TEST(GapBuffer, AFarMoveBackLeavesAHoleThatTheNextChangeNearItUses) {
   EXPECT_EQ(b.Buf.LineStartOf(12), 3);
 }
 
+// A block that grows for a change far from the gap opens its new space
+// there; what was left of the old gap stays behind as the hole. A change
+// near the gap grows the block around the gap.
+TEST(GapBuffer, GrowingForAFarChangeOpensTheGapThere) {
+  struct TCase {
+    const char* Shown;
+    int32_t Size, At;
+    const char* Grown;
+  };
+  const TCase cases[] = {
+      {"|abcdefgh", 8, 8, "abcdefgh|"},    // a full block, as loaded
+      {"|abcdefgh", 8, 5, "abcde|fgh"},    // its middle
+      {"|abcdefgh", 10, 6, "_abcdef|gh"},  // room left: the hole
+      {"abcdefg|h", 9, 1, "a|bcdefg_h"},   // towards the start
+      {"abc|defgh", 10, 4, "abc|defgh"},   // near: the gap stays
+  };
+  for (const TCase& c : cases) {
+    TBufferWith b(c.Shown, c.Size);
+    b.Buf.SetFarDistance(2);
+    b.Buf.SetGrowthRule([](int32_t need, int32_t current) { return std::max(need + 3, current); });
+    std::string text = b.Buf.Text();
+    ASSERT_TRUE(b.Buf.Resize(c.Size + 1, c.At)) << c.Shown;
+    EXPECT_EQ(Shown(b.Buf), c.Grown) << c.Shown;
+    EXPECT_EQ(b.Buf.BufferSize(), c.Size + 4) << c.Shown;
+    b.Buf.MoveGap(c.At);
+    b.Buf.Insert("XY", 2, true);
+    text.insert(static_cast<size_t>(c.At), "XY");
+    ExpectReadsAgree(b.Buf, text);
+    // The hole's space serves a change that needs it.
+    const std::string more(static_cast<size_t>(b.Buf.GapLength() + b.Buf.HoleSize().Value), 'z');
+    b.Buf.Insert(more.data(), static_cast<int32_t>(more.size()), true);
+    ExpectReadsAgree(b.Buf, text.insert(static_cast<size_t>(c.At) + 2, more));
+  }
+  // The undo run ends with the gap's move.
+  TBufferWith run("ab|cdefgh", 8);
+  run.Buf.SetFarDistance(2);
+  run.Buf.SetGrowthRule([](int32_t need, int32_t current) { return std::max(need, current); });
+  run.Buf.DeleteAfter(1, true);
+  ASSERT_TRUE(run.Buf.Resize(9, 7));
+  EXPECT_EQ(Shown(run.Buf), "ab_defgh|");
+  EXPECT_EQ(run.Buf.UndoDeleted(), 0);
+  ExpectReadsAgree(run.Buf, "abdefgh");
+}
+
 TEST(GapBuffer, ChangesThatReachTheHoleTakeItIntoTheGap) {
   struct TCase {
     const char* Shown;
