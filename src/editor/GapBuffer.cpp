@@ -37,9 +37,16 @@ bool TGapBuffer::Resize(TOffset need, TOffset at) {
   const int32_t target = Rule(need, Size);
   if (target < 0) return false;
   const int32_t p = at;
-  if (target > Size && Data && Data != EmptyBlock && HoleLength == 0 && p >= 0 && p <= Length &&
-      std::abs(p - Gap) > Far)
-    return GrowAt(target, p) && need <= Size;
+  if (Data && Data != EmptyBlock && HoleLength == 0 && p >= 0 && p <= Length &&
+      std::abs(p - Gap) > Far) {
+    if (target > Size) return GrowAt(target, p) && need <= Size;
+    // A long move of a gap with little room left would copy much for the
+    // few bytes it has: the block grows at the change now, as it soon would.
+    if (target == Size && Size - Length < Far && std::abs(p - Gap) > 32 * int64_t{Far}) {
+      const int32_t grown = Rule(Size + 1, Size);
+      if (grown > Size && GrowAt(grown, p)) return true;
+    }
+  }
   if (target != Size && !SetSize(target)) return need <= Size;
   return need <= Size;
 }

@@ -59,7 +59,8 @@ class TGapBuffer {
   // the block; a failed shrink keeps the larger block. A block that grows
   // for a change at `at`, far from the gap, opens its new space there: the
   // gap moves without the text between being copied (which ends the undo
-  // run), and what was left of the old gap becomes the hole.
+  // run), and what was left of the old gap becomes the hole. So does one
+  // that is nearly full when the change lies very far from the gap.
   bool Resize(TOffset need, TOffset at = -1);
   // Gives the block exactly `size` bytes, keeping the text, the gap's place
   // and the undo bytes; false when memory is short or the text does not fit.

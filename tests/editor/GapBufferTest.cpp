@@ -219,6 +219,18 @@ TEST(GapBuffer, GrowingForAFarChangeOpensTheGapThere) {
     b.Buf.Insert(more.data(), static_cast<int32_t>(more.size()), true);
     ExpectReadsAgree(b.Buf, text.insert(static_cast<size_t>(c.At) + 2, more));
   }
+  // A nearly full block grows for a change very far from its gap, which
+  // then has room enough for it.
+  const std::string letters(200, 'a');
+  for (int32_t at : {100, 200}) {
+    TBufferWith full(letters, 202);
+    full.Buf.SetFarDistance(4);
+    full.Buf.SetGrowthRule([](int32_t need, int32_t current) { return std::max(need, current); });
+    ASSERT_TRUE(full.Buf.Resize(201, at));
+    EXPECT_EQ(full.Buf.BufferSize(), at == 200 ? 203 : 202);
+    EXPECT_EQ(full.Buf.HoleSize(), at == 200 ? 2 : 0);
+    EXPECT_EQ(full.Buf.GapOffset(), at == 200 ? 200 : 0);
+  }
   // The undo run ends with the gap's move.
   TBufferWith run("ab|cdefgh", 8);
   run.Buf.SetFarDistance(2);
