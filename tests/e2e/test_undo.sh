@@ -4,17 +4,6 @@
 # one. F1 lists Redo with its key.
 . "$(dirname "$0")/lib.sh" "$1"
 
-# Waits until FILE holds exactly the bytes of EXPECTED (printf format).
-wait_file() {
-  local file=$1 expected waited=0
-  expected=$(printf "$2" | od -c)
-  until [ "$(od -c <"$file")" = "$expected" ]; do
-    sleep 0.05
-    waited=$((waited + 1))
-    [ "$waited" -ge $((E2E_TIMEOUT * 20)) ] && return 1
-  done
-}
-
 original='alpha\r\nbeta\r\ngamma\r\n'
 printf "$original" >"$E2E_WORK/text.txt"
 e2e_start text.txt
