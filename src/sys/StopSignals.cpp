@@ -13,7 +13,7 @@ namespace {
 
 constexpr int StopSignals[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT};
 
-int WakeFd = -1;
+void (*Wake)() = nullptr;
 void (*EmergencyRestore)() = nullptr;
 std::function<void(int)> StopAction;
 
@@ -30,9 +30,7 @@ void OnStopSignal(int sig) {
   if (StopSignal != 0) return;
   const int savedErrno = errno;
   StopSignal = sig;
-  if (WakeFd >= 0) {
-    [[maybe_unused]] ssize_t n = ::write(WakeFd, "s", 1);
-  }
+  if (Wake) Wake();
   errno = savedErrno;
 }
 
@@ -47,7 +45,7 @@ void InstallStopHandlers() {
   }
 }
 
-void SetStopWakeFd(int fd) { WakeFd = fd; }
+void SetStopWake(void (*wake)()) { Wake = wake; }
 
 void SetEmergencyRestore(void (*restore)()) { EmergencyRestore = restore; }
 

@@ -17,8 +17,9 @@ inline volatile sig_atomic_t StopSignal = 0;
 // others are only blocked: nothing but SIGKILL cuts the emergency copies short.
 void InstallStopHandlers();
 
-// A byte is written to Fd when a signal is recorded, to wake a waiting poll (-1: none).
-void SetStopWakeFd(int fd);
+// Run in the handler when a signal is recorded, to end a wait (nullptr: none); it
+// must be async-signal-safe.
+void SetStopWake(void (*wake)());
 
 // An async-signal-safe function run before the program ends by the signal, in case the
 // stop action did not give the terminal back (the terminal's emergency restore).

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,8 +30,44 @@ constexpr std::string_view ModesOff =
 constexpr int PasteTimeoutMs = 1000;
 
 TCursesDriver* ActiveDriver = nullptr;
-int WakePipe[2] = {-1, -1};
 volatile sig_atomic_t ResizePending = 0;
+
+// The loop waits for a key in a blocking read of the terminal, which a signal
+// ends (no handler restarts it); its deadlines come as a timer's signal. A signal
+// that lands between the loop's last look at WakeRequested and the read would
+// leave the read asleep: while the loop is Waiting, such a wake has the kick
+// timer interrupt the read a moment later, again until the loop has taken it.
+int WakeSignal = -1;
+struct sigaction OldWakeAction {};
+bool TimersMade = false;
+timer_t DeadlineTimer{};
+timer_t KickTimer{};
+constexpr int KickValue = 1;  // the kick timer's signal value; the deadline's is 0
+constexpr long KickNs = 1'000'000;
+volatile sig_atomic_t Waiting = 0;
+volatile sig_atomic_t WakeRequested = 0;
+volatile sig_atomic_t KickArmed = 0;
+
+void ArmKick() {
+  KickArmed = 1;
+  itimerspec soon{};
+  soon.it_value.tv_nsec = KickNs;
+  timer_settime(KickTimer, 0, &soon, nullptr);
+}
+
+void Wake() {
+  WakeRequested = 1;
+  if (Waiting && TimersMade) ArmKick();
+}
+
+void OnWakeSignal(int, siginfo_t* info, void*) {
+  const int savedErrno = errno;
+  if (info->si_value.sival_int != KickValue)
+    Wake();
+  else if (WakeRequested && Waiting)
+    ArmKick();
+  errno = savedErrno;
+}
 
 }  // namespace
 
@@ -48,10 +85,41 @@ namespace {
 void OnWindowChange(int) {
   const int savedErrno = errno;
   ResizePending = 1;
-  if (WakePipe[1] >= 0) {
-    [[maybe_unused]] ssize_t n = write(WakePipe[1], "w", 1);
-  }
+  Wake();
   errno = savedErrno;
+}
+
+void MakeTimers() {
+  WakeSignal = SIGRTMIN;
+  struct sigaction action {};
+  action.sa_sigaction = OnWakeSignal;
+  action.sa_flags = SA_SIGINFO;
+  sigemptyset(&action.sa_mask);
+  if (sigaction(WakeSignal, &action, &OldWakeAction) != 0) {
+    WakeSignal = -1;
+    return;
+  }
+  sigevent event{};
+  event.sigev_notify = SIGEV_SIGNAL;
+  event.sigev_signo = WakeSignal;
+  if (timer_create(CLOCK_MONOTONIC, &event, &DeadlineTimer) != 0) return;
+  event.sigev_value.sival_int = KickValue;
+  if (timer_create(CLOCK_MONOTONIC, &event, &KickTimer) != 0) {
+    timer_delete(DeadlineTimer);
+    return;
+  }
+  TimersMade = true;
+}
+
+void DeleteTimers() {
+  if (TimersMade) {
+    TimersMade = false;
+    timer_delete(DeadlineTimer);
+    timer_delete(KickTimer);
+  }
+  // A timer's signal that came is delivered by now, on the way out of the call.
+  if (WakeSignal >= 0) sigaction(WakeSignal, &OldWakeAction, nullptr);
+  WakeSignal = -1;
 }
 
 void RestoreAtExit() {
@@ -138,9 +206,7 @@ TCursesDriver::TCursesDriver() {
   reset += LeaveScreen();
   TTerminalGuard::SetResetSequence(reset);
 
-  if (pipe(WakePipe) == 0) {
-    for (int fd : WakePipe) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-  }
+  MakeTimers();
   struct sigaction action {};
   action.sa_handler = OnWindowChange;
   sigemptyset(&action.sa_mask);
@@ -149,7 +215,7 @@ TCursesDriver::TCursesDriver() {
   // Hang-up and termination signals are only recorded: the program's loop
   // writes the emergency copies, then the terminal is restored.
   sys::InstallStopHandlers();
-  sys::SetStopWakeFd(WakePipe[1]);
+  sys::SetStopWake(&Wake);
   sys::SetEmergencyRestore(&TTerminalGuard::RestoreNow);
 
   ActiveDriver = this;
@@ -185,13 +251,11 @@ void TCursesDriver::Restore() {
     if (HaveShellModes) SetModes(ShellModes);
   }
   del_curterm(cur_term);
-  sys::SetStopWakeFd(-1);
+  sys::SetStopWake(nullptr);
+  DeleteTimers();
+  ArmedDeadline = TClock::time_point::max();
   TTerminalGuard::Disarm();  // the stop signals get their old actions back too
   signal(SIGWINCH, SIG_DFL);
-  for (int& fd : WakePipe) {
-    if (fd >= 0) close(fd);
-    fd = -1;
-  }
   ActiveDriver = nullptr;
 }
 
@@ -212,6 +276,8 @@ void TCursesDriver::Suspend() {
   WriteOut(out);
   if (HaveShellModes) SetModes(ShellModes);
   Suspended = true;
+  // No wake-up meets the shell's programs in their system calls.
+  DisarmDeadline();
 }
 
 void TCursesDriver::Resume() {
@@ -236,16 +302,20 @@ void TCursesDriver::HandleResize() {
   Invalidate();
 }
 
-void TCursesDriver::ReadInput() {
+TCursesDriver::TWait TCursesDriver::ReadInput() {
   char buffer[4096];
   ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-  if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
+  if (n < 0 && errno == EINTR) return TWait::Interrupted;
+  if (n < 0 && errno == EAGAIN) {
+    ReadWouldNotBlock = true;  // something made the terminal non-blocking: poll from now on
+    return TWait::TimedOut;
+  }
+  if (n <= 0) {
     // The terminal is gone: the program stops as on a hang-up, once its loop
     // has saved what it can.
     sys::RequestStop(SIGHUP);
-    return;
+    return TWait::Failed;
   }
-  if (n < 0) return;
   MoreInput = static_cast<size_t>(n) == sizeof buffer;
   const std::string_view bytes(buffer, static_cast<size_t>(n));
   if (Charset->IsUtf8())
@@ -256,6 +326,7 @@ void TCursesDriver::ReadInput() {
   // end, measure their patience from now.
   if (Parser.Pending() || Parser.InPaste()) LastInput = std::chrono::steady_clock::now();
   if (Parser.TakeDropped() > 0) Bell();
+  return TWait::Ready;
 }
 
 bool TCursesDriver::InputReady() {
@@ -280,6 +351,13 @@ int PollMs(TClock::time_point until, TClock::time_point now) {
   if (left <= TClock::duration::zero()) return 0;
   const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
   return static_cast<int>(std::min<int64_t>(ms, INT32_MAX));
+}
+
+timespec MonotonicTime(TClock::time_point at) {
+  // steady_clock is CLOCK_MONOTONIC in libstdc++.
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch());
+  return {static_cast<time_t>(ns.count() / 1'000'000'000),
+          static_cast<long>(ns.count() % 1'000'000'000)};
 }
 }  // namespace
 
@@ -312,31 +390,72 @@ bool TCursesDriver::EndPatience() {
   return false;
 }
 
-TCursesDriver::TWait TCursesDriver::WaitForInput(int ms) {
-  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {WakePipe[0], POLLIN, 0}};
-  const int ready = poll(fds, WakePipe[0] >= 0 ? 2 : 1, ms);
+TClock::time_point TCursesDriver::SnapToArmed(TClock::time_point until,
+                                              TClock::time_point now) const {
+  // The clock's deadline comes again with each key, computed anew to the
+  // millisecond: within a millisecond of the armed one it is that one, so
+  // that the timer stays as it is.
+  if (until == TClock::time_point::max() || ArmedDeadline == TClock::time_point::max() ||
+      ArmedDeadline <= now)
+    return until;
+  const auto apart = until > ArmedDeadline ? until - ArmedDeadline : ArmedDeadline - until;
+  return apart < std::chrono::milliseconds(1) ? ArmedDeadline : until;
+}
+
+bool TCursesDriver::ArmDeadline(TClock::time_point until, TClock::time_point now) {
+  // With no deadline an alarm armed before only ends the read early.
+  if (until == TClock::time_point::max() || (until == ArmedDeadline && until > now)) return true;
+  itimerspec at{};
+  at.it_value = MonotonicTime(until);
+  if (timer_settime(DeadlineTimer, TIMER_ABSTIME, &at, nullptr) != 0) return false;
+  ArmedDeadline = until;
+  return true;
+}
+
+void TCursesDriver::DisarmDeadline() {
+  if (!TimersMade || ArmedDeadline == TClock::time_point::max()) return;
+  const itimerspec off{};
+  timer_settime(DeadlineTimer, 0, &off, nullptr);
+  ArmedDeadline = TClock::time_point::max();
+}
+
+TCursesDriver::TWait TCursesDriver::WaitForInput(TClock::time_point until, TClock::time_point now) {
+  if (until > now && TimersMade && !ReadWouldNotBlock && ArmDeadline(until, now)) {
+    Waiting = 1;
+    // From here on a signal ends the read, or has the kick timer end it.
+    TWait got = TWait::Interrupted;
+    if (!WakeRequested) got = ReadInput();
+    Waiting = 0;
+    WakeRequested = 0;
+    if (KickArmed) {  // after a signal only: its kick is not for the next wait
+      KickArmed = 0;
+      const itimerspec off{};
+      timer_settime(KickTimer, 0, &off, nullptr);
+    }
+    if (got != TWait::Interrupted) return got;
+    // A deadline, or a signal that the loop sees in its flags.
+    return ResizePending || sys::StopSignal != 0 ? TWait::Interrupted : TWait::TimedOut;
+  }
+  // Without timers, or to look without waiting.
+  pollfd fd{STDIN_FILENO, POLLIN, 0};
+  const int ready = poll(&fd, 1, PollMs(until, now));
   if (ready < 0) return errno == EINTR ? TWait::Interrupted : TWait::Failed;
   if (ready == 0) return TWait::TimedOut;
-  if (fds[1].revents & POLLIN) {
-    char drain[64];
-    while (read(WakePipe[0], drain, sizeof drain) > 0) {
-    }
-  }
-  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadInput();
+  if (fd.revents & (POLLIN | POLLHUP | POLLERR)) ReadInput();
   return TWait::Ready;
 }
 
 bool TCursesDriver::GetEvent(TEvent& event, int timeoutMs) {
   TClock::time_point now = TClock::now();
-  const auto deadline =
-      timeoutMs < 0 ? TClock::time_point::max() : now + std::chrono::milliseconds(timeoutMs);
+  const auto deadline = SnapToArmed(
+      timeoutMs < 0 ? TClock::time_point::max() : now + std::chrono::milliseconds(timeoutMs), now);
   for (bool first = true;; first = false) {
     if (sys::StopSignal != 0) return false;  // the caller stops the program
     if (TakeResize(event) || Parser.Next(event)) return true;
     // One wait until the deadline or the end of the parser's patience,
     // whichever comes first.
     if (!first) now = TClock::now();
-    switch (WaitForInput(PollMs(std::min(deadline, PatienceEnd()), now))) {
+    switch (WaitForInput(std::min(deadline, PatienceEnd()), now)) {
       case TWait::Ready:
         continue;
       case TWait::TimedOut:

@@ -57,9 +57,14 @@ class TCursesDriver : public TDriver {
   std::chrono::steady_clock::time_point PatienceEnd() const;
   // Ends a wait whose time is up; true when that made events.
   bool EndPatience();
-  // One poll of the terminal and the wake pipe, reading what came.
-  TWait WaitForInput(int ms);
-  void ReadInput();
+  using TClock = std::chrono::steady_clock;
+  // One wait for the terminal until `until`, reading what came.
+  TWait WaitForInput(TClock::time_point until, TClock::time_point now);
+  TWait ReadInput();
+  // The deadline timer: a deadline close to the armed one is taken as that one.
+  TClock::time_point SnapToArmed(TClock::time_point until, TClock::time_point now) const;
+  bool ArmDeadline(TClock::time_point until, TClock::time_point now);
+  void DisarmDeadline();
   void SetCursorShape(TCursorShape shape);
   void SetCursorVisibility(int visibility);
   static void WriteOut(std::string_view bytes);  // all of it, to the terminal
@@ -72,6 +77,8 @@ class TCursesDriver : public TDriver {
   std::chrono::steady_clock::time_point Start;
   std::chrono::steady_clock::time_point LastInput;
   bool MoreInput = true;  // the last read filled its buffer: more may wait
+  TClock::time_point ArmedDeadline = TClock::time_point::max();  // max: none
+  bool ReadWouldNotBlock = false;  // the terminal came non-blocking: waits poll
 
   TPoint TermSize{80, 25};
   termios ShellModes{};  // as the program found the terminal
