@@ -168,15 +168,39 @@ char* MovePagesApart(char* block, std::size_t oldLength, std::size_t newLength, 
   if (tailPage > headPages) ::munmap(block + headPages, tailPage - headPages);
   return range;
 }
+
+// New small pages `length` long at `at`, where nothing else may lie; false
+// when something does.
+bool MapFreshAt(std::uintptr_t at, std::size_t length) {
+  void* fresh = ::mmap(reinterpret_cast<void*>(at), length, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+  if (fresh == MAP_FAILED) return false;
+  // A kernel without the flag takes the address as a hint only.
+  if (reinterpret_cast<std::uintptr_t>(fresh) != at) {
+    ::munmap(fresh, length);
+    return false;
+  }
+  ::madvise(fresh, length, MADV_NOHUGEPAGE);
+  return true;
+}
 }  // namespace
 
 void* GrowPagesAround(void* block, std::size_t oldSize, std::size_t newSize, std::size_t head,
                       std::size_t tail) {
   const std::size_t oldLength = Pages(oldSize == 0 ? 1 : oldSize);
   const std::size_t newLength = Pages(newSize == 0 ? 1 : newSize);
+  const std::size_t delta = newLength - oldLength;
+  const auto start = reinterpret_cast<std::uintptr_t>(block);
   // Moving pages keeps the tail's place only where both sizes fill their
   // last page alike.
-  if (!IsSmall(oldLength) && newLength - oldLength == newSize - oldSize) {
+  if (!IsSmall(oldLength) && delta == newSize - oldSize) {
+    // With nothing to keep at one end, the new space goes there where the
+    // address space is free, and nothing moves: below the block when it
+    // stays at a 2 MiB boundary, or above it.
+    if (head == 0 && start > delta && ((start - delta) & (HugePage - 1)) == 0 &&
+        MapFreshAt(start - delta, delta))
+      return reinterpret_cast<void*>(start - delta);
+    if (tail == 0 && MapFreshAt(start + oldLength, delta)) return block;
     if (char* range =
             MovePagesApart(static_cast<char*>(block), oldLength, newLength, head, oldSize - tail))
       return range;

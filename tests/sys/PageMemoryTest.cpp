@@ -56,7 +56,8 @@ TEST(PageMemory, GrowsAroundTheMiddleKeepingBothEnds) {
         TCase{1000, 100 << 10, 10, 900}, TCase{4 * MiB + 7, 6 * MiB, 1, 4 * MiB},
         // Both ends in one page; the head up to a page's end.
         TCase{4 * MiB, 6 * MiB, 2 * MiB + 100, 2 * MiB - 200},
-        TCase{4 * MiB, 6 * MiB, 3 * MiB, MiB - 1}, TCase{4 * MiB, 6 * MiB, 4 * MiB, 0}}) {
+        TCase{4 * MiB, 6 * MiB, 3 * MiB, MiB - 1}, TCase{4 * MiB, 6 * MiB, 4 * MiB, 0},
+        TCase{4 * MiB, 8 * MiB, 0, 4 * MiB}}) {
     auto* block = static_cast<char*>(sys::MapPages(c.Old));
     ASSERT_NE(block, nullptr);
     for (size_t i = 0; i < c.Old; ++i) block[i] = static_cast<char>(i % 251);
