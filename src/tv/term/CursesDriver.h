@@ -45,6 +45,7 @@ class TCursesDriver : public TDriver {
   void InitCodes();
   void InitColours(TTerminalCodes& codes);
   void InitCursorShapes();
+  void InitShifts(TTerminalCodes& codes);
   void InitGlyphs(TTerminalCodes& codes);
   // Into the program's screen and modes, and back out of them.
   void EnterScreen();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "tv/term/CodePages.h"
 #include "tv/term/Cp866.h"
@@ -107,6 +108,19 @@ void TCursesDriver::InitCodes() {
   } else {
     codes.MoveTo = [cup](std::string& out, int row, int col) { Put(out, tiparm(cup, row, col)); };
   }
+  if (const char* hpa = Capability("hpa")) {
+    if (std::strcmp(hpa, "\x1b[%i%p1%dG") == 0) {
+      codes.MoveToColumn = [](std::string& out, int col) {
+        char buffer[16] = "\x1b[";
+        char* end = std::to_chars(buffer + 2, buffer + 14, col + 1).ptr;
+        *end++ = 'G';
+        out.append(buffer, static_cast<size_t>(end - buffer));
+      };
+    } else {
+      codes.MoveToColumn = [hpa](std::string& out, int col) { Put(out, tiparm(hpa, col)); };
+    }
+  }
+  InitShifts(codes);
   codes.Clear = Put(Capability("clear"));
   codes.Reset = Put(Capability("sgr0"));
   const bool autoMargins = tigetflag(const_cast<char*>("am")) > 0;
@@ -138,6 +152,28 @@ std::string TCursesDriver::LeaveScreen() const {
   out += CursorNormal;
   Put(out, Capability("rmcup"));
   return out;
+}
+
+void TCursesDriver::InitShifts(TTerminalCodes& codes) {
+  // The shortest way to insert or delete n cells: the one-cell form n
+  // times, or the counted one.
+  const auto sequences = [](const char* one, const char* many) {
+    std::vector<std::string> all;
+    if (!one && !many) return all;
+    const std::string single = Put(one);
+    all.resize(TTerminalCodes::MaxShift + 1);
+    for (int n = 1; n <= TTerminalCodes::MaxShift; ++n) {
+      std::string& s = all[static_cast<size_t>(n)];
+      if (many) Put(s, tiparm(many, n));
+      if (one && (!many || single.size() * static_cast<size_t>(n) <= s.size())) {
+        s.clear();
+        for (int i = 0; i < n; ++i) s += single;
+      }
+    }
+    return all;
+  };
+  codes.Insert = sequences(Capability("ich1"), Capability("ich"));
+  codes.Delete = sequences(Capability("dch1"), Capability("dch"));
 }
 
 void TCursesDriver::InitCursorShapes() {

@@ -1,18 +1,27 @@
 // The bytes that bring a terminal from what it shows to a new screen. One
 // model of the terminal's cells is kept; a frame compares the new screen with
 // it once and sends each changed run with one cursor move and the pen changes
-// it needs, appended to one buffer for one write.
+// it needs, appended to one buffer for one write. Where a row's change is its
+// old cells moved sideways (a typed or deleted character before the rest of
+// a line), the terminal is told to insert or delete cells instead, when that
+// is shorter than writing them again.
 #pragma once
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tv/term/ScreenBuffer.h"
 
 // What a terminal needs to be told, in its own sequences.
 struct TTerminalCodes {
+  // The widest move of cells along a row that is looked for.
+  static constexpr int MaxShift = 16;
+
   // Appends the move to a row and column (both from 0).
   std::function<void(std::string& out, int row, int col)> MoveTo;
+  // Appends the move to a column of the cursor's row; empty when the terminal has none.
+  std::function<void(std::string& out, int col)> MoveToColumn;
   std::string Clear;  // clears the screen; empty when the terminal has none
   std::string Reset;  // normal attributes and colours
   // Per cell attribute: what gives it from Reset or from any other of these.
@@ -22,9 +31,17 @@ struct TTerminalCodes {
   // Per code page other than 866 and byte: the glyph of the character the byte stands
   // in for there; empty where the byte shows its own glyph.
   std::array<std::array<std::string, 256>, 3> StandInGlyph;
+  // Insert[n] inserts n blanks at the cursor, pushing the rest of its row
+  // right and its last n cells off the screen; Delete[n] deletes n cells at
+  // the cursor, pulling the rest left. Neither moves the cursor, and what the
+  // blanks they bring look like differs between terminals. Both empty (or
+  // shorter than MaxShift + 1) when the terminal cannot.
+  std::vector<std::string> Insert, Delete;
   // Writing the bottom right cell would scroll the screen (auto margins
   // without the delayed wrap), so that cell is never written.
   bool LastCellScrolls = false;
+
+  bool CanShift() const { return Insert.size() > MaxShift && Delete.size() > MaxShift; }
 };
 
 class TFrameWriter {
@@ -44,7 +61,21 @@ class TFrameWriter {
   const TTerminalCodes& Terminal() const { return Codes; }
 
  private:
+  // One way to bring row y's cells [from, to) from the shown ones to the new
+  // ones by moving them: `By` cells right (> 0) or left (< 0), from column At on.
+  struct TShift {
+    int At = 0;
+    int By = 0;
+    int End = 0;  // the cells from here on stay where they are
+  };
+  void WriteRow(const TScreenCell* now, int y, std::string& out);
+  // The shift that leaves the most cells in place, or By 0 when none is worth trying.
+  TShift FindShift(const TScreenCell* now, int y, int from, int to) const;
+  void WriteShift(const TShift& shift, int y, std::string& out);
+  void WriteRuns(const TScreenCell* now, int y, std::string& out);
   void WriteRun(const TScreenBuffer& screen, int y, int from, int to, std::string& out);
+  void WriteCells(const TScreenCell* now, int y, int from, int to, std::string& out);
+  void Move(int y, int x, std::string& out);
 
   TTerminalCodes Codes;
   TScreenBuffer Shown;  // what the terminal shows
@@ -53,4 +84,7 @@ class TFrameWriter {
   // Where the terminal's cursor is; X -1 when unknown (after the last
   // column, where terminals differ).
   TPoint At{-1, -1};
+  // A row as shown before a trial, and the trial's bytes.
+  std::vector<TScreenCell> SavedRow;
+  std::string Trial;
 };

@@ -2,6 +2,7 @@
 // give the screen; an unchanged screen costs nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,12 +12,24 @@
 namespace {
 
 // Codes a test can read back: "M<row>,<col>;" moves, "P<attr>;" sets the
-// pen, "R;" resets it, "C;" clears, "G<hex>" is a glyph.
-TTerminalCodes TestCodes() {
+// pen, "R;" resets it, "C;" clears, "G<hex>" is a glyph; with `shifts`,
+// "H<col>;" moves in the row, "I<n>;" inserts and "D<n>;" deletes n cells.
+// `padding` makes inserting and deleting that many bytes ("N") longer.
+TTerminalCodes TestCodes(bool shifts = false, int padding = 0) {
   TTerminalCodes codes;
   codes.MoveTo = [](std::string& out, int row, int col) {
     out += "M" + std::to_string(row) + "," + std::to_string(col) + ";";
   };
+  if (shifts) {
+    codes.MoveToColumn = [](std::string& out, int col) { out += "H" + std::to_string(col) + ";"; };
+    codes.Insert.resize(TTerminalCodes::MaxShift + 1);
+    codes.Delete.resize(TTerminalCodes::MaxShift + 1);
+    for (size_t n = 1; n < codes.Insert.size(); ++n) {
+      const std::string pad(static_cast<size_t>(padding), 'N');
+      codes.Insert[n] = "I" + std::to_string(n) + ";" + pad;
+      codes.Delete[n] = "D" + std::to_string(n) + ";" + pad;
+    }
+  }
   codes.Clear = "C;";
   codes.Reset = "R;";
   for (int i = 0; i < 256; ++i) {
@@ -29,8 +42,11 @@ TTerminalCodes TestCodes() {
 }
 
 // A terminal that understands TestCodes; a glyph written with the pen reset,
-// outside the screen or where nothing placed the cursor is a fault.
+// outside the screen or where nothing placed the cursor is a fault. The
+// blanks that inserting and deleting bring are of no colour a screen has,
+// so a writer that counts on them shows.
 struct TTestTerminal {
+  static constexpr TScreenCell Brought{' ', 0xEE};
   TScreenBuffer Cells;
   int X = -1, Y = -1, Pen = -1;
   std::string Fault;
@@ -64,6 +80,31 @@ struct TTestTerminal {
         for (TScreenCell& c : Cells.Cells) c = {' ', 0x07};
         X = Y = 0;
         ++i;
+      } else if (code == 'N') {
+      } else if (code == 'H') {
+        if (Y < 0) {
+          Fault = "column move on no row";
+          return;
+        }
+        X = number();
+        ++i;
+      } else if (code == 'I' || code == 'D') {
+        const int n = number();
+        ++i;
+        if (!Cells.Inside(X, Y)) {
+          Fault = std::string(1, code) + " at " + std::to_string(X) + "," + std::to_string(Y);
+          return;
+        }
+        TScreenCell* row = &Cells.At(0, Y);
+        const int width = Cells.Width;
+        const int k = std::min(n, width - X);
+        if (code == 'I') {
+          std::copy_backward(row + X, row + width - k, row + width);
+          std::fill(row + X, row + X + k, Brought);
+        } else {
+          std::copy(row + X + k, row + width, row + X);
+          std::fill(row + width - k, row + width, Brought);
+        }
       } else if (code == 'G') {
         const int ch = std::stoi(bytes.substr(i, 2), nullptr, 16);
         i += 2;
@@ -81,42 +122,86 @@ struct TTestTerminal {
   }
 };
 
+// Whether the terminal shows the screen; where writing the last cell would
+// scroll, that cell stays the blank the clear left.
+bool Shows(const TTestTerminal& terminal, const TScreenBuffer& screen, bool lastCellScrolls) {
+  std::vector<TScreenCell> expected = screen.Cells;
+  if (lastCellScrolls) expected.back() = {' ', 0x07};
+  return terminal.Cells.Cells == expected;
+}
+
 TEST(FrameWriter, EveryFrameReadsBackAsTheScreenAndAnUnchangedOneCostsNothing) {
   constexpr int W = 20, H = 6;
-  TFrameWriter writer(TestCodes());
-  TTestTerminal terminal(W, H);
-  TScreenBuffer screen(W, H);
-  std::mt19937 random(7);
-  for (int frame = 0; frame < 200; ++frame) {
-    // A few cells change, now and then a whole row, the character or only
-    // the attribute; every 50 frames the terminal is forgotten.
-    // Odd frames name the rows that changed, and a row or two that did not.
-    const int changes = static_cast<int>(random() % 6);
-    std::vector<uint8_t> rows(H, 0);
-    rows[random() % H] = 1;
-    for (int k = 0; k < changes; ++k) {
-      const int y = static_cast<int>(random() % H);
-      rows[static_cast<size_t>(y)] = 1;
-      const int x = static_cast<int>(random() % W);
-      const int len = random() % 4 == 0 ? W - x : 1 + static_cast<int>(random() % 3);
-      for (int i = x; i < std::min(W, x + len); ++i) {
-        TScreenCell& c = screen.At(i, y);
-        if (random() % 2)
-          c.Char = static_cast<uint8_t>(random());
-        else
-          c.Attr = static_cast<uint8_t>(random());
+  for (const bool lastCellScrolls : {false, true}) {
+    // One writer moves cells where it pays, the other never does; each
+    // frame of the first is no longer than the second's.
+    TTerminalCodes plainCodes = TestCodes(), shiftCodes = TestCodes(true);
+    plainCodes.LastCellScrolls = shiftCodes.LastCellScrolls = lastCellScrolls;
+    TFrameWriter plain(plainCodes), shifting(shiftCodes);
+    TTestTerminal plainTerminal(W, H), shiftTerminal(W, H);
+    TScreenBuffer screen(W, H);
+    std::mt19937 random(7);
+    int shiftedFrames = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+      // A few cells change, now and then a whole row, the character or only
+      // the attribute, or a row's cells move along it; every 50 frames the
+      // terminal is forgotten. Odd frames name the rows that changed, and a
+      // row or two that did not.
+      const int changes = static_cast<int>(random() % 6);
+      std::vector<uint8_t> rows(H, 0);
+      rows[random() % H] = 1;
+      for (int k = 0; k < changes; ++k) {
+        const int y = static_cast<int>(random() % H);
+        rows[static_cast<size_t>(y)] = 1;
+        const int x = static_cast<int>(random() % W);
+        if (random() % 3 == 0) {
+          // Cells [x, end) move by up to 4 either way; what comes in is
+          // new, or what was there before.
+          const int end = x + static_cast<int>(random() % static_cast<unsigned>(W - x + 1));
+          const int by = static_cast<int>(random() % 9) - 4;
+          const bool same = random() % 2;
+          std::vector<TScreenCell> old(&screen.At(0, y), &screen.At(0, y) + W);
+          for (int i = x; i < end; ++i) {
+            const int from = i - by;
+            if (from >= x && from < end)
+              screen.At(i, y) = old[static_cast<size_t>(from)];
+            else if (!same)
+              screen.At(i, y) = {static_cast<uint8_t>(random()), 0x1E};
+          }
+          continue;
+        }
+        const int len = random() % 4 == 0 ? W - x : 1 + static_cast<int>(random() % 3);
+        for (int i = x; i < std::min(W, x + len); ++i) {
+          TScreenCell& c = screen.At(i, y);
+          if (random() % 2)
+            c.Char = static_cast<uint8_t>(random());
+          else
+            c.Attr = static_cast<uint8_t>(random());
+        }
       }
+      if (frame % 50 == 49) {
+        plain.Invalidate();
+        shifting.Invalidate();
+      }
+      const uint8_t* named = frame % 2 ? rows.data() : nullptr;
+      std::string plainOut, shiftOut;
+      plain.Write(screen, W, H, plainOut, named);
+      shifting.Write(screen, W, H, shiftOut, named);
+      plainTerminal.Feed(plainOut);
+      shiftTerminal.Feed(shiftOut);
+      const std::string where = "frame " + std::to_string(frame) + ": " + shiftOut;
+      ASSERT_EQ(plainTerminal.Fault, "") << where;
+      ASSERT_EQ(shiftTerminal.Fault, "") << where;
+      ASSERT_TRUE(Shows(plainTerminal, screen, lastCellScrolls)) << where;
+      ASSERT_TRUE(Shows(shiftTerminal, screen, lastCellScrolls)) << where;
+      EXPECT_LE(shiftOut.size(), plainOut.size()) << where;
+      EXPECT_EQ(shiftTerminal.Pen, -1) << "the pen is left reset";
+      shiftedFrames += shiftOut.find_first_of("ID") != std::string::npos;
+      std::string again;
+      shifting.Write(screen, W, H, again);
+      EXPECT_EQ(again, "") << "frame " << frame;
     }
-    if (frame % 50 == 49) writer.Invalidate();
-    std::string out;
-    writer.Write(screen, W, H, out, frame % 2 ? rows.data() : nullptr);
-    terminal.Feed(out);
-    ASSERT_EQ(terminal.Fault, "") << "frame " << frame << ": " << out;
-    ASSERT_TRUE(terminal.Cells.Cells == screen.Cells) << "frame " << frame << ": " << out;
-    EXPECT_EQ(terminal.Pen, -1) << "the pen is left reset";
-    std::string again;
-    writer.Write(screen, W, H, again);
-    EXPECT_EQ(again, "") << "frame " << frame;
+    EXPECT_GT(shiftedFrames, 20) << "cells were moved";
   }
 }
 
@@ -149,6 +234,69 @@ TEST(FrameWriter, TheLastCellIsLeftWhereWritingItWouldScroll) {
   ASSERT_EQ(terminal.Fault, "");
   EXPECT_EQ(terminal.Cells.At(1, 1).Char, 'x');
   EXPECT_EQ(terminal.Cells.At(2, 1).Char, ' ') << "cleared, never written";
+}
+
+// One row of cells: its characters, and per cell 'a' or 'b' for one of two colours.
+std::vector<TScreenCell> Cells(const std::string& text, const std::string& colours = "") {
+  std::vector<TScreenCell> row;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool b = i < colours.size() && colours[i] == 'b';
+    row.push_back({static_cast<uint8_t>(text[i]), static_cast<uint8_t>(b ? 0x4F : 0x1E)});
+  }
+  return row;
+}
+
+TEST(FrameWriter, CellsMovedAlongARowAreInsertedOrDeletedWhereThatIsShorter) {
+  struct TCase {
+    const char* Name;
+    std::string Before, After;
+    std::string BeforeColours = "", AfterColours = "";
+    const char* Codes = "ID";  // of the insert and delete codes, those the change uses
+    bool LastCellScrolls = false;
+    int Padding = 0;
+  };
+  const TCase cases[] = {
+      {"typed before a line in a frame", "|abcdefghij    |", "|xabcdefghij   |"},
+      {"deleted before a line in a frame", "|abcdefghij    |", "|bcdefghij     |"},
+      {"a word deleted before a blank", "|xyabcdefgh Q  |", "|abcdefgh Q    |"},
+      {"three typed", "|abcdefghij    |", "|xyzabcdefghij |"},
+      {"typed in a line up to the frame", "|abcdefghijklmn|", "|xabcdefghijklm|"},
+      {"typed at the row's start", "abcdefghijklmnop", "xabcdefghijklmno", "", "", "I"},
+      {"deleted at the row's start", "abcdefghijklmnop", "bcdefghijklmnop ", "", "", "D"},
+      {"cells keep their colours", "|abcdefghij    |", "|xabcdefghij   |", "aabbaabbaaaaaaaa",
+       "ababbaabbaaaaaaa"},
+      {"typed on the last row", "abcdefghijklmnop", "xabcdefghijklmno", "", "", "ID", true},
+      {"deleted on the last row", "abcdefghijklmnop", "bcdefghijklmnop ", "", "", "ID", true},
+      {"too few cells move", "|ab            |", "|xab           |", "", "", ""},
+      {"moving costs more", "|abcdefghij    |", "|xabcdefghij   |", "", "", "", false, 20},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const int w = static_cast<int>(c.Before.size());
+    TTerminalCodes codes = TestCodes(true, c.Padding), plainCodes = TestCodes();
+    codes.LastCellScrolls = plainCodes.LastCellScrolls = c.LastCellScrolls;
+    TFrameWriter writer(codes), plain(plainCodes);
+    TTestTerminal terminal(w, 1);
+    TScreenBuffer screen(w, 1);
+    screen.Cells = Cells(c.Before, c.BeforeColours);
+    std::string out, plainOut;
+    writer.Write(screen, w, 1, out);
+    plain.Write(screen, w, 1, plainOut);
+    terminal.Feed(out);
+    screen.Cells = Cells(c.After, c.AfterColours);
+    out.clear();
+    plainOut.clear();
+    writer.Write(screen, w, 1, out);
+    plain.Write(screen, w, 1, plainOut);
+    terminal.Feed(out);
+    ASSERT_EQ(terminal.Fault, "") << out;
+    EXPECT_TRUE(Shows(terminal, screen, c.LastCellScrolls)) << out;
+    std::string used;
+    for (const char code : {'I', 'D'})
+      if (out.find(code) != std::string::npos) used += code;
+    EXPECT_EQ(used, c.Codes) << out;
+    EXPECT_LE(out.size(), plainOut.size()) << out;
+  }
 }
 
 }  // namespace
