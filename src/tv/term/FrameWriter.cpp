@@ -6,8 +6,9 @@
 
 namespace {
 
-// What a cell shows when the terminal brought it in as a blank of its own
-// making: equal to no cell of a screen, so it is always written over.
+// What a cell shows where the terminal made it (a clear, or the blanks an
+// insert or delete brings) in colours of its own: equal to no cell of a
+// screen, so it is always written over.
 constexpr TScreenCell Unknown{0, 0, 0, 1};
 
 // A shift must spare at least this many changed cells to be tried at all.
@@ -23,11 +24,12 @@ void TFrameWriter::Write(const TScreenBuffer& screen, int width, int height, std
     Shown.Resize(width, height);
     Redraw = true;
   }
-  At = {-1, -1};  // others may have written since (a bell, the clipboard)
+  State.At = {-1, -1};  // others may have written since (a bell, the clipboard)
   if (Redraw) {
     out += Codes.Reset;
     out += Codes.Clear;
-    Pen = -1;
+    State.Pen = -1;
+    std::fill(Shown.Cells.begin(), Shown.Cells.end(), Unknown);
   }
   // The common case compares whole rows, and only those that may have
   // changed: a key changes a row or two.
@@ -46,87 +48,77 @@ void TFrameWriter::Write(const TScreenBuffer& screen, int width, int height, std
     row.resize(static_cast<size_t>(width));
     for (int x = 0; x < width; ++x)
       row[static_cast<size_t>(x)] = screen.Inside(x, y) ? screen.At(x, y) : TScreenCell{' ', 0x07};
-    if (Redraw)
-      WriteCells(row.data(), y, 0, width, out);
-    else
-      WriteRuns(row.data(), y, out);
+    WriteRuns<true>(row.data(), y, 0, width, State, out);
   }
   Redraw = false;
-  if (Pen != -1) {
+  if (State.Pen != -1) {
     out += Codes.Reset;
-    Pen = -1;
+    State.Pen = -1;
   }
 }
 
 void TFrameWriter::WriteRow(const TScreenCell* now, int y, std::string& out) {
-  const int width = Shown.Width;
-  TScreenCell* shown = &Shown.At(0, y);
-  if (Codes.CanShift()) {
-    int from = 0, to = width;  // the row differs somewhere
-    while (now[from] == shown[from]) ++from;
-    while (now[to - 1] == shown[to - 1]) --to;
+  const TScreenCell* shown = &Shown.At(0, y);
+  int from = 0, to = Shown.Width;  // the row differs somewhere
+  while (now[from] == shown[from]) ++from;
+  while (now[to - 1] == shown[to - 1]) --to;
+  if (Codes.CanShift() && to - from > MinSaved) {
     if (const TShift shift = FindShift(now, y, from, to); shift.By != 0) {
-      // Both ways leave the row as `now` has it; the shorter is sent.
-      SavedRow.assign(shown, shown + width);
-      const int pen = Pen;
-      const TPoint at = At;
+      // Sent when shorter than the cells written again. The shift changes
+      // the shown cells [shift.At, shift.End) only, and leaves those it
+      // keeps as they are to be.
+      TState plain = State;
+      const size_t plainBytes = WriteRuns<false>(now, y, from, to, plain, out);
+      TScreenCell* moved = &Shown.At(shift.At, y);
+      SavedRow.assign(moved, moved + (shift.End - shift.At));
+      const TPoint at = State.At;
       const size_t mark = out.size();
       WriteShift(shift, y, out);
-      WriteRuns(now, y, out);
-      const int shiftedPen = Pen;
-      const TPoint shiftedAt = At;
-      std::copy(SavedRow.begin(), SavedRow.end(), shown);
-      Pen = pen;
-      At = at;
-      Trial.clear();
-      WriteRuns(now, y, Trial);
-      if (Trial.size() < out.size() - mark) {
-        out.resize(mark);
-        out += Trial;
-      } else {
-        Pen = shiftedPen;
-        At = shiftedAt;
+      TState shifted = State;
+      size_t bytes = out.size() - mark;
+      bytes += WriteRuns<false>(now, y, from, shift.KeptFrom, shifted, out);
+      bytes += WriteRuns<false>(now, y, shift.KeptTo, to, shifted, out);
+      if (bytes < plainBytes) {
+        WriteRuns<true>(now, y, from, shift.KeptFrom, State, out);
+        WriteRuns<true>(now, y, shift.KeptTo, to, State, out);
+        return;
       }
-      return;
+      out.resize(mark);
+      std::copy(SavedRow.begin(), SavedRow.end(), moved);
+      State.At = at;
     }
   }
-  WriteRuns(now, y, out);
+  WriteRuns<true>(now, y, from, to, State, out);
 }
 
 TFrameWriter::TShift TFrameWriter::FindShift(const TScreenCell* now, int y, int from,
                                              int to) const {
   const int width = Shown.Width;
   const TScreenCell* shown = &Shown.At(0, y);
-  // The cells from `end` on must stay: those after the change, and the
-  // last cell where it cannot be written again.
+  // The cells from `to` on stay where they are: those after the change, and
+  // the last cell where it cannot be written again.
   const int limit = Codes.LastCellScrolls && y == Shown.Height - 1 ? width - 1 : width;
   to = std::min(to, limit);
-  const auto changed = [&](int a, int b) {
-    int n = 0;
-    for (int x = a; x < b; ++x) n += !(now[x] == shown[x]);
-    return n;
-  };
   TShift best;
   int bestSaved = MinSaved - 1;
   const int widest = std::min(TTerminalCodes::MaxShift, to - from - 1);
   for (int k = 1; k <= widest; ++k) {
-    // Right: cells inserted at `x - k`, those after it are the shown ones from there.
-    int x = to;
-    while (x - k > from && now[x - 1] == shown[x - 1 - k]) --x;
-    if (to - x > bestSaved) {
-      if (const int saved = changed(x, to); saved > bestSaved) {
-        best = {x - k, k, to};
-        bestSaved = saved;
-      }
+    // Right: k cells inserted at x - k; from x on the cells are the shown
+    // ones moved. Those already equal would not have been sent anyway.
+    int x = to, saved = 0;
+    for (; x - k > from && now[x - 1] == shown[x - 1 - k]; --x)
+      saved += !(now[x - 1] == shown[x - 1]);
+    if (saved > bestSaved) {
+      best = {x - k, k, to, x, to};
+      bestSaved = saved;
     }
-    // Left: cells deleted at x, those after it move up; the k before `to` come new.
+    // Left: k cells deleted at x; the moved ones end k before `to`.
     x = to - k;
-    while (x > from && now[x - 1] == shown[x - 1 + k]) --x;
-    if (to - k - x > bestSaved) {
-      if (const int saved = changed(x, to - k); saved > bestSaved) {
-        best = {x, -k, to};
-        bestSaved = saved;
-      }
+    saved = 0;
+    for (; x > from && now[x - 1] == shown[x - 1 + k]; --x) saved += !(now[x - 1] == shown[x - 1]);
+    if (saved > bestSaved) {
+      best = {x, -k, to, x, to - k};
+      bestSaved = saved;
     }
   }
   return best;
@@ -138,22 +130,22 @@ void TFrameWriter::WriteShift(const TShift& shift, int y, std::string& out) {
   const auto ks = static_cast<size_t>(k);
   TScreenCell* row = &Shown.At(0, y);
   const auto moved = static_cast<size_t>(shift.End - k - shift.At) * sizeof(TScreenCell);
-  // The terminal moves the rest of the row: a tail that stays is taken out
-  // first and brought back after (or the other way round).
+  // The terminal moves the whole rest of the row: a tail that stays is taken
+  // out first and put back after (or the other way round).
   if (shift.By > 0) {
     if (keepTail) {
-      Move(y, shift.End - k, out);
+      Move<true>(State.At, y, shift.End - k, out);
       out += Codes.Delete[ks];
     }
-    Move(y, shift.At, out);
+    Move<true>(State.At, y, shift.At, out);
     out += Codes.Insert[ks];
     std::memmove(row + shift.At + k, row + shift.At, moved);
     std::fill(row + shift.At, row + shift.At + k, Unknown);
   } else {
-    Move(y, shift.At, out);
+    Move<true>(State.At, y, shift.At, out);
     out += Codes.Delete[ks];
     if (keepTail) {
-      Move(y, shift.End - k, out);
+      Move<true>(State.At, y, shift.End - k, out);
       out += Codes.Insert[ks];
     }
     std::memmove(row + shift.At, row + shift.At + k, moved);
@@ -161,48 +153,64 @@ void TFrameWriter::WriteShift(const TShift& shift, int y, std::string& out) {
   }
 }
 
-void TFrameWriter::WriteRuns(const TScreenCell* now, int y, std::string& out) {
-  const TScreenCell* shown = &Shown.At(0, y);
+template <bool Send>
+size_t TFrameWriter::WriteRuns(const TScreenCell* now, int y, int from, int to, TState& state,
+                               std::string& out) {
+  TScreenCell* shown = &Shown.At(0, y);
   const int width = Shown.Width;
-  for (int x = 0; x < width;) {
+  const bool lastUnwritten = Codes.LastCellScrolls && y == Shown.Height - 1;
+  const int last = lastUnwritten ? std::min(to, width - 1) : to;
+  int pen = state.Pen;
+  size_t bytes = 0;
+  for (int x = from; x < last;) {
     if (now[x] == shown[x]) {
       ++x;
       continue;
     }
-    const int start = x;
-    while (x < width && !(now[x] == shown[x])) ++x;
-    WriteCells(now, y, start, x, out);
+    bytes += Move<Send>(state.At, y, x, out);
+    for (; x < last && !(now[x] == shown[x]); ++x) {
+      const TScreenCell cell = now[x];
+      if (cell.Attr != pen) {
+        pen = cell.Attr;
+        if constexpr (Send)
+          out += Codes.Pen[cell.Attr];
+        else
+          bytes += Codes.Pen[cell.Attr].size();
+      }
+      if constexpr (Send) {
+        shown[x] = cell;
+        out += GlyphOf(cell);
+      } else {
+        bytes += GlyphOf(cell).size();
+      }
+    }
+    state.At = x < width ? TPoint{x, y} : TPoint{-1, -1};
   }
+  // The cell that is never written counts as shown, so that the row
+  // compares equal while the screen keeps it.
+  if (Send && lastUnwritten) shown[width - 1] = now[width - 1];
+  state.Pen = pen;
+  return bytes;
 }
 
-void TFrameWriter::WriteCells(const TScreenCell* now, int y, int from, int to, std::string& out) {
-  if (Codes.LastCellScrolls && y == Shown.Height - 1 && to == Shown.Width) --to;
-  if (from >= to) return;
-  Move(y, from, out);
-  TScreenCell* shown = &Shown.At(0, y);
-  for (int x = from; x < to; ++x) {
-    const TScreenCell cell = now[x];
-    shown[x] = cell;
-    if (cell.Attr != Pen) {
-      out += Codes.Pen[cell.Attr];
-      Pen = cell.Attr;
-    }
-    const std::string* glyph = &Codes.Glyph[cell.Char];
-    if (cell.StandIns > 0 && cell.StandIns <= Codes.StandInGlyph.size()) {
-      if (const std::string& other = Codes.StandInGlyph[cell.StandIns - 1u][cell.Char];
-          !other.empty())
-        glyph = &other;
-    }
-    out += *glyph;
-  }
-  At = to < Shown.Width ? TPoint{to, y} : TPoint{-1, -1};
-}
-
-void TFrameWriter::Move(int y, int x, std::string& out) {
-  if (At.Y == y && At.X == x) return;
-  if (At.Y == y && At.X >= 0 && Codes.MoveToColumn)
-    Codes.MoveToColumn(out, x);
+template <bool Send>
+size_t TFrameWriter::Move(TPoint& at, int y, int x, std::string& out) {
+  if (at.Y == y && at.X == x) return 0;
+  std::string& into = Send ? out : Counted;
+  if constexpr (!Send) Counted.clear();
+  if (at.Y == y && at.X >= 0 && Codes.MoveToColumn)
+    Codes.MoveToColumn(into, x);
   else
-    Codes.MoveTo(out, y, x);
-  At = {x, y};
+    Codes.MoveTo(into, y, x);
+  at = {x, y};
+  return Send ? 0 : Counted.size();
+}
+
+const std::string& TFrameWriter::GlyphOf(TScreenCell cell) const {
+  if (cell.StandIns > 0 && cell.StandIns <= Codes.StandInGlyph.size()) {
+    if (const std::string& other = Codes.StandInGlyph[cell.StandIns - 1u][cell.Char];
+        !other.empty())
+      return other;
+  }
+  return Codes.Glyph[cell.Char];
 }

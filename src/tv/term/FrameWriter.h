@@ -61,30 +61,42 @@ class TFrameWriter {
   const TTerminalCodes& Terminal() const { return Codes; }
 
  private:
-  // One way to bring row y's cells [from, to) from the shown ones to the new
-  // ones by moving them: `By` cells right (> 0) or left (< 0), from column At on.
+  // One way to bring a row's cells from the shown ones to the new ones by
+  // moving them: `By` cells right (> 0) or left (< 0), from column At on;
+  // the cells from End on stay where they are. The moved cells [KeptFrom,
+  // KeptTo) are then as the new row has them.
   struct TShift {
     int At = 0;
     int By = 0;
-    int End = 0;  // the cells from here on stay where they are
+    int End = 0;
+    int KeptFrom = 0;
+    int KeptTo = 0;
+  };
+  // The pen and the cursor as the terminal has them.
+  struct TState {
+    int Pen = -1;  // -1 for Reset
+    // X -1 when unknown (after the last column, where terminals differ).
+    TPoint At{-1, -1};
   };
   void WriteRow(const TScreenCell* now, int y, std::string& out);
-  // The shift that leaves the most cells in place, or By 0 when none is worth trying.
+  // The shift that spares the most changed cells of [from, to), or By 0
+  // when none is worth trying.
   TShift FindShift(const TScreenCell* now, int y, int from, int to) const;
   void WriteShift(const TShift& shift, int y, std::string& out);
-  void WriteRuns(const TScreenCell* now, int y, std::string& out);
-  void WriteRun(const TScreenBuffer& screen, int y, int from, int to, std::string& out);
-  void WriteCells(const TScreenCell* now, int y, int from, int to, std::string& out);
-  void Move(int y, int x, std::string& out);
+  // Sends the runs of row y's cells [from, to) that differ from what is
+  // shown, from `state` on; or, with Send false, only counts their bytes,
+  // changing nothing but `state`.
+  template <bool Send>
+  size_t WriteRuns(const TScreenCell* now, int y, int from, int to, TState& state,
+                   std::string& out);
+  template <bool Send>
+  size_t Move(TPoint& at, int y, int x, std::string& out);
+  const std::string& GlyphOf(TScreenCell cell) const;
 
   TTerminalCodes Codes;
   TScreenBuffer Shown;  // what the terminal shows
   bool Redraw = true;
-  int Pen = -1;  // the attribute the terminal draws with, -1 for Reset
-  // Where the terminal's cursor is; X -1 when unknown (after the last
-  // column, where terminals differ).
-  TPoint At{-1, -1};
-  // A row as shown before a trial, and the trial's bytes.
-  std::vector<TScreenCell> SavedRow;
-  std::string Trial;
+  TState State;
+  std::vector<TScreenCell> SavedRow;  // a row as shown before a trial shift
+  std::string Counted;                // where moves are made to be counted
 };
