@@ -2,6 +2,7 @@
 // character typed at the start of a line in a framed window (the rest of the
 // row moves one column) with the status line's column number, with and
 // without the terminal's insert and delete codes; and a whole first frame.
+// The codes are those of an xterm with background colour erase.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -31,6 +32,12 @@ TTerminalCodes XtermCodes(bool shifts) {
   const auto colour = [&](int base, int pc) {
     return "\x1b[" + std::to_string(base + (pc & 8 ? 60 : 0) + Ansi[pc & 7]) + "m";
   };
+  for (int c = 0; c < 16; ++c) {
+    codes.Fore[static_cast<size_t>(c)] = colour(30, c);
+    codes.Back[static_cast<size_t>(c)] = colour(40, c);
+  }
+  codes.EraseToEnd = "\x1b[K";
+  codes.EraseCells = [](std::string& out, int n) { out += "\x1b[" + std::to_string(n) + "X"; };
   for (int attr = 0; attr < 256; ++attr) {
     codes.Pen[static_cast<size_t>(attr)] = colour(30, attr & 15) + colour(40, attr >> 4);
     AppendUtf8(codes.Glyph[static_cast<size_t>(attr)], Cp866ToUnicode(static_cast<uint8_t>(attr)));

@@ -46,6 +46,7 @@ class TCursesDriver : public TDriver {
   void InitColours(TTerminalCodes& codes);
   void InitCursorShapes();
   void InitShifts(TTerminalCodes& codes);
+  void InitErase(TTerminalCodes& codes) const;
   void InitGlyphs(TTerminalCodes& codes);
   // Into the program's screen and modes, and back out of them.
   void EnterScreen();

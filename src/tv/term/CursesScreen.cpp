@@ -126,6 +126,7 @@ void TCursesDriver::InitCodes() {
   const bool autoMargins = tigetflag(const_cast<char*>("am")) > 0;
   codes.LastCellScrolls = autoMargins && tigetflag(const_cast<char*>("xenl")) <= 0;
   InitColours(codes);
+  InitErase(codes);
   InitGlyphs(codes);
   Frame = TFrameWriter(std::move(codes));
 
@@ -174,6 +175,25 @@ void TCursesDriver::InitShifts(TTerminalCodes& codes) {
   };
   codes.Insert = sequences(Capability("ich1"), Capability("ich"));
   codes.Delete = sequences(Capability("dch1"), Capability("dch"));
+}
+
+void TCursesDriver::InitErase(TTerminalCodes& codes) const {
+  // Erased cells take the pen's background only with bce, and show the
+  // pen as drawn cells do only where pens are plain colours.
+  if (tigetflag(const_cast<char*>("bce")) <= 0 || ColourMode == TColourMode::Mono) return;
+  codes.EraseToEnd = Put(Capability("el"));
+  if (const char* ech = Capability("ech")) {
+    if (std::strcmp(ech, "\x1b[%p1%dX") == 0) {
+      codes.EraseCells = [](std::string& out, int n) {
+        char buffer[16] = "\x1b[";
+        char* end = std::to_chars(buffer + 2, buffer + 14, n).ptr;
+        *end++ = 'X';
+        out.append(buffer, static_cast<size_t>(end - buffer));
+      };
+    } else {
+      codes.EraseCells = [ech](std::string& out, int n) { Put(out, tiparm(ech, n)); };
+    }
+  }
 }
 
 void TCursesDriver::InitCursorShapes() {
@@ -225,6 +245,14 @@ void TCursesDriver::InitColours(TTerminalCodes& codes) {
         if (inverse) Put(mono[m], reverse);
       }
     }
+  }
+  if (ColourMode != TColourMode::Mono) {
+    for (int c = 0; c < 16; ++c) {
+      const auto i = static_cast<size_t>(c);
+      codes.Fore[i] = fore[c % shades];
+      codes.Back[i] = back[c % shades];
+    }
+    codes.BrightByBold = ColourMode == TColourMode::Colours8;
   }
   for (int attr = 0; attr < 256; ++attr) {
     const int fg = attr & 0x0F, bg = attr >> 4;

@@ -16,6 +16,14 @@ constexpr int MinSaved = 4;
 
 }  // namespace
 
+TFrameWriter::TFrameWriter(TTerminalCodes codes) : Codes(std::move(codes)) {
+  std::string one;
+  if (Codes.EraseCells) Codes.EraseCells(one, 1);
+  if (!Codes.EraseToEnd.empty() && (one.empty() || Codes.EraseToEnd.size() < one.size()))
+    one = Codes.EraseToEnd;
+  ShortestErase = one.size();
+}
+
 void TFrameWriter::Write(const TScreenBuffer& screen, int width, int height, std::string& out,
                          const uint8_t* rows) {
   if (width < 0) width = 0;
@@ -160,22 +168,26 @@ size_t TFrameWriter::WriteRuns(const TScreenCell* now, int y, int from, int to, 
   const int width = Shown.Width;
   const bool lastUnwritten = Codes.LastCellScrolls && y == Shown.Height - 1;
   const int last = lastUnwritten ? std::min(to, width - 1) : to;
-  int pen = state.Pen;
+  const bool erase = ShortestErase > 0;
+  TState at = state;
   size_t bytes = 0;
   for (int x = from; x < last;) {
     if (now[x] == shown[x]) {
       ++x;
       continue;
     }
-    bytes += Move<Send>(state.At, y, x, out);
-    for (; x < last && !(now[x] == shown[x]); ++x) {
+    bytes += Move<Send>(at.At, y, x, out);
+    while (x < last && !(now[x] == shown[x])) {
       const TScreenCell cell = now[x];
-      if (cell.Attr != pen) {
-        pen = cell.Attr;
-        if constexpr (Send)
-          out += Codes.Pen[cell.Attr];
-        else
-          bytes += Codes.Pen[cell.Attr].size();
+      if (cell.Attr != at.Pen) {
+        bytes += ChangePen<Send>(at.Pen, cell.Attr, out);
+        at.Pen = cell.Attr;
+      }
+      if (erase && cell.Char == ' ' && cell.StandIns == 0) {
+        if (const int after = Erase<Send>(now, y, x, last, at.At, out, bytes); after > x) {
+          x = after;
+          continue;
+        }
       }
       if constexpr (Send) {
         shown[x] = cell;
@@ -183,14 +195,85 @@ size_t TFrameWriter::WriteRuns(const TScreenCell* now, int y, int from, int to, 
       } else {
         bytes += GlyphOf(cell).size();
       }
+      ++x;
+      at.At.X = x;
     }
-    state.At = x < width ? TPoint{x, y} : TPoint{-1, -1};
+    if (at.At.X == width) at.At = {-1, -1};
   }
   // The cell that is never written counts as shown, so that the row
   // compares equal while the screen keeps it.
   if (Send && lastUnwritten) shown[width - 1] = now[width - 1];
-  state.Pen = pen;
+  state = at;
   return bytes;
+}
+
+template <bool Send>
+int TFrameWriter::Erase(const TScreenCell* now, int y, int x, int last, TPoint& cursor,
+                        std::string& out, size_t& bytes) {
+  TScreenCell* shown = &Shown.At(0, y);
+  const int width = Shown.Width;
+  const TScreenCell blank = now[x];
+  int end = x + 1;  // the changed blanks [x, end)
+  while (end < last && now[end] == blank && !(shown[end] == blank)) ++end;
+  const size_t written = static_cast<size_t>(end - x) * Codes.Glyph[' '].size();
+  if (written <= ShortestErase) return x;
+  int same = end;  // and the blanks of the new row after them
+  while (same < width && now[same] == blank) ++same;
+  // Not where the last cell must stay as the clear left it.
+  const bool lastUnwritten = Codes.LastCellScrolls && y == Shown.Height - 1;
+  if (same == width && !lastUnwritten && !Codes.EraseToEnd.empty()) {
+    if (Codes.EraseToEnd.size() >= written) return x;
+    if constexpr (Send) {
+      out += Codes.EraseToEnd;
+      std::fill(shown + x, shown + width, blank);
+    } else {
+      bytes += Codes.EraseToEnd.size();
+    }
+    return last;
+  }
+  if (!Codes.EraseCells) return x;
+  // The cursor stays: a run that goes on after the blanks moves there.
+  TPoint at = cursor;
+  const bool goesOn = end < last && !(now[end] == shown[end]);
+  size_t cost = goesOn ? Move<false>(at, y, end, out) : 0;
+  Counted.clear();
+  Codes.EraseCells(Counted, end - x);
+  cost += Counted.size();
+  if (cost >= written) return x;
+  if constexpr (Send) {
+    out += Counted;
+    std::fill(shown + x, shown + end, blank);
+  } else {
+    bytes += cost;
+  }
+  if (goesOn) Move<Send>(cursor, y, end, out);
+  return end;
+}
+
+template <bool Send>
+size_t TFrameWriter::ChangePen(int from, int to, std::string& out) {
+  const std::string* first = &Codes.Pen[static_cast<size_t>(to)];
+  const std::string* second = nullptr;
+  const int fore = to & 15, back = to >> 4;
+  if (from >= 0 && !Codes.Fore[0].empty() && !(Codes.BrightByBold && ((from ^ to) & 8))) {
+    const bool sameFore = (from & 15) == fore, sameBack = (from >> 4) == back;
+    if (sameBack) {
+      first = &Codes.Fore[static_cast<size_t>(fore)];
+    } else if (sameFore) {
+      first = &Codes.Back[static_cast<size_t>(back)];
+    } else if (Codes.Fore[static_cast<size_t>(fore)].size() +
+                   Codes.Back[static_cast<size_t>(back)].size() <
+               first->size()) {
+      first = &Codes.Fore[static_cast<size_t>(fore)];
+      second = &Codes.Back[static_cast<size_t>(back)];
+    }
+  }
+  if constexpr (Send) {
+    out += *first;
+    if (second) out += *second;
+    return 0;
+  }
+  return first->size() + (second ? second->size() : 0);
 }
 
 template <bool Send>

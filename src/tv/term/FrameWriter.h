@@ -26,6 +26,17 @@ struct TTerminalCodes {
   std::string Reset;  // normal attributes and colours
   // Per cell attribute: what gives it from Reset or from any other of these.
   std::array<std::string, 256> Pen;
+  // Per colour (the attribute's nibble): what sets the foreground, or the
+  // background, alone; empty where a change sends the whole Pen.
+  std::array<std::string, 16> Fore, Back;
+  // Bright foregrounds come with bold, which only Reset takes away: a change
+  // between a bright and a dark one sends the whole Pen.
+  bool BrightByBold = false;
+  // Blanks in the pen's background from the cursor to the end of its row,
+  // or n of them; empty where erasing does not take the pen's colours (no
+  // background colour erase). Neither moves the cursor.
+  std::string EraseToEnd;
+  std::function<void(std::string& out, int n)> EraseCells;
   // Per code page 866 byte: its glyph in the terminal's character set.
   std::array<std::string, 256> Glyph;
   // Per code page other than 866 and byte: the glyph of the character the byte stands
@@ -47,7 +58,7 @@ struct TTerminalCodes {
 class TFrameWriter {
  public:
   TFrameWriter() = default;
-  explicit TFrameWriter(TTerminalCodes codes) : Codes(std::move(codes)) {}
+  explicit TFrameWriter(TTerminalCodes codes);
 
   // Forgets what the terminal shows: the next frame clears it and sends every cell.
   void Invalidate() { Redraw = true; }
@@ -91,6 +102,13 @@ class TFrameWriter {
                    std::string& out);
   template <bool Send>
   size_t Move(TPoint& at, int y, int x, std::string& out);
+  template <bool Send>
+  size_t ChangePen(int from, int to, std::string& out);
+  // Erases the changed blanks like now[x] from x on where that is shorter
+  // than writing them: the column after them, or x when there are none.
+  template <bool Send>
+  int Erase(const TScreenCell* now, int y, int x, int last, TPoint& cursor, std::string& out,
+            size_t& bytes);
   const std::string& GlyphOf(TScreenCell cell) const;
 
   TTerminalCodes Codes;
@@ -99,4 +117,5 @@ class TFrameWriter {
   TState State;
   std::vector<TScreenCell> SavedRow;  // a row as shown before a trial shift
   std::string Counted;                // where moves are made to be counted
+  size_t ShortestErase = 0;           // bytes; 0 when the terminal cannot erase
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tv/term/FrameWriter.h"
@@ -12,15 +13,19 @@
 namespace {
 
 // Codes a test can read back: "M<row>,<col>;" moves, "P<attr>;" sets the
-// pen, "R;" resets it, "C;" clears, "G<hex>" is a glyph; with `shifts`,
-// "H<col>;" moves in the row, "I<n>;" inserts and "D<n>;" deletes n cells.
-// `padding` makes inserting and deleting that many bytes ("N") longer.
-TTerminalCodes TestCodes(bool shifts = false, int padding = 0) {
+// pen, "R;" resets it, "C;" clears, "G<hex>" is a glyph. `features` adds
+// more: 's' "H<col>;" moves in the row, "I<n>;" inserts and "D<n>;" deletes n
+// cells; 'c' "F<colour>;" and "B<colour>;" set the foreground or background
+// alone, and with 'b' a bright foreground comes with bold; 'e' "E;" erases to
+// the row's end and "X<n>;" n cells. `padding` makes inserting and deleting
+// that many bytes ("N") longer.
+TTerminalCodes TestCodes(std::string_view features = "", int padding = 0) {
+  const auto has = [&](char f) { return features.find(f) != std::string_view::npos; };
   TTerminalCodes codes;
   codes.MoveTo = [](std::string& out, int row, int col) {
     out += "M" + std::to_string(row) + "," + std::to_string(col) + ";";
   };
-  if (shifts) {
+  if (has('s')) {
     codes.MoveToColumn = [](std::string& out, int col) { out += "H" + std::to_string(col) + ";"; };
     codes.Insert.resize(TTerminalCodes::MaxShift + 1);
     codes.Delete.resize(TTerminalCodes::MaxShift + 1);
@@ -29,6 +34,17 @@ TTerminalCodes TestCodes(bool shifts = false, int padding = 0) {
       codes.Insert[n] = "I" + std::to_string(n) + ";" + pad;
       codes.Delete[n] = "D" + std::to_string(n) + ";" + pad;
     }
+  }
+  if (has('c')) {
+    for (size_t c = 0; c < 16; ++c) {
+      codes.Fore[c] = "F" + std::to_string(c) + ";";
+      codes.Back[c] = "B" + std::to_string(c) + ";";
+    }
+    codes.BrightByBold = has('b');
+  }
+  if (has('e')) {
+    codes.EraseToEnd = "E;";
+    codes.EraseCells = [](std::string& out, int n) { out += "X" + std::to_string(n) + ";"; };
   }
   codes.Clear = "C;";
   codes.Reset = "R;";
@@ -42,16 +58,18 @@ TTerminalCodes TestCodes(bool shifts = false, int padding = 0) {
 }
 
 // A terminal that understands TestCodes; a glyph written with the pen reset,
-// outside the screen or where nothing placed the cursor is a fault. The
-// blanks that inserting and deleting bring are of no colour a screen has,
-// so a writer that counts on them shows.
+// outside the screen or where nothing placed the cursor is a fault, and so
+// is a colour alone that would leave bold wrong. The blanks that inserting
+// and deleting bring are of no colour a screen has, so a writer that counts
+// on them shows; erased cells are blanks of the pen.
 struct TTestTerminal {
   static constexpr TScreenCell Brought{' ', 0xEE};
   TScreenBuffer Cells;
   int X = -1, Y = -1, Pen = -1;
+  bool BrightByBold = false;
   std::string Fault;
 
-  TTestTerminal(int w, int h) : Cells(w, h) {
+  TTestTerminal(int w, int h, bool brightByBold = false) : Cells(w, h), BrightByBold(brightByBold) {
     for (TScreenCell& c : Cells.Cells) c = {'?', 0xEE};  // unknown until written
   }
   void Feed(const std::string& bytes) {
@@ -63,6 +81,11 @@ struct TTestTerminal {
       i = end;
       return n;
     };
+    auto at = [&](char code) {
+      if (Cells.Inside(X, Y)) return true;
+      Fault = std::string(1, code) + " at " + std::to_string(X) + "," + std::to_string(Y);
+      return false;
+    };
     while (i < bytes.size() && Fault.empty()) {
       const char code = bytes[i++];
       if (code == 'M') {
@@ -73,6 +96,14 @@ struct TTestTerminal {
       } else if (code == 'P') {
         Pen = number();
         ++i;
+      } else if (code == 'F' || code == 'B') {
+        const int c = number();
+        ++i;
+        if (Pen < 0 || (code == 'F' && BrightByBold && ((Pen ^ c) & 8))) {
+          Fault = std::string(1, code) + std::to_string(c) + " on pen " + std::to_string(Pen);
+          return;
+        }
+        Pen = code == 'F' ? (Pen & 0xF0) | c : (Pen & 0x0F) | c << 4;
       } else if (code == 'R') {
         Pen = -1;
         ++i;
@@ -88,29 +119,31 @@ struct TTestTerminal {
         }
         X = number();
         ++i;
-      } else if (code == 'I' || code == 'D') {
-        const int n = number();
+      } else if (code == 'I' || code == 'D' || code == 'X' || code == 'E') {
+        const int n = code == 'E' ? Cells.Width : number();
         ++i;
-        if (!Cells.Inside(X, Y)) {
-          Fault = std::string(1, code) + " at " + std::to_string(X) + "," + std::to_string(Y);
-          return;
-        }
+        if (!at(code)) return;
         TScreenCell* row = &Cells.At(0, Y);
         const int width = Cells.Width;
         const int k = std::min(n, width - X);
         if (code == 'I') {
           std::copy_backward(row + X, row + width - k, row + width);
           std::fill(row + X, row + X + k, Brought);
-        } else {
+        } else if (code == 'D') {
           std::copy(row + X + k, row + width, row + X);
           std::fill(row + width - k, row + width, Brought);
+        } else {
+          if (Pen < 0) {
+            Fault = "erased with the pen reset";
+            return;
+          }
+          std::fill(row + X, row + X + k, TScreenCell{' ', static_cast<uint8_t>(Pen)});
         }
       } else if (code == 'G') {
         const int ch = std::stoi(bytes.substr(i, 2), nullptr, 16);
         i += 2;
-        if (Pen < 0 || !Cells.Inside(X, Y)) {
-          Fault = "glyph at " + std::to_string(X) + "," + std::to_string(Y) + " pen " +
-                  std::to_string(Pen);
+        if (Pen < 0 || !at(code)) {
+          Fault += " glyph, pen " + std::to_string(Pen);
           return;
         }
         Cells.At(X, Y) = {static_cast<uint8_t>(ch), static_cast<uint8_t>(Pen)};
@@ -132,21 +165,29 @@ bool Shows(const TTestTerminal& terminal, const TScreenBuffer& screen, bool last
 
 TEST(FrameWriter, EveryFrameReadsBackAsTheScreenAndAnUnchangedOneCostsNothing) {
   constexpr int W = 20, H = 6;
-  for (const bool lastCellScrolls : {false, true}) {
-    // One writer moves cells where it pays, the other never does; each
-    // frame of the first is no longer than the second's.
-    TTerminalCodes plainCodes = TestCodes(), shiftCodes = TestCodes(true);
-    plainCodes.LastCellScrolls = shiftCodes.LastCellScrolls = lastCellScrolls;
-    TFrameWriter plain(plainCodes), shifting(shiftCodes);
-    TTestTerminal plainTerminal(W, H), shiftTerminal(W, H);
+  // Each writer with more of the terminal's codes against one with the
+  // fewest: every frame of the first is no longer than the second's.
+  struct TVariant {
+    const char* Features;
+    bool LastCellScrolls;
+    const char* Uses;  // codes that must come up in the run
+  };
+  for (const TVariant& v :
+       {TVariant{"", false, ""}, TVariant{"s", false, "ID"}, TVariant{"s", true, "ID"},
+        TVariant{"ce", false, "FBEX"}, TVariant{"sceb", true, "IDFBEX"}}) {
+    SCOPED_TRACE(std::string(v.Features) + (v.LastCellScrolls ? ", last cell scrolls" : ""));
+    TTerminalCodes plainCodes = TestCodes(), codes = TestCodes(v.Features);
+    plainCodes.LastCellScrolls = codes.LastCellScrolls = v.LastCellScrolls;
+    TFrameWriter plain(plainCodes), writer(codes);
+    TTestTerminal plainTerminal(W, H), terminal(W, H, codes.BrightByBold);
     TScreenBuffer screen(W, H);
     std::mt19937 random(7);
-    int shiftedFrames = 0;
+    std::string used;
     for (int frame = 0; frame < 400; ++frame) {
       // A few cells change, now and then a whole row, the character or only
-      // the attribute, or a row's cells move along it; every 50 frames the
-      // terminal is forgotten. Odd frames name the rows that changed, and a
-      // row or two that did not.
+      // the attribute, or a row's cells move along it, or turn blank; every
+      // 50 frames the terminal is forgotten. Odd frames name the rows that
+      // changed, and a row or two that did not.
       const int changes = static_cast<int>(random() % 6);
       std::vector<uint8_t> rows(H, 0);
       rows[random() % H] = 1;
@@ -154,10 +195,11 @@ TEST(FrameWriter, EveryFrameReadsBackAsTheScreenAndAnUnchangedOneCostsNothing) {
         const int y = static_cast<int>(random() % H);
         rows[static_cast<size_t>(y)] = 1;
         const int x = static_cast<int>(random() % W);
-        if (random() % 3 == 0) {
+        const int end = x + static_cast<int>(random() % static_cast<unsigned>(W - x + 1));
+        const int kind = static_cast<int>(random() % 6);
+        if (kind == 0) {
           // Cells [x, end) move by up to 4 either way; what comes in is
           // new, or what was there before.
-          const int end = x + static_cast<int>(random() % static_cast<unsigned>(W - x + 1));
           const int by = static_cast<int>(random() % 9) - 4;
           const bool same = random() % 2;
           std::vector<TScreenCell> old(&screen.At(0, y), &screen.At(0, y) + W);
@@ -168,6 +210,13 @@ TEST(FrameWriter, EveryFrameReadsBackAsTheScreenAndAnUnchangedOneCostsNothing) {
             else if (!same)
               screen.At(i, y) = {static_cast<uint8_t>(random()), 0x1E};
           }
+          continue;
+        }
+        if (kind == 1) {
+          // Blanks of one colour, or of that colour's background only.
+          const auto attr = static_cast<uint8_t>(random());
+          for (int i = x; i < end; ++i)
+            screen.At(i, y) = {' ', random() % 4 ? attr : static_cast<uint8_t>(attr ^ 0x0F)};
           continue;
         }
         const int len = random() % 4 == 0 ? W - x : 1 + static_cast<int>(random() % 3);
@@ -181,27 +230,32 @@ TEST(FrameWriter, EveryFrameReadsBackAsTheScreenAndAnUnchangedOneCostsNothing) {
       }
       if (frame % 50 == 49) {
         plain.Invalidate();
-        shifting.Invalidate();
+        writer.Invalidate();
       }
       const uint8_t* named = frame % 2 ? rows.data() : nullptr;
-      std::string plainOut, shiftOut;
+      std::string plainOut, out;
       plain.Write(screen, W, H, plainOut, named);
-      shifting.Write(screen, W, H, shiftOut, named);
+      writer.Write(screen, W, H, out, named);
       plainTerminal.Feed(plainOut);
-      shiftTerminal.Feed(shiftOut);
-      const std::string where = "frame " + std::to_string(frame) + ": " + shiftOut;
+      terminal.Feed(out);
+      const std::string where = "frame " + std::to_string(frame) + ": " + out;
       ASSERT_EQ(plainTerminal.Fault, "") << where;
-      ASSERT_EQ(shiftTerminal.Fault, "") << where;
-      ASSERT_TRUE(Shows(plainTerminal, screen, lastCellScrolls)) << where;
-      ASSERT_TRUE(Shows(shiftTerminal, screen, lastCellScrolls)) << where;
-      EXPECT_LE(shiftOut.size(), plainOut.size()) << where;
-      EXPECT_EQ(shiftTerminal.Pen, -1) << "the pen is left reset";
-      shiftedFrames += shiftOut.find_first_of("ID") != std::string::npos;
+      ASSERT_EQ(terminal.Fault, "") << where;
+      ASSERT_TRUE(Shows(plainTerminal, screen, v.LastCellScrolls)) << where;
+      ASSERT_TRUE(Shows(terminal, screen, v.LastCellScrolls)) << where;
+      EXPECT_LE(out.size(), plainOut.size()) << where;
+      EXPECT_EQ(terminal.Pen, -1) << "the pen is left reset";
+      for (const char code : std::string_view(v.Uses))
+        if (out.find(code) != std::string::npos && used.find(code) == std::string::npos)
+          used += code;
       std::string again;
-      shifting.Write(screen, W, H, again);
+      writer.Write(screen, W, H, again);
       EXPECT_EQ(again, "") << "frame " << frame;
     }
-    EXPECT_GT(shiftedFrames, 20) << "cells were moved";
+    std::sort(used.begin(), used.end());
+    std::string uses = v.Uses;
+    std::sort(uses.begin(), uses.end());
+    EXPECT_EQ(used, uses) << "codes that came up";
   }
 }
 
@@ -236,14 +290,25 @@ TEST(FrameWriter, TheLastCellIsLeftWhereWritingItWouldScroll) {
   EXPECT_EQ(terminal.Cells.At(2, 1).Char, ' ') << "cleared, never written";
 }
 
-// One row of cells: its characters, and per cell 'a' or 'b' for one of two colours.
+// One row of cells: its characters, and per cell its colour: 'a' (the
+// default) bright yellow on blue, 'b' white on red, 'c' bright white on blue,
+// 'd' bright yellow on red, 'e' brown on blue.
 std::vector<TScreenCell> Cells(const std::string& text, const std::string& colours = "") {
+  constexpr uint8_t Attrs[] = {0x1E, 0x4F, 0x1F, 0x4E, 0x16};
   std::vector<TScreenCell> row;
   for (size_t i = 0; i < text.size(); ++i) {
-    const bool b = i < colours.size() && colours[i] == 'b';
-    row.push_back({static_cast<uint8_t>(text[i]), static_cast<uint8_t>(b ? 0x4F : 0x1E)});
+    const int c = i < colours.size() ? colours[i] - 'a' : 0;
+    row.push_back({static_cast<uint8_t>(text[i]), Attrs[c]});
   }
   return row;
+}
+
+// The codes of `which` that `out` uses.
+std::string Used(const std::string& out, std::string_view which) {
+  std::string used;
+  for (const char code : which)
+    if (out.find(code) != std::string::npos) used += code;
+  return used;
 }
 
 TEST(FrameWriter, CellsMovedAlongARowAreInsertedOrDeletedWhereThatIsShorter) {
@@ -273,7 +338,7 @@ TEST(FrameWriter, CellsMovedAlongARowAreInsertedOrDeletedWhereThatIsShorter) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     const int w = static_cast<int>(c.Before.size());
-    TTerminalCodes codes = TestCodes(true, c.Padding), plainCodes = TestCodes();
+    TTerminalCodes codes = TestCodes("s", c.Padding), plainCodes = TestCodes();
     codes.LastCellScrolls = plainCodes.LastCellScrolls = c.LastCellScrolls;
     TFrameWriter writer(codes), plain(plainCodes);
     TTestTerminal terminal(w, 1);
@@ -291,10 +356,50 @@ TEST(FrameWriter, CellsMovedAlongARowAreInsertedOrDeletedWhereThatIsShorter) {
     terminal.Feed(out);
     ASSERT_EQ(terminal.Fault, "") << out;
     EXPECT_TRUE(Shows(terminal, screen, c.LastCellScrolls)) << out;
-    std::string used;
-    for (const char code : {'I', 'D'})
-      if (out.find(code) != std::string::npos) used += code;
-    EXPECT_EQ(used, c.Codes) << out;
+    EXPECT_EQ(Used(out, "ID"), c.Codes) << out;
+    EXPECT_LE(out.size(), plainOut.size()) << out;
+  }
+}
+
+TEST(FrameWriter, BlanksAreErasedAndAColourIsSetAloneWhereThatIsShorter) {
+  struct TCase {
+    const char* Name;
+    std::string Before, After, AfterColours;
+    const char* Codes;  // of erasing and colour codes, those the change uses
+    const char* Features = "ce";
+  };
+  const TCase cases[] = {
+      {"blanks to the row's end", "abcdefghijklmnop", "ab              ", "", "E"},
+      {"blanks before a frame", "|abcdefghijklmn|", "|ab            |", "", "X"},
+      {"one blank", "|abcdefghijklmn|", "|abcdefghijklm |", "", ""},
+      {"blanks of another colour", "|abcdefghijklmn|", "|ab            |", "aabbbbbbbbbbbbaa", "X"},
+      {"the foreground changes", "|abcdefghijklmn|", "|aXYdefghijklmn|", "aaac", "F"},
+      {"the background changes", "|abcdefghijklmn|", "|aXYdefghijklmn|", "aaad", "B"},
+      {"from bright to dark where bold gives bright", "|abcdefghijklmn|", "|aXYdefghijklmn|",
+       "aaae", "", "ceb"},
+      {"from bright to dark", "|abcdefghijklmn|", "|aXYdefghijklmn|", "aaae", "F"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const int w = static_cast<int>(c.Before.size());
+    const TTerminalCodes codes = TestCodes(c.Features);
+    TFrameWriter writer(codes), plain(TestCodes());
+    TTestTerminal terminal(w, 1, codes.BrightByBold);
+    TScreenBuffer screen(w, 1);
+    screen.Cells = Cells(c.Before);
+    std::string out, plainOut;
+    writer.Write(screen, w, 1, out);
+    plain.Write(screen, w, 1, plainOut);
+    terminal.Feed(out);
+    screen.Cells = Cells(c.After, c.AfterColours);
+    out.clear();
+    plainOut.clear();
+    writer.Write(screen, w, 1, out);
+    plain.Write(screen, w, 1, plainOut);
+    terminal.Feed(out);
+    ASSERT_EQ(terminal.Fault, "") << out;
+    EXPECT_TRUE(Shows(terminal, screen, false)) << out;
+    EXPECT_EQ(Used(out, "EXFB"), c.Codes) << out;
     EXPECT_LE(out.size(), plainOut.size()) << out;
   }
 }
