@@ -346,10 +346,10 @@ bool MarkFrontToBack(const TGroup& g, TRect clip, TPoint origin, const TDamage& 
     TRect r = v->GetBounds();
     r.Move(origin.X, origin.Y);
     if (v->State & sfShadow) {
-      TRect shadow = r;
-      shadow.Move(ShadowSize.X, ShadowSize.Y);
-      shadow.Intersect(clip);
-      if (damaged.Intersects(shadow)) v->ShadowPass = pass;
+      for (TRect strip : ShadowStrips(r)) {
+        strip.Intersect(clip);
+        if (!strip.Empty() && damaged.Intersects(strip)) v->ShadowPass = pass;
+      }
     }
     r.Intersect(clip);
     if (r.Empty()) continue;

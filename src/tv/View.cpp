@@ -148,16 +148,15 @@ void TView::DrawShadow() {
   TPoint org;
   if (!Owner || !ScreenClip(Owner, clip, org)) return;
   TScreenBuffer& s = Application->Screen;
-  TPoint a = Owner->MakeGlobal(Origin);
-  auto shade = [&](int x, int y) {
-    if (clip.Contains({x, y}) && Application->Damaged.Contains(x, y)) s.At(x, y).Attr = ShadowAttr;
-  };
-  TRect area(a.X + ShadowSize.X, a.Y + ShadowSize.Y, a.X + Size.X + ShadowSize.X,
-             a.Y + Size.Y + ShadowSize.Y);
-  if (!Application->Damaged.Intersects(area)) return;
-  for (int y = a.Y + ShadowSize.Y; y < a.Y + Size.Y + ShadowSize.Y; ++y)
-    for (int x = a.X + Size.X; x < a.X + Size.X + ShadowSize.X; ++x) shade(x, y);
-  for (int x = a.X + ShadowSize.X; x < a.X + Size.X; ++x) shade(x, a.Y + Size.Y);
+  const TDamage& damaged = Application->Damaged;
+  const TPoint a = Owner->MakeGlobal(Origin);
+  for (TRect strip : ShadowStrips(TRect(a, a + Size))) {
+    strip.Intersect(clip);
+    if (strip.Empty() || !damaged.Intersects(strip)) continue;
+    for (int y = strip.A.Y; y < strip.B.Y; ++y)
+      for (int x = strip.A.X; x < strip.B.X; ++x)
+        if (damaged.Contains(x, y)) s.At(x, y).Attr = ShadowAttr;
+  }
 }
 
 // ---- events ----------------------------------------------------------------

@@ -9,6 +9,7 @@
 // rectangle; Write* calls outside the repaint are ignored. The driver sends
 // only the cells that changed.
 #pragma once
+#include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -79,6 +80,12 @@ using TPalette = std::string_view;
 
 // The shadow of a view: two columns to its right, one row below it.
 constexpr TPoint ShadowSize{2, 1};
+// The cells a view's shadow falls on beside and below its bounds r: the
+// strip down its right edge and the one along its bottom.
+inline std::array<TRect, 2> ShadowStrips(const TRect& r) {
+  return {TRect(r.B.X, r.A.Y + ShadowSize.Y, r.B.X + ShadowSize.X, r.B.Y + ShadowSize.Y),
+          TRect(r.A.X + ShadowSize.X, r.B.Y, r.B.X, r.B.Y + ShadowSize.Y)};
+}
 
 class TView : public TObject {
  public:
