@@ -1,9 +1,11 @@
 #!/bin/bash
 # Whole process in tmux (80 x 25): typed keys, one at a time, each waited for until the
 # cursor has moved, in an empty file and at the top of the 100 MiB text, for quarnpad and
-# ne. Prints per key the response (from sending the key to the
-# cursor moving, tmux's own polling included alike for all) and the CPU time the editor
-# used (from /proc/PID/schedstat); the medians of 3 runs of 40 keys, editors in turns.
+# ne. Both editors run side by side in one tmux server and the keys go to them in turns,
+# so that both meet the same load. Prints per key the response (from sending the key to
+# the cursor moving, tmux's own polling included alike for both) and the CPU time the
+# editor used (from /proc/PID/schedstat); the medians of 3 runs of 40 keys, the first
+# key after the text is shown included.
 # Goal: quarnpad at most 1.0 x ne in both.
 #   bench/compare_keys.sh [QUARNPAD_BINARY] [FILE]
 bin=${1:-build-bench/quarnpad}
@@ -15,59 +17,85 @@ bench_start compare_keys
 bench_text
 : >"$work/empty.txt"
 
-# measure READY-TEXT FILE COMMAND...: prints "RESPONSE_US CPU_US" per key.
-measure() {
-  local ready=$1 file=$2 pid x0 x i t0 t1 c0 c1
-  shift 2
-  t new-session -d -s run -x 80 -y 25 \
-    "cd '$work' && exec env TERM=xterm-256color QUARNPAD_HOME='$work' $* '$file'"
-  wait_text "$ready" || { echo "never ready"; t kill-session -t run; return 1; }
-  sleep 0.3  # whatever follows the first screen
-  pid=$(t display -p -t run '#{pane_pid}')
-  c0=$(cpu_ns "$pid")
-  t0=$(now)
-  for ((i = 0; i < keys; i++)); do
-    x0=$(t display -p -t run '#{cursor_x}')
-    t send-keys -t run -l x
-    for ((k = 0; k < 20000; k++)); do
-      x=$(t display -p -t run '#{cursor_x}')
-      [ "$x" != "$x0" ] && break
-    done
+# ready SESSION TEXT: until TEXT is on the session's screen (30 s at most).
+ready() {
+  local i
+  for ((i = 0; i < 6000; i++)); do
+    t capture-pane -p -t "$1" 2>/dev/null | grep -qF -- "$2" && return 0
+    sleep 0.005
   done
-  t1=$(now)
-  c1=$(cpu_ns "$pid")
-  # Killed outright: a hang-up would have the text saved as an emergency copy.
-  kill -KILL "$pid"
-  t kill-session -t run 2>/dev/null
-  echo "$(((t1 - t0) / 1000 / keys)) $(((c1 - c0) / 1000 / keys))"
+  return 1
 }
 
-editors=(quarnpad ne)
+# key SESSION: types one key and waits for the cursor to move; prints the response in ns.
+key() {
+  local x0 x k t0
+  x0=$(t display -p -t "$1" '#{cursor_x}')
+  t0=$(now)
+  t send-keys -t "$1" -l x
+  for ((k = 0; k < 20000; k++)); do
+    x=$(t display -p -t "$1" '#{cursor_x}')
+    [ "$x" != "$x0" ] && break
+  done
+  echo $(($(now) - t0))
+}
+
+# round FILE: one run of each editor on FILE, keys in turns; adds "RESPONSE_US CPU_US"
+# per key of each to resp and cpu.
+round() {
+  local file=$1 e i pid response
+  declare -A pids spent took
+  for e in "${editors[@]}"; do
+    local ready_text="FIRST LINE" command=$bin
+    [ "$file" = "$work/empty.txt" ] && ready_text="F9 Menu"
+    if [ "$e" = ne ]; then
+      command=ne
+      [ "$file" = "$work/empty.txt" ] && ready_text=empty.txt
+    fi
+    t kill-session -t "$e" 2>/dev/null  # left by a round that failed
+    t new-session -d -s "$e" -x 80 -y 25 \
+      "cd '$work' && exec env TERM=xterm-256color QUARNPAD_HOME='$work' $command '$file'"
+    ready "$e" "$ready_text" || { echo "$e: never ready" >&2; return 1; }
+    pids[$e]=$(t display -p -t "$e" '#{pane_pid}')
+  done
+  sleep 0.3  # whatever follows the first screen
+  for e in "${editors[@]}"; do
+    spent[$e]=$(cpu_ns "${pids[$e]}")
+    took[$e]=0
+  done
+  for ((i = 0; i < keys; i++)); do
+    for e in "${editors[@]}"; do
+      response=$(key "$e")
+      took[$e]=$((took[$e] + response))
+    done
+  done
+  for e in "${editors[@]}"; do
+    spent[$e]=$(($(cpu_ns "${pids[$e]}") - spent[$e]))
+    # Killed outright: a hang-up would have the text saved as an emergency copy.
+    kill -KILL "${pids[$e]}"
+    t kill-session -t "$e" 2>/dev/null
+    resp[$e.$size]+="$((took[$e] / 1000 / keys)) "
+    cpu[$e.$size]+="$((spent[$e] / 1000 / keys)) "
+  done
+}
+
 declare -A resp cpu
 for size in small 100MiB; do
   file=$work/empty.txt
   [ $size = 100MiB ] && file=$big
   for ((r = 0; r < rounds; r++)); do
-    for e in "${editors[@]}"; do
-      # Ready when the text is shown: its name in ne's status line for the empty
-      # file, its first line for the large one.
-      case $e.$size in
-        quarnpad.small) out=$(measure "F9 Menu" "$file" "$bin") ;;
-        quarnpad.*) out=$(measure "FIRST LINE" "$file" "$bin") ;;
-        ne.*) command -v ne >/dev/null || continue
-          ready=empty.txt
-          [ $size = 100MiB ] && ready="FIRST LINE"
-          out=$(measure "$ready" "$file" ne) ;;
-      esac || { echo "$e: $out"; continue; }
-      resp[$e.$size]+="${out% *} "
-      cpu[$e.$size]+="${out#* } "
-    done
+    # Who goes first changes from round to round.
+    editors=(quarnpad)
+    if command -v ne >/dev/null; then
+      if ((r % 2)); then editors=(ne quarnpad); else editors=(quarnpad ne); fi
+    fi
+    round "$file"
   done
 done
 
 printf '%-10s %-8s %14s %12s\n' editor file 'response us' 'CPU us'
 for size in small 100MiB; do
-  for e in "${editors[@]}"; do
+  for e in quarnpad ne; do
     [ -n "${resp[$e.$size]}" ] || { printf '%-10s %-8s %14s\n' "$e" "$size" '(not installed)'; continue; }
     printf '%-10s %-8s %14s %12s\n' "$e" "$size" "$(printf '%s\n' ${resp[$e.$size]} | median)" \
       "$(printf '%s\n' ${cpu[$e.$size]} | median)"
