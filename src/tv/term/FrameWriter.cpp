@@ -59,10 +59,6 @@ void TFrameWriter::Write(const TScreenBuffer& screen, int width, int height, std
     WriteRuns<true>(row.data(), y, 0, width, State, out);
   }
   Redraw = false;
-  if (State.Pen != -1) {
-    out += Codes.Reset;
-    State.Pen = -1;
-  }
 }
 
 void TFrameWriter::WriteRow(const TScreenCell* now, int y, std::string& out) {

@@ -60,12 +60,15 @@ class TFrameWriter {
   TFrameWriter() = default;
   explicit TFrameWriter(TTerminalCodes codes);
 
-  // Forgets what the terminal shows: the next frame clears it and sends every cell.
+  // Forgets what the terminal shows, its pen too: the next frame resets the
+  // pen, clears the screen and sends every cell.
   void Invalidate() { Redraw = true; }
   // Appends to out what makes the terminal of width x height show `screen`
-  // (cells outside it as blanks), and takes that as what it shows. The pen is
-  // left at Reset and the cursor where `out` left it. `rows`, one flag a row
-  // of the terminal, may name the rows that can differ from the last Write's
+  // (cells outside it as blanks), and takes that as what it shows. The pen
+  // stays as the last cell needed it, for the next frame to start from:
+  // whatever else changes it must Invalidate (leaving the screen resets it).
+  // The cursor is left where `out` left it. `rows`, one flag a row of the
+  // terminal, may name the rows that can differ from the last Write's
   // screen: the others are not compared. nullptr compares every row.
   void Write(const TScreenBuffer& screen, int width, int height, std::string& out,
              const uint8_t* rows = nullptr);

@@ -166,7 +166,7 @@ bool Shows(const TTestTerminal& terminal, const TScreenBuffer& screen, bool last
 TEST(FrameWriter, EveryFrameReadsBackAsTheScreenAndAnUnchangedOneCostsNothing) {
   constexpr int W = 20, H = 6;
   // Each writer with more of the terminal's codes against one with the
-  // fewest: every frame of the first is no longer than the second's.
+  // fewest: the first sends no more than the second.
   struct TVariant {
     const char* Features;
     bool LastCellScrolls;
@@ -183,6 +183,7 @@ TEST(FrameWriter, EveryFrameReadsBackAsTheScreenAndAnUnchangedOneCostsNothing) {
     TScreenBuffer screen(W, H);
     std::mt19937 random(7);
     std::string used;
+    size_t bytes = 0, plainBytes = 0;
     for (int frame = 0; frame < 400; ++frame) {
       // A few cells change, now and then a whole row, the character or only
       // the attribute, or a row's cells move along it, or turn blank; every
@@ -243,8 +244,10 @@ TEST(FrameWriter, EveryFrameReadsBackAsTheScreenAndAnUnchangedOneCostsNothing) {
       ASSERT_EQ(terminal.Fault, "") << where;
       ASSERT_TRUE(Shows(plainTerminal, screen, v.LastCellScrolls)) << where;
       ASSERT_TRUE(Shows(terminal, screen, v.LastCellScrolls)) << where;
-      EXPECT_LE(out.size(), plainOut.size()) << where;
-      EXPECT_EQ(terminal.Pen, -1) << "the pen is left reset";
+      // Each writer starts a frame from the pen its last one left.
+      EXPECT_LE(out.size(), plainOut.size() + std::string("P255;").size()) << where;
+      bytes += out.size();
+      plainBytes += plainOut.size();
       for (const char code : std::string_view(v.Uses))
         if (out.find(code) != std::string::npos && used.find(code) == std::string::npos)
           used += code;
@@ -252,6 +255,7 @@ TEST(FrameWriter, EveryFrameReadsBackAsTheScreenAndAnUnchangedOneCostsNothing) {
       writer.Write(screen, W, H, again);
       EXPECT_EQ(again, "") << "frame " << frame;
     }
+    EXPECT_LE(bytes, plainBytes);
     std::sort(used.begin(), used.end());
     std::string uses = v.Uses;
     std::sort(uses.begin(), uses.end());
