@@ -34,6 +34,17 @@ TCommandState WithClipboardBlock(const TTextEditor& e) {
   return If(EditorState.Clipboard && EditorState.Clipboard->Text.HasBlock());
 }
 
+}  // namespace
+
+// A rule above that reads anything else must add it here.
+uint8_t CommandStateInputs(const TTextEditor& e) {
+  const TTextEditor* clip = EditorState.Clipboard;
+  return static_cast<uint8_t>(e.GetState(sfActive) << 0 | e.Text.HasBlock() << 1 |
+                              e.Text.CanUndo() << 2 | e.Text.CanRedo() << 3 | e.IsClipboard() << 4 |
+                              (clip && clip->Text.HasBlock()) << 5);
+}
+
+namespace {
 int32_t PageLines(const TTextEditor& e) { return std::max(e.Size.Y - 1, 1); }
 
 void MoveTo(TTextEditor& e, int32_t p, Keys k) { e.Text.MoveCursor(p, k.Mode); }

@@ -59,3 +59,7 @@ struct TEditorCommandTable {
 // The text editor's commands, and a file editor's, which add to them.
 extern const TEditorCommandTable EditorCommandTable;
 extern const TEditorCommandTable FileEditorCommandTable;
+
+// Everything the tables' rules read of `editor` (and whether it is active), as
+// bits: the same bits give the same states, so the tables need no new walk.
+uint8_t CommandStateInputs(const TTextEditor& editor);

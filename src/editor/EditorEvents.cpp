@@ -103,6 +103,12 @@ void TTextEditor::SetCommandState(uint16_t command, bool enable) {
 }
 
 void TTextEditor::UpdateCommandStates() {
+  // Most keys change nothing the rules read: with the same inputs over the
+  // same enabled set the walk would leave every command as it is.
+  const uint8_t inputs = CommandStateInputs(*this);
+  TCommandSet enabled;
+  GetCommands(enabled);
+  if (inputs == AppliedStateInputs && enabled == AppliedCommands) return;
   for (const TEditorCommandTable* t = &CommandTable(); t; t = t->Base)
     for (const TEditorCommand& c : t->Commands) {
       if (!c.When) continue;
@@ -110,6 +116,8 @@ void TTextEditor::UpdateCommandStates() {
       if (state != TCommandState::Unchanged)
         SetCommandState(c.Command, state == TCommandState::Enabled);
     }
+  AppliedStateInputs = inputs;
+  GetCommands(AppliedCommands);
 }
 
 TView* TTextEditor::IndicatorView() const { return dynamic_cast<TView*>(Indicator); }

@@ -182,6 +182,10 @@ class TTextEditor : public TView, public TEditorFlags, public TEditTextClient {
   int32_t ChangedTo = -1;
   int32_t PrefixState = 0;
   int32_t GotoLineValue = 0;
+  // What the last walk of the command tables read and left enabled
+  // (UpdateCommandStates); no inputs are all ones.
+  uint8_t AppliedStateInputs = UINT8_MAX;
+  TCommandSet AppliedCommands;
 
   static const TKeyMap KeyMaps[4];
 

@@ -201,6 +201,11 @@ TEST(KeyMap, CommandsEnabledByTheActiveEditor) {
   TEvent clear = TEvent::Command(cmClear);
   f.Editor->HandleEvent(clear);
   EXPECT_EQ(f.Shown(), "a|c");
+  // A command disabled from elsewhere comes back with the next key, though
+  // nothing the rules read changed.
+  TView::DisableCommand(cmFind);
+  f.Keys("Right");
+  EXPECT_TRUE(TView::CommandEnabled(cmFind));
   // An inactive editor disables them all.
   f.Editor->SetState(sfActive, false);
   EXPECT_FALSE(TView::CommandEnabled(cmFind));
