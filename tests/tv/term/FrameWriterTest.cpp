@@ -315,6 +315,29 @@ std::string Used(const std::string& out, std::string_view which) {
   return used;
 }
 
+// A one-row change from `before` to `after`, written by `writer` into
+// `terminal` and by `plain` alone: what each sent for the change.
+struct TChange {
+  std::string Out, PlainOut;
+};
+TChange WriteChange(TFrameWriter& writer, TFrameWriter& plain, TTestTerminal& terminal,
+                    TScreenBuffer& screen, std::vector<TScreenCell> before,
+                    std::vector<TScreenCell> after) {
+  const int w = screen.Width;
+  TChange change;
+  screen.Cells = std::move(before);
+  writer.Write(screen, w, 1, change.Out);
+  plain.Write(screen, w, 1, change.PlainOut);
+  terminal.Feed(change.Out);
+  screen.Cells = std::move(after);
+  change.Out.clear();
+  change.PlainOut.clear();
+  writer.Write(screen, w, 1, change.Out);
+  plain.Write(screen, w, 1, change.PlainOut);
+  terminal.Feed(change.Out);
+  return change;
+}
+
 TEST(FrameWriter, CellsMovedAlongARowAreInsertedOrDeletedWhereThatIsShorter) {
   struct TCase {
     const char* Name;
@@ -347,17 +370,9 @@ TEST(FrameWriter, CellsMovedAlongARowAreInsertedOrDeletedWhereThatIsShorter) {
     TFrameWriter writer(codes), plain(plainCodes);
     TTestTerminal terminal(w, 1);
     TScreenBuffer screen(w, 1);
-    screen.Cells = Cells(c.Before, c.BeforeColours);
-    std::string out, plainOut;
-    writer.Write(screen, w, 1, out);
-    plain.Write(screen, w, 1, plainOut);
-    terminal.Feed(out);
-    screen.Cells = Cells(c.After, c.AfterColours);
-    out.clear();
-    plainOut.clear();
-    writer.Write(screen, w, 1, out);
-    plain.Write(screen, w, 1, plainOut);
-    terminal.Feed(out);
+    const auto [out, plainOut] =
+        WriteChange(writer, plain, terminal, screen, Cells(c.Before, c.BeforeColours),
+                    Cells(c.After, c.AfterColours));
     ASSERT_EQ(terminal.Fault, "") << out;
     EXPECT_TRUE(Shows(terminal, screen, c.LastCellScrolls)) << out;
     EXPECT_EQ(Used(out, "ID"), c.Codes) << out;
@@ -390,17 +405,8 @@ TEST(FrameWriter, BlanksAreErasedAndAColourIsSetAloneWhereThatIsShorter) {
     TFrameWriter writer(codes), plain(TestCodes());
     TTestTerminal terminal(w, 1, codes.BrightByBold);
     TScreenBuffer screen(w, 1);
-    screen.Cells = Cells(c.Before);
-    std::string out, plainOut;
-    writer.Write(screen, w, 1, out);
-    plain.Write(screen, w, 1, plainOut);
-    terminal.Feed(out);
-    screen.Cells = Cells(c.After, c.AfterColours);
-    out.clear();
-    plainOut.clear();
-    writer.Write(screen, w, 1, out);
-    plain.Write(screen, w, 1, plainOut);
-    terminal.Feed(out);
+    const auto [out, plainOut] = WriteChange(writer, plain, terminal, screen, Cells(c.Before),
+                                             Cells(c.After, c.AfterColours));
     ASSERT_EQ(terminal.Fault, "") << out;
     EXPECT_TRUE(Shows(terminal, screen, false)) << out;
     EXPECT_EQ(Used(out, "EXFB"), c.Codes) << out;
