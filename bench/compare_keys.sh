@@ -17,16 +17,6 @@ bench_start compare_keys
 bench_text
 : >"$work/empty.txt"
 
-# ready SESSION TEXT: until TEXT is on the session's screen (30 s at most).
-ready() {
-  local i
-  for ((i = 0; i < 6000; i++)); do
-    t capture-pane -p -t "$1" 2>/dev/null | grep -qF -- "$2" && return 0
-    sleep 0.005
-  done
-  return 1
-}
-
 # key SESSION: types one key and waits for the cursor to move; prints the response in ns.
 key() {
   local x0 x k t0
@@ -55,7 +45,7 @@ round() {
     t kill-session -t "$e" 2>/dev/null  # left by a round that failed
     t new-session -d -s "$e" -x 80 -y 25 \
       "cd '$work' && exec env TERM=xterm-256color QUARNPAD_HOME='$work' $command '$file'"
-    ready "$e" "$ready_text" || { echo "$e: never ready" >&2; return 1; }
+    wait_text "$ready_text" "$e" || { echo "$e: never ready" >&2; return 1; }
     pids[$e]=$(t display -p -t "$e" '#{pane_pid}')
   done
   sleep 0.3  # whatever follows the first screen

@@ -26,11 +26,12 @@ now() { date +%s%N; }
 t() { tmux -L "$socket" "$@"; }
 cpu_ns() { cut -d' ' -f1 "/proc/$1/schedstat" 2>/dev/null || echo 0; }
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
-# wait_text TEXT: until TEXT is on the screen of the session "run" (30 s at most).
+# wait_text TEXT [SESSION]: until TEXT is on the screen of SESSION, "run" by default
+# (30 s at most).
 wait_text() {
   local i
   for ((i = 0; i < 6000; i++)); do
-    t capture-pane -p -t run 2>/dev/null | grep -qF -- "$1" && return 0
+    t capture-pane -p -t "${2:-run}" 2>/dev/null | grep -qF -- "$1" && return 0
     sleep 0.005
   done
   return 1
